@@ -1,5 +1,7 @@
 #pragma once
 // The game's debug log: information, warning and error lines, with a capture for tests.
+#include <fmt/format.h>
+
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,0 +1,75 @@
+// bowstring: the game's executable. Opens the window on the first scene, or runs headless.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "content/Content.hpp"
+#include "engine/Platform.hpp"
+#include "engine/core/App.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Scenes.hpp"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    long long frames = -1;
+    std::string scene = content::kFirstScene;
+    std::string dataDir;
+    unsigned seed = 0;
+    bool seedGiven = false;
+    std::string language;
+};
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "bowstring: %s\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    CLI::App cli{"Bowstring: a stick-figure archery duel"};
+    cli.add_flag("--headless", o.headless, "Run without a window on a virtual clock");
+    cli.add_option("--frames", o.frames, "Stop after this many frames");
+    cli.add_option("--scene", o.scene, "Start in this scene");
+    cli.add_option("--data-dir", o.dataDir, "Keep the player's data in this folder");
+    auto* seed = cli.add_option("--seed", o.seed, "Seed of the random source");
+    cli.add_option("--language", o.language, "Language code to use instead of the device's (en, fr, zh-Hant...)");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        return fail(e.what());
+    }
+    o.seedGiven = seed->count() > 0;
+    if (o.frames < -1 || (o.frames < 0 && cli.count("--frames"))) return fail("--frames: must be 0 or more");
+
+    if (!o.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.dataDir, ec);
+        if (ec) return fail("--data-dir: cannot create " + o.dataDir + ": " + ec.message());
+        eng::App::setDataDir(o.dataDir);
+    }
+    if (!o.language.empty()) eng::App::setLanguageOverride(o.language);
+
+    content::registerAll();
+    if (!eng::Scenes::exists(o.scene)) return fail("--scene: no scene named \"" + o.scene + "\"");
+
+    eng::PlatformOptions platform;
+    platform.headless = o.headless;
+    platform.engine.virtualClock = o.headless;
+    platform.engine.seed = o.seedGiven ? o.seed : static_cast<unsigned>(std::random_device{}());
+    auto game = eng::Platform::start(platform);
+    if (!game) return fail("cannot start: " + eng::Platform::lastError());
+
+    eng::Scenes::loadNow(o.scene);
+    game->engine().run(o.frames);
+    return 0;
+}

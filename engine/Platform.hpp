@@ -1,0 +1,40 @@
+#pragma once
+// Starts the engine with every platform module, in a window or headless.
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.hpp"
+
+namespace eng {
+
+class Window;
+
+/// How the platform starts.
+struct PlatformOptions {
+    /// No window: the virtual clock, no video or sound device.
+    bool headless = true;
+    /// Window size in pixels.
+    int width = 1280, height = 720;
+    EngineOptions engine;
+};
+
+/// The running platform: the engine with its modules and, in a window, the window.
+class Platform {
+public:
+    /// Starts everything; null (see lastError) when the window cannot open.
+    static std::unique_ptr<Platform> start(const PlatformOptions& options);
+    /// Why the last start failed.
+    static const std::string& lastError();
+    ~Platform();
+
+    Engine& engine() { return *engine_; }
+    /// The window, or null headless.
+    Window* window() { return window_.get(); }
+
+private:
+    Platform() = default;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace eng

@@ -1,0 +1,415 @@
+#include "engine/core/Engine.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Handlers.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/input/Input.hpp"
+
+namespace eng {
+namespace {
+Engine* currentEngine = nullptr;
+constexpr double kFixedDt = 1.0 / 60.0;
+constexpr double kMaxFrameDt = 1.0 / 3.0;
+constexpr int kMaxFixedSteps = 20;
+
+double wallSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(options) {
+    if (currentEngine) {
+        log::error("A second engine was created while one is running");
+        std::abort();
+    }
+    currentEngine = this;
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    active_ = std::make_unique<Scene>("", -1);
+    Input::reset();
+    Random::seed(options.seed);
+}
+
+Engine::~Engine() {
+    pendingLoad_ = -1;
+    unloadActive();
+    for (auto& root : persistent_->roots_) requestDestroy(*root);
+    sweep();
+    for (auto& s : systems_) s.system->onShutdown();
+    for (auto& r : routines_)
+        if (!r.finished) r.handle.destroy();
+    routines_.clear();
+    systems_.clear();
+    active_.reset();
+    persistent_.reset();
+    currentEngine = nullptr;
+}
+
+Engine& Engine::current() { return *currentEngine; }
+bool Engine::exists() { return currentEngine != nullptr; }
+
+void Engine::setScript(InputScript script) {
+    script_ = std::move(script);
+    scriptStart_ = frameCount_;
+}
+
+void Engine::run(std::int64_t maxFrames) {
+    for (std::int64_t n = 0; !quitRequested_ && (maxFrames < 0 || n < maxFrames); ++n) frame();
+}
+
+void Engine::frame() {
+    double frameStart = wallSeconds();
+
+    phase_ = Phase::Input;
+    Input::beginFrame();
+    if (eventPump_) eventPump_();
+    if (!script_.empty()) script_.feed(frameCount_ - scriptStart_);
+    for (auto& s : systems_) s.system->onInput();
+
+    phase_ = Phase::Clock;
+    ++frameCount_;
+    double realDt = kFixedDt;
+    if (!options_.virtualClock) {
+        realDt = lastWallClock_ < 0 ? kFixedDt : frameStart - lastWallClock_;
+        lastWallClock_ = frameStart;
+    }
+    unscaledDeltaTime_ = static_cast<float>(realDt);
+    realTime_ += realDt;
+    double gameDt = std::min(realDt, kMaxFrameDt) * timeScale_;
+    deltaTime_ = static_cast<float>(gameDt);
+    time_ += gameDt;
+    accumulator_ += gameDt;
+    startFlush();
+
+    phase_ = Phase::FixedStep;
+    fixedSteps();
+    startFlush();
+
+    phase_ = Phase::PointerEvents;
+    for (auto& s : systems_) s.system->onPointerEvents();
+
+    phase_ = Phase::Update;
+    dispatch([](Component& c) { c.update(); });
+
+    phase_ = Phase::Routines;
+    runTimedCalls();
+    tickDelayedDestroys();
+    runRoutines(false);
+    for (auto& s : systems_) s.system->onTweens();
+
+    phase_ = Phase::Animation;
+    for (auto& s : systems_) s.system->onAnimation();
+
+    phase_ = Phase::LateUpdate;
+    dispatch([](Component& c) { c.lateUpdate(); });
+
+    phase_ = Phase::Layout;
+    for (auto& s : systems_) s.system->onLayout();
+    sweep();
+
+    phase_ = Phase::Render;
+    for (auto& s : systems_) s.system->onRender();
+
+    phase_ = Phase::EndOfFrame;
+    runRoutines(true);
+    for (auto& s : systems_) s.system->onEndOfFrame();
+    sweep();
+
+    phase_ = Phase::SceneLoad;
+    if (quitRequested_) {
+        pendingLoad_ = -1;
+        unloadActive();
+    } else {
+        loadPending();
+    }
+    sweep();
+    phase_ = Phase::Idle;
+
+    if (!options_.virtualClock && options_.targetFrameRate > 0) {
+        double budget = 1.0 / options_.targetFrameRate;
+        double spent = wallSeconds() - frameStart;
+        if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+    }
+}
+
+void Engine::fixedSteps() {
+    int steps = 0;
+    while (accumulator_ >= kFixedDt - 1e-9 && steps < kMaxFixedSteps) {
+        accumulator_ -= kFixedDt;
+        ++steps;
+        inFixedStep_ = true;
+        startFlush();
+        for (auto& s : systems_) s.system->beforeFixedUpdate();
+        dispatch([](Component& c) { c.fixedUpdate(); });
+        for (auto& s : systems_) s.system->afterFixedUpdate(static_cast<float>(kFixedDt));
+        inFixedStep_ = false;
+    }
+    // A long stall is not caught up step by step: the rest of it is dropped.
+    if (steps == kMaxFixedSteps) accumulator_ = std::min(accumulator_, kFixedDt);
+    if (accumulator_ < 0) accumulator_ = 0;
+}
+
+// ---------------------------------------------------------------- components
+
+void Engine::becameLive(Component& c) {
+    c.inLiveList_ = true;
+    newLive_.push_back(&c);
+}
+
+void Engine::forgetLive(Component& c) {
+    c.inLiveList_ = false;
+    auto it = std::lower_bound(live_.begin(), live_.end(), c.serial(),
+                               [](const LiveEntry& e, std::uint64_t s) { return e.serial < s; });
+    if (it != live_.end() && it->component == &c) {
+        it->component = nullptr;
+        return;
+    }
+    std::erase(newLive_, &c);
+}
+
+void Engine::mergeNewLive() {
+    std::erase_if(live_, [](const LiveEntry& e) { return !e.component; });
+    if (newLive_.empty()) return;
+    std::sort(newLive_.begin(), newLive_.end(),
+              [](Component* a, Component* b) { return a->serial() < b->serial(); });
+    std::size_t mid = live_.size();
+    for (Component* c : newLive_) live_.push_back({c->serial(), c});
+    newLive_.clear();
+    std::inplace_merge(live_.begin(), live_.begin() + static_cast<std::ptrdiff_t>(mid), live_.end(),
+                       [](const LiveEntry& a, const LiveEntry& b) { return a.serial < b.serial; });
+}
+
+template <class Fn>
+void Engine::dispatch(Fn&& fn) {
+    mergeNewLive();
+    std::size_t n = live_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = live_[i].component;
+        if (c && c->started_ && c->enabled_ && !c->pendingDestroy() && c->owner_->activeInHierarchy()) fn(*c);
+    }
+}
+
+void Engine::queueStart(Component& c) {
+    if (c.startQueued_) return;
+    c.startQueued_ = true;
+    startQueue_.push_back(c.id());
+}
+
+void Engine::startFlush() {
+    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+        auto* c = dynamic_cast<Component*>(detail::ObjectTable::find(startQueue_[i]));
+        if (!c) continue;
+        c->startQueued_ = false;
+        // Still disabled: it is queued again when it is next enabled.
+        if (c->started_ || !c->enableCalled_ || c->pendingDestroy() || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->start();
+    }
+    startQueue_.clear();
+}
+
+// ---------------------------------------------------------------- destruction
+
+void destroy(Object* target, float delay) {
+    if (!target || !Engine::exists()) return;
+    Engine& e = Engine::current();
+    if (auto* go = dynamic_cast<GameObject*>(target); go && go->isTemplate() && !go->parent()) {
+        log::error(fmt::format("Templates are not destroyed ({})", go->name()));
+        return;
+    }
+    if (delay > 0) {
+        e.delayedDestroys_.push_back({target->id(), e.time_ + delay});
+        return;
+    }
+    e.requestDestroy(*target);
+}
+
+void Engine::requestDestroy(Object& target) {
+    if (target.pending_) return;
+    if (auto* go = dynamic_cast<GameObject*>(&target)) {
+        markPending(*go);
+    } else if (auto* c = dynamic_cast<Component*>(&target)) {
+        if (c == &c->gameObject().transform()) {
+            log::error(fmt::format("A transform cannot be destroyed alone ({})", c->gameObject().path()));
+            return;
+        }
+        markPending(*c);
+    }
+    destroyQueue_.push_back(target.id());
+}
+
+void Engine::markPending(GameObject& object) {
+    object.pending_ = true;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) markPending(*object.components_[i]);
+    for (std::size_t i = 0; i < object.children_.size(); ++i) markPending(*object.children_[i]);
+}
+
+void Engine::markPending(Component& c) {
+    if (c.pending_) return;
+    c.pending_ = true;
+    cancelRoutines(c.id());
+    for (auto& t : timedCalls_)
+        if (t.owner == c.id()) t.dead = true;
+    c.onDestroyRequested();
+}
+
+void Engine::tickDelayedDestroys() {
+    if (delayedDestroys_.empty()) return;
+    auto due = std::stable_partition(delayedDestroys_.begin(), delayedDestroys_.end(),
+                                     [&](const DelayedDestroy& d) { return d.due > time_; });
+    std::vector<DelayedDestroy> fire(due, delayedDestroys_.end());
+    delayedDestroys_.erase(due, delayedDestroys_.end());
+    for (auto& d : fire)
+        if (Object* o = detail::ObjectTable::find(d.target)) requestDestroy(*o);
+}
+
+void Engine::sweep() {
+    while (!destroyQueue_.empty()) {
+        std::vector<ObjectId> batch;
+        batch.swap(destroyQueue_);
+        for (ObjectId id : batch) {
+            Object* o = detail::ObjectTable::find(id);
+            if (!o) continue;
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                destroyNow(*go);
+            else
+                destroyNow(static_cast<Component&>(*o));
+        }
+    }
+}
+
+void Engine::destroyNow(GameObject& object) {
+    std::vector<Component*> all = object.selfOrDescendants<Component>(true);
+    std::vector<ObjectId> ids;
+    for (Component* c : all) ids.push_back(c->id());
+    auto alive = [](ObjectId id) { return static_cast<Component*>(detail::ObjectTable::find(id)); };
+    for (ObjectId id : ids)
+        if (Component* c = alive(id); c && c->enableCalled_) {
+            c->enableCalled_ = false;
+            c->onDisable();
+        }
+    for (ObjectId id : ids)
+        if (Component* c = alive(id); c && c->awoken_) {
+            c->awoken_ = false;
+            c->onDestroy();
+        }
+    if (!detail::ObjectTable::find(object.id())) return;
+    if (!object.parent() && !object.scene()) return;  // a template root is never freed here
+    auto owned = object.detach();
+    owned.reset();
+}
+
+void Engine::destroyNow(Component& c) {
+    if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.onDisable();
+    }
+    if (c.awoken_) {
+        c.awoken_ = false;
+        c.onDestroy();
+    }
+    auto& list = c.owner_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
+    if (it != list.end()) list.erase(it);
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle Engine::startRoutine(Component& owner, Routine routine) {
+    std::uint64_t id = nextRoutineId_++;
+    routines_.push_back({id, routine.release(), owner.id()});
+    resume(routines_.size() - 1);
+    return {id};
+}
+
+void Engine::resume(std::size_t index) {
+    Routine::Handle h = routines_[index].handle;
+    routines_[index].running = true;
+    h.resume();
+    // The list may have grown (routines started meanwhile): index again.
+    RoutineEntry& e = routines_[index];
+    e.running = false;
+    if (h.done() || e.cancelled) {
+        h.destroy();
+        e.finished = true;
+    }
+}
+
+void Engine::runRoutines(bool endOfFrame) {
+    std::size_t n = routines_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        RoutineEntry& e = routines_[i];
+        if (e.finished || e.cancelled || e.running) continue;
+        const Wait& w = e.handle.promise().wait;
+        bool ready = false;
+        switch (w.kind) {
+            case Wait::Kind::NextFrame:
+            case Wait::Kind::Frame: ready = !endOfFrame && frameCount_ >= w.frame; break;
+            case Wait::Kind::GameTime: ready = !endOfFrame && frameCount_ >= w.frame && time_ >= w.due; break;
+            case Wait::Kind::RealTime: ready = !endOfFrame && frameCount_ >= w.frame && realTime_ >= w.due; break;
+            case Wait::Kind::EndOfFrame: ready = endOfFrame && frameCount_ >= w.frame; break;
+            case Wait::Kind::Condition: ready = !endOfFrame && (!w.test || w.test()); break;
+        }
+        if (ready && !routines_[i].cancelled) resume(i);
+    }
+    std::erase_if(routines_, [](const RoutineEntry& e) { return e.finished; });
+}
+
+void Engine::cancelRoutines(ObjectId owner, std::uint64_t onlyId) {
+    for (auto& e : routines_) {
+        if (e.finished || e.owner != owner || (onlyId && e.id != onlyId)) continue;
+        if (e.running) {
+            e.cancelled = true;  // dropped when it next waits
+        } else {
+            e.cancelled = true;
+            e.finished = true;
+            e.handle.destroy();
+        }
+    }
+}
+
+bool Engine::routineRunning(std::uint64_t id) const {
+    for (auto& e : routines_)
+        if (e.id == id) return !e.finished && !e.cancelled;
+    return false;
+}
+
+void Engine::runTimedCalls() {
+    if (timeScale_ == 0) return;
+    std::size_t n = timedCalls_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (timedCalls_[i].dead || time_ < timedCalls_[i].due) continue;
+        auto* c = dynamic_cast<Component*>(detail::ObjectTable::find(timedCalls_[i].owner));
+        if (!c || c->pendingDestroy()) {
+            timedCalls_[i].dead = true;
+            continue;
+        }
+        std::string name = timedCalls_[i].name;
+        if (timedCalls_[i].repeating)
+            timedCalls_[i].due = timedCalls_[i].rate > 0 ? timedCalls_[i].due + timedCalls_[i].rate : time_ + 1e-9;
+        else
+            timedCalls_[i].dead = true;
+        Handlers::call(*c, name);
+    }
+    std::erase_if(timedCalls_, [](const TimedCall& t) { return t.dead; });
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::unloadActive() {
+    std::vector<ObjectId> roots;
+    for (auto& r : active_->roots_) roots.push_back(r->id());
+    for (ObjectId id : roots)
+        if (Object* o = detail::ObjectTable::find(id)) requestDestroy(*o);
+    sweep();
+}
+
+}  // namespace eng

@@ -1,0 +1,56 @@
+#pragma once
+// Creating, destroying and finding objects across the loaded scenes.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Math.hpp"
+
+namespace eng {
+
+/// Destroys an object (with its subtree) or a component at the frame's next destroy sweep, or after
+/// `delay` game seconds. Until the sweep it stays readable; from the request on it gets no callbacks
+/// but its paired onDisable and onDestroy. Idempotent and null-safe.
+void destroy(Object* target, float delay = 0);
+inline void destroy(Object& target, float delay = 0) { destroy(&target, delay); }
+
+/// Deep-copies a template or a live subtree under `parent` (null: the active scene's root), keeping
+/// the source's name, active flag and local pose. Handles inside the copied tree point at the copies.
+GameObject& instantiate(const GameObject& source, GameObject* parent = nullptr);
+/// The same, placed at a world position and angle.
+GameObject& instantiate(const GameObject& source, GameObject* parent, Vec2 worldPosition, float worldAngle);
+
+/// Moves a root object to the scene that outlives loads (an error for a non-root object).
+void keepAcrossLoads(GameObject& root);
+
+/// Every component of the loaded scenes in creation order (pending destruction included).
+std::vector<Component*> liveComponents(bool includeInactive);
+
+/// Every T on active objects of the loaded scenes, in creation order; templates never.
+template <class T>
+std::vector<T*> findAll(bool includeInactive = false) {
+    std::vector<T*> out;
+    for (Component* c : liveComponents(includeInactive))
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+}
+/// The first T in creation order, or null.
+template <class T>
+T* findFirst(bool includeInactive = false) {
+    for (Component* c : liveComponents(includeInactive))
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+template <class T>
+int countLive(bool includeInactive = false) {
+    return static_cast<int>(findAll<T>(includeInactive).size());
+}
+
+/// An active object by path from a root ("Canvas/Panel"), or by bare name (first pre-order match).
+GameObject* findInScene(std::string_view nameOrPath);
+/// The first active object with that tag.
+GameObject* findWithTag(std::string_view tag);
+/// Every active object with that tag.
+std::vector<GameObject*> findAllWithTag(std::string_view tag);
+
+}  // namespace eng

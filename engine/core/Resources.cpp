@@ -1,0 +1,102 @@
+#include "engine/core/Resources.hpp"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/Log.hpp"
+
+namespace eng {
+namespace {
+struct TemplateEntry {
+    Resources::TemplateBuilder builder;
+    std::unique_ptr<GameObject> built;
+};
+struct Entry {
+    std::function<std::shared_ptr<void>()> builder;
+    std::shared_ptr<void> cached;
+};
+std::map<std::string, TemplateEntry, std::less<>>& templates() {
+    static std::map<std::string, TemplateEntry, std::less<>> t;
+    return t;
+}
+std::map<std::type_index, std::map<std::string, Entry, std::less<>>>& typed() {
+    static std::map<std::type_index, std::map<std::string, Entry, std::less<>>> t;
+    return t;
+}
+std::map<std::string, std::function<std::string()>, std::less<>>& texts() {
+    static std::map<std::string, std::function<std::string()>, std::less<>> t;
+    return t;
+}
+}  // namespace
+
+void Resources::addTemplate(std::string name, TemplateBuilder builder) {
+    templates()[std::move(name)] = {std::move(builder), nullptr};
+}
+
+GameObject* Resources::loadTemplate(std::string_view name) {
+    auto it = templates().find(name);
+    if (it == templates().end()) {
+        log::error(fmt::format("Template \"{}\" not found", name));
+        return nullptr;
+    }
+    if (!it->second.built) it->second.built = it->second.builder();
+    return it->second.built.get();
+}
+
+bool Resources::templateExists(std::string_view name) { return templates().contains(name); }
+
+void Resources::addRaw(std::type_index type, std::string name, std::function<std::shared_ptr<void>()> builder) {
+    typed()[type][std::move(name)] = {std::move(builder), nullptr};
+}
+
+std::shared_ptr<void> Resources::loadRaw(std::type_index type, std::string_view name, bool logMissing) {
+    auto& table = typed()[type];
+    auto it = table.find(name);
+    if (it == table.end()) {
+        if (logMissing) log::error(fmt::format("Resource \"{}\" not found", name));
+        return nullptr;
+    }
+    if (!it->second.cached) it->second.cached = it->second.builder();
+    return it->second.cached;
+}
+
+bool Resources::existsRaw(std::type_index type, std::string_view name) {
+    auto t = typed().find(type);
+    return t != typed().end() && t->second.contains(name);
+}
+
+void Resources::releaseUnused() {
+    for (auto& [type, table] : typed())
+        for (auto& [name, e] : table)
+            if (e.cached && e.cached.use_count() == 1) e.cached.reset();
+}
+
+bool Resources::isSafeName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
+    if (name.find("..") != std::string_view::npos) return false;
+    return name.find('\0') == std::string_view::npos;
+}
+
+void Resources::addText(std::string name, std::function<std::string()> builder) {
+    texts()[std::move(name)] = std::move(builder);
+}
+
+std::optional<std::string> Resources::loadText(std::string_view name) {
+    if (auto it = texts().find(name); it != texts().end()) return it->second();
+    if (!isSafeName(name)) {
+        log::error(fmt::format("Resource name \"{}\" refused", name));
+        return std::nullopt;
+    }
+    for (const char* ext : {"", ".txt", ".json"}) {
+        std::ifstream in(std::string(BOWSTRING_ASSET_DIR) + "/" + std::string(name) + ext, std::ios::binary);
+        if (!in) continue;
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    log::error(fmt::format("Text resource \"{}\" not found", name));
+    return std::nullopt;
+}
+
+}  // namespace eng

@@ -1,0 +1,61 @@
+#pragma once
+// Named resources: templates, and any other kind (sprites, sounds, clips, texts, records) built on
+// first use by a builder that content registers, cached, and dropped by releaseUnused when unused.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include "engine/core/GameObject.hpp"
+
+namespace eng {
+
+class Resources {
+public:
+    using TemplateBuilder = std::function<std::unique_ptr<GameObject>()>;
+
+    /// Registers the builder of a template tree.
+    static void addTemplate(std::string name, TemplateBuilder builder);
+    /// The template of that name, built once and kept; null with an error line when unknown.
+    static GameObject* loadTemplate(std::string_view name);
+    static bool templateExists(std::string_view name);
+
+    /// Registers a builder of a T under a name.
+    template <class T>
+    static void add(std::string name, std::function<std::shared_ptr<T>()> builder) {
+        addRaw(typeid(T), std::move(name), [b = std::move(builder)]() -> std::shared_ptr<void> { return b(); });
+    }
+    /// The T of that name (built on first use, then shared); null with an error line when unknown.
+    template <class T>
+    static std::shared_ptr<T> load(std::string_view name) {
+        return std::static_pointer_cast<T>(loadRaw(typeid(T), name, true));
+    }
+    /// The same without the error line (for callers with a fallback).
+    template <class T>
+    static std::shared_ptr<T> tryLoad(std::string_view name) {
+        return std::static_pointer_cast<T>(loadRaw(typeid(T), name, false));
+    }
+    template <class T>
+    static bool exists(std::string_view name) {
+        return existsRaw(typeid(T), name);
+    }
+
+    /// A text resource: registered texts first, then files under the asset folder. Names that could
+    /// leave the asset folder ("..", "\", absolute) are refused.
+    static std::optional<std::string> loadText(std::string_view name);
+    static void addText(std::string name, std::function<std::string()> builder);
+
+    /// Drops cached resources nobody else holds (templates stay).
+    static void releaseUnused();
+    /// Whether a resource name is safe to turn into a file path.
+    static bool isSafeName(std::string_view name);
+
+private:
+    static void addRaw(std::type_index type, std::string name, std::function<std::shared_ptr<void>()> builder);
+    static std::shared_ptr<void> loadRaw(std::type_index type, std::string_view name, bool logMissing);
+    static bool existsRaw(std::type_index type, std::string_view name);
+};
+
+}  // namespace eng

@@ -1,0 +1,87 @@
+#pragma once
+// Position, angle and scale of an object, local to its parent, with the exact world matrix.
+#include <cstdint>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+
+namespace eng {
+
+/// Every object has exactly one, first among its components. Angles are degrees counter-clockwise;
+/// a negative x scale mirrors. The world angle is the parent's world angle plus the local angle
+/// (scale ignored); the visual angle is read off the exact matrix and is what drawing and physics use.
+class Transform : public Cloneable<Transform> {
+public:
+    Transform() = default;
+    Transform(const Transform& other);
+
+    /// The parent's transform, or null at a root.
+    Transform* parent() const;
+
+    // ---- local pose ----
+    virtual Vec3 localPosition() const { return localPosition_; }
+    virtual void setLocalPosition(Vec3 p);
+    float localAngle() const { return localAngle_; }
+    void setLocalAngle(float degrees);
+    Vec2 localScale() const { return localScale_; }
+    void setLocalScale(Vec2 s);
+    /// Sets position, angle and scale at once (one change notification).
+    void setLocalPose(Vec3 position, float degrees, Vec2 scale);
+
+    // ---- world pose ----
+    /// The exact local-to-world matrix.
+    const Affine2& localToWorld() const;
+    Affine2 worldToLocal() const { return localToWorld().inverse(); }
+    /// The local matrix (translation, rotation, scale).
+    Affine2 localMatrix() const;
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    void setPosition(Vec2 world) { setPosition(Vec3(world, position().z)); }
+    /// World angle: the sum of local angles up the chain (unwrapped).
+    float angle() const;
+    void setAngle(float worldDegrees);
+    /// World angle wrapped to [0, 360).
+    float eulerZ() const { return angles::wrap360(angle()); }
+    /// World angle wrapped to (-180, 180].
+    float signedZ() const { return angles::wrapSigned(angle()); }
+    /// The angle of the world +y axis minus 90 degrees, from the exact matrix.
+    float visualAngle() const { return localToWorld().visualAngle(); }
+    /// Product of the local scales up the chain; the x sign tells the facing.
+    Vec2 lossyScale() const;
+    /// Makes the world matrix equal `m` (no skew), keeping the mirror of the local x scale.
+    void setWorldMatrix(const Affine2& m);
+
+    // ---- conversions with the exact matrix ----
+    Vec2 transformPoint(Vec2 local) const { return localToWorld().point(local); }
+    Vec2 inverseTransformPoint(Vec2 world) const { return worldToLocal().point(world); }
+    Vec2 transformVector(Vec2 local) const { return localToWorld().vector(local); }
+    Vec2 inverseTransformVector(Vec2 world) const { return worldToLocal().vector(world); }
+    /// A direction keeps its length: rotation and mirror only.
+    Vec2 transformDirection(Vec2 local) const;
+    Vec2 inverseTransformDirection(Vec2 world) const;
+    /// World directions of the local axes (unit length).
+    Vec2 right() const { return transformDirection({1, 0}); }
+    Vec2 up() const { return transformDirection({0, 1}); }
+
+    /// Set by any write to this transform or an ancestor; cleared by whoever reads it.
+    bool hasChanged() const { return hasChanged_; }
+    void clearChanged() { hasChanged_ = false; }
+    /// Grows on every change of this pose or an ancestor's: modules compare it to see a move.
+    std::uint64_t poseVersion() const { return poseVersion_; }
+
+    /// Marks this subtree's world matrices stale (called after any write to a pose).
+    void markDirty();
+
+protected:
+    Vec3 localPosition_;
+    float localAngle_ = 0;
+    Vec2 localScale_{1, 1};
+
+private:
+    mutable Affine2 world_;
+    mutable bool dirty_ = true;
+    bool hasChanged_ = true;
+    std::uint64_t poseVersion_ = 1;
+};
+
+}  // namespace eng
