@@ -21,14 +21,26 @@ void Routine::promise_type::unhandled_exception() {
 namespace wait {
 
 namespace {
+// The condition of the `until` being awaited right now.
+std::function<bool()> stashedTest;
+
 Awaiter timed(Wait::Kind kind, double now, float t) {
     Awaiter a;
-    a.wait.kind = kind;
-    a.wait.due = now + (t > 0 ? t : 0);
-    a.wait.frame = Time::frameCount() + 1;
+    a.kind = kind;
+    a.due = now + (t > 0 ? t : 0);
+    a.frame = Time::frameCount() + 1;
     return a;
 }
 }  // namespace
+
+void Awaiter::await_suspend(Routine::Handle h) {
+    Wait& w = h.promise().wait;
+    w.kind = kind;
+    w.due = due;
+    w.frame = frame;
+    w.test = kind == Wait::Kind::Condition ? std::move(stashedTest) : nullptr;
+    stashedTest = nullptr;
+}
 
 Awaiter seconds(float t) { return timed(Wait::Kind::GameTime, Time::time(), t); }
 Awaiter realSeconds(float t) { return timed(Wait::Kind::RealTime, Time::realtimeSinceStartup(), t); }
@@ -39,25 +51,25 @@ Awaiter frames(int n) {
         a.ready = true;
         return a;
     }
-    a.wait.kind = Wait::Kind::Frame;
-    a.wait.frame = Time::frameCount() + n;
+    a.kind = Wait::Kind::Frame;
+    a.frame = Time::frameCount() + n;
     return a;
 }
 
 Awaiter endOfFrame() {
     Awaiter a;
-    a.wait.kind = Wait::Kind::EndOfFrame;
+    a.kind = Wait::Kind::EndOfFrame;
     Engine& e = Engine::current();
     bool pastThisFramesEnd = e.phase() == Phase::EndOfFrame || e.phase() == Phase::SceneLoad;
-    a.wait.frame = Time::frameCount() + (pastThisFramesEnd ? 1 : 0);
+    a.frame = Time::frameCount() + (pastThisFramesEnd ? 1 : 0);
     return a;
 }
 
-Awaiter until(std::function<bool()> test) {
+Awaiter detail::until(std::function<bool()> test) {
     Awaiter a;
     a.ready = !test || test();
-    a.wait.kind = Wait::Kind::Condition;
-    a.wait.test = std::move(test);
+    a.kind = Wait::Kind::Condition;
+    if (!a.ready) stashedTest = std::move(test);
     return a;
 }
 

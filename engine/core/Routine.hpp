@@ -11,6 +11,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace eng {
 
@@ -70,12 +71,16 @@ struct RoutineHandle {
 
 namespace wait {
 
-/// The awaitable behind every wait.
+/// The awaitable behind every wait. It stays trivially destructible (the condition of `until`
+/// waits aside, in a one-slot stash, until the routine suspends): g++ 12 can destroy awaiter
+/// temporaries of a co_await twice.
 struct Awaiter {
-    Wait wait;
+    Wait::Kind kind = Wait::Kind::NextFrame;
+    double due = 0;
+    std::int64_t frame = 0;
     bool ready = false;
     bool await_ready() const noexcept { return ready; }
-    void await_suspend(Routine::Handle h) { h.promise().wait = std::move(wait); }
+    void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
 };
 
@@ -89,8 +94,19 @@ Awaiter frames(int n);
 inline Awaiter nextFrame() { return frames(1); }
 /// Resumes at this frame's end (the next frame's when already there).
 Awaiter endOfFrame();
-/// Goes on at once when the test holds, else tests once per frame.
+namespace detail {
 Awaiter until(std::function<bool()> test);
+}
+/// Goes on at once when the test holds, else tests once per frame. The test must capture only
+/// trivially destructible things (handles, numbers, `this`): g++ 12 destroys temporaries made
+/// inside a co_await expression twice, which would release a captured string or shared pointer
+/// one time too many.
+template <class Test>
+Awaiter until(Test test) {
+    static_assert(std::is_trivially_destructible_v<Test>,
+                  "capture handles or plain values in a wait::until test, not owning objects");
+    return detail::until(std::function<bool()>(test));
+}
 /// Waits until that routine has finished or was stopped.
 Awaiter routine(RoutineHandle handle);
 

@@ -1,1 +1,265 @@
-#include <gtest/gtest.h>
+// Lifecycle order, activation, deferred destruction and handles, on the real engine.
+#include <string>
+#include <vector>
+
+#include "support/EngineTest.hpp"
+
+using namespace eng;
+
+namespace {
+
+std::vector<std::string> calls;
+
+// Records every lifecycle call as "name:hook".
+class Recorder : public Cloneable<Recorder> {
+public:
+    explicit Recorder(std::string t = "r") : tag(std::move(t)) {}
+    std::string tag;
+    void awake() override { calls.push_back(tag + ":awake"); }
+    void onEnable() override { calls.push_back(tag + ":enable"); }
+    void start() override { calls.push_back(tag + ":start"); }
+    void update() override { calls.push_back(tag + ":update"); }
+    void lateUpdate() override { calls.push_back(tag + ":late"); }
+    void onDisable() override { calls.push_back(tag + ":disable"); }
+    void onDestroy() override { calls.push_back(tag + ":destroy"); }
+};
+
+// The tag goes in through the constructor: an active object wakes the component inside add.
+Recorder& addRecorder(GameObject& o, std::string tag) { return o.add<Recorder>(std::move(tag)); }
+
+using Calls = std::vector<std::string>;
+
+class ObjectModelTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        calls.clear();
+    }
+};
+
+}  // namespace
+
+TEST_F(ObjectModelTest, ActiveObjectWakesAtOnceAndStartsAtTheNextFlush) {
+    GameObject& o = make("o");
+    addRecorder(o, "a");
+    EXPECT_EQ(calls, (Calls{"a:awake", "a:enable"}));
+    step();
+    EXPECT_EQ(calls, (Calls{"a:awake", "a:enable", "a:start", "a:update", "a:late"}));
+}
+
+TEST_F(ObjectModelTest, InactiveObjectWaitsForActivation) {
+    GameObject& o = make("o");
+    o.setActive(false);
+    addRecorder(o, "a");
+    step(2);
+    EXPECT_TRUE(calls.empty());
+    o.setActive(true);
+    EXPECT_EQ(calls, (Calls{"a:awake", "a:enable"}));
+    step();
+    EXPECT_EQ(calls.back(), "a:late");
+    calls.clear();
+    o.setActive(false);
+    o.setActive(true);
+    EXPECT_EQ(calls, (Calls{"a:disable", "a:enable"}));  // awake and start never again
+}
+
+TEST_F(ObjectModelTest, DisabledComponentPostponesStartUntilEnabled) {
+    GameObject& o = make("o");
+    o.setActive(false);
+    auto& r = addRecorder(o, "a");
+    r.setEnabled(false);
+    o.setActive(true);
+    step();
+    EXPECT_EQ(calls, (Calls{"a:awake"}));
+    r.setEnabled(true);
+    step();
+    EXPECT_EQ(calls, (Calls{"a:awake", "a:enable", "a:start", "a:update", "a:late"}));
+}
+
+namespace {
+// Creates a child with a recorder during its first update.
+class Spawner : public Cloneable<Spawner> {
+public:
+    bool spawned = false;
+    void update() override {
+        if (spawned) return;
+        spawned = true;
+        addRecorder(gameObject().addChild("child"), "c");
+        calls.push_back("spawned");
+    }
+};
+}  // namespace
+
+TEST_F(ObjectModelTest, ComponentCreatedInUpdateStartsNextFrame) {
+    make("s").add<Spawner>();
+    step();
+    EXPECT_EQ(calls, (Calls{"c:awake", "c:enable", "spawned"}));
+    calls.clear();
+    step();
+    EXPECT_EQ(calls, (Calls{"c:start", "c:update", "c:late"}));
+}
+
+namespace {
+class SelfDestroyInStart : public Cloneable<SelfDestroyInStart> {
+public:
+    void start() override { destroy(gameObject()); }
+};
+class SelfDestroyInAwake : public Cloneable<SelfDestroyInAwake> {
+public:
+    void awake() override { destroy(this); }
+    void onEnable() override { calls.push_back("enable-after-destroy"); }
+};
+}  // namespace
+
+TEST_F(ObjectModelTest, DestroyedDuringStartGetsOnlyItsPairedDisableAndDestroy) {
+    GameObject& o = make("o");
+    o.add<SelfDestroyInStart>();
+    addRecorder(o, "a");  // added after, so its start comes after the destroy request
+    Ref<GameObject> handle(o);
+    step();
+    EXPECT_EQ(calls, (Calls{"a:awake", "a:enable", "a:disable", "a:destroy"}));
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(ObjectModelTest, DestroyedInAwakeNeverEnables) {
+    GameObject& o = make("o");
+    o.add<SelfDestroyInAwake>();
+    step();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(o.components().size(), 1u);  // only the transform is left
+}
+
+TEST_F(ObjectModelTest, DestructionIsDeferredToTheSweepAndHandlesTurnNull) {
+    GameObject& o = make("o");
+    GameObject& child = o.addChild("child");
+    addRecorder(o, "p");
+    addRecorder(child, "c");
+    step();
+    Ref<GameObject> parentRef(o), childRef(child);
+    Ref<Recorder> recRef(child.get<Recorder>());
+    calls.clear();
+    destroy(o);
+    destroy(o);  // idempotent
+    EXPECT_TRUE(parentRef.alive());
+    EXPECT_TRUE(parentRef.pendingDestroy());
+    EXPECT_TRUE(childRef.pendingDestroy());
+    EXPECT_EQ(findInScene("o"), &o);  // still findable until the sweep
+    step();
+    EXPECT_EQ(calls, (Calls{"p:disable", "c:disable", "p:destroy", "c:destroy"}));  // no updates after the request
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(recRef);
+    EXPECT_TRUE(parentRef.isSet());
+    destroy(nullptr);
+}
+
+TEST_F(ObjectModelTest, DelayedDestroyRunsOnGameTime) {
+    GameObject& o = make("o");
+    Ref<GameObject> ref(o);
+    destroy(o, 0.5f);
+    step(29);
+    EXPECT_TRUE(ref.usable());
+    Time::setTimeScale(0);
+    step(120);
+    EXPECT_TRUE(ref.usable());
+    Time::setTimeScale(1);
+    step(2);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(ObjectModelTest, DestroyingAComponentLeavesTheObject) {
+    GameObject& o = make("o");
+    auto& r = addRecorder(o, "a");
+    step();
+    calls.clear();
+    destroy(&r);
+    step();
+    EXPECT_EQ(calls, (Calls{"a:disable", "a:destroy"}));
+    EXPECT_EQ(o.get<Recorder>(), nullptr);
+    EXPECT_NE(findInScene("o"), nullptr);
+}
+
+TEST_F(ObjectModelTest, UpdatesRunInCreationOrder) {
+    GameObject& a = make("a");
+    GameObject& b = make("b");
+    b.setActive(false);
+    addRecorder(b, "b");  // created first, wakes later
+    addRecorder(a, "a");
+    b.setActive(true);
+    step();
+    calls.clear();
+    step();
+    EXPECT_EQ(calls, (Calls{"b:update", "a:update", "b:late", "a:late"}));
+}
+
+TEST_F(ObjectModelTest, FindingFollowsHierarchyAndActivation) {
+    GameObject& root = make("Root");
+    GameObject& panel = root.addChild("Panel");
+    GameObject& button = panel.addChild("Button");
+    button.setTag("Shield");
+    addRecorder(button, "b");
+    addRecorder(root, "r");
+    EXPECT_EQ(root.find("Panel/Button"), &button);
+    EXPECT_EQ(root.find(""), &root);
+    EXPECT_EQ(root.find("Panel/Missing"), nullptr);
+    EXPECT_EQ(findInScene("Root/Panel/Button"), &button);
+    EXPECT_EQ(findInScene("Button"), &button);
+    EXPECT_EQ(findWithTag("Shield"), &button);
+    EXPECT_FALSE(button.compareTag(""));
+    EXPECT_EQ(findAll<Recorder>().size(), 2u);
+    EXPECT_EQ(findFirst<Recorder>()->tag, "b");  // creation order
+    EXPECT_EQ(button.selfOrAncestors<Recorder>()->tag, "b");
+    EXPECT_EQ(button.inAncestors<Recorder>()->tag, "r");
+    EXPECT_EQ(root.descendants<Recorder>().size(), 1u);
+
+    panel.setActive(false);
+    EXPECT_EQ(findInScene("Button"), nullptr);
+    EXPECT_EQ(findWithTag("Shield"), nullptr);
+    EXPECT_EQ(findAll<Recorder>().size(), 1u);
+    EXPECT_EQ(findAll<Recorder>(true).size(), 2u);
+    EXPECT_EQ(root.find("Panel/Button"), &button);  // paths see inactive objects
+    EXPECT_EQ(root.selfOrDescendants<Recorder>().size(), 1u);
+    EXPECT_EQ(root.selfOrDescendants<Recorder>(true).size(), 2u);
+}
+
+TEST_F(ObjectModelTest, SiblingOrderAndReparenting) {
+    GameObject& root = make("root");
+    GameObject& a = root.addChild("a");
+    GameObject& b = root.addChild("b");
+    GameObject& c = root.addChild("c");
+    a.setAsLastSibling();
+    EXPECT_EQ(root.childAt(0), &b);
+    EXPECT_EQ(root.childAt(2), &a);
+    EXPECT_EQ(a.siblingIndex(), 2);
+    c.setSiblingIndex(0);
+    EXPECT_EQ(root.childAt(0), &c);
+
+    root.transform().setLocalPose({100, 50, 0}, 90, {2, 2});
+    b.transform().setLocalPosition({10, 0, 0});
+    Vec3 world = b.transform().position();
+    EXPECT_NEAR(world.x, 100, 1e-3);
+    EXPECT_NEAR(world.y, 70, 1e-3);
+    b.setParent(nullptr, true);
+    EXPECT_EQ(b.parent(), nullptr);
+    EXPECT_NEAR(b.transform().position().x, 100, 1e-3);
+    EXPECT_NEAR(b.transform().position().y, 70, 1e-3);
+    EXPECT_NEAR(b.transform().angle(), 90, 1e-3);
+    EXPECT_NEAR(b.transform().lossyScale().x, 2, 1e-4);
+
+    b.setParent(&root, false);  // local values stay
+    EXPECT_NEAR(b.transform().localPosition().x, 100, 1e-3);
+}
+
+TEST_F(ObjectModelTest, MirroredParentKeepsExactWorldMatrixOnReparent) {
+    GameObject& root = make("root");
+    root.transform().setLocalScale({-1, 1});
+    GameObject& child = root.addChild("child");
+    child.transform().setLocalPose({20, 5, 0}, 30, {1, 1});
+    Affine2 before = child.transform().localToWorld();
+    child.setParent(nullptr);
+    Affine2 after = child.transform().localToWorld();
+    for (auto [x, y] : {std::pair{before.a, after.a}, {before.b, after.b}, {before.c, after.c},
+                        {before.d, after.d}, {before.tx, after.tx}, {before.ty, after.ty}})
+        EXPECT_NEAR(x, y, 1e-4);
+    EXPECT_LT(child.transform().lossyScale().x, 0);
+}
