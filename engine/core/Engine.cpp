@@ -5,6 +5,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/core/App.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Handlers.hpp"
@@ -133,8 +134,8 @@ void Engine::frame() {
     sweep();
     phase_ = Phase::Idle;
 
-    if (!options_.virtualClock && options_.targetFrameRate > 0) {
-        double budget = 1.0 / options_.targetFrameRate;
+    if (!options_.virtualClock && App::targetFrameRate() > 0) {
+        double budget = 1.0 / App::targetFrameRate();
         double spent = wallSeconds() - frameStart;
         if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
     }

@@ -24,8 +24,6 @@ struct EngineOptions {
     bool virtualClock = true;
     /// Seed of the game's random source.
     std::uint32_t seed = 1;
-    /// Frame-rate cap of the real clock.
-    int targetFrameRate = 60;
 };
 
 /// Frame phases, in order.

@@ -89,6 +89,17 @@ public:
         attach(std::move(c));
         return ref;
     }
+    /// Adds a copy of another object's component: its fields verbatim (handles are not remapped),
+    /// its lifecycle fresh.
+    Component& addCopy(const Component& source) {
+        auto c = source.clone();
+        Component& ref = *c;
+        attach(std::move(c));
+        return ref;
+    }
+    /// Destroys every component that is a T (at the next sweep).
+    template <class T>
+    void destroyAll();
     /// The first component that is a T, in add order (derived types count), or null.
     template <class T>
     T* get() const {

@@ -14,6 +14,11 @@ namespace eng {
 void destroy(Object* target, float delay = 0);
 inline void destroy(Object& target, float delay = 0) { destroy(&target, delay); }
 
+template <class T>
+void GameObject::destroyAll() {
+    for (T* c : getAll<T>()) destroy(c);
+}
+
 /// Deep-copies a template or a live subtree under `parent` (null: the active scene's root), keeping
 /// the source's name, active flag and local pose. Handles inside the copied tree point at the copies.
 GameObject& instantiate(const GameObject& source, GameObject* parent = nullptr);

@@ -105,3 +105,21 @@ TEST_F(CloneTest, CloneUnderAParentTakesTheWorldPoseGiven) {
     EXPECT_NEAR(copy.transform().localPosition().y, 0, 1e-3);
     EXPECT_NEAR(copy.transform().localAngle(), 0, 1e-3);
 }
+
+TEST_F(CloneTest, ComponentCopiesKeepFieldsVerbatimAndWakeFresh) {
+    GameObject& a = make("a");
+    Target& srcTarget = a.add<Target>();
+    Pointer& src = a.add<Pointer>();
+    src.sibling = srcTarget;
+    GameObject& b = make("b");
+    auto* copy = dynamic_cast<Pointer*>(&b.addCopy(src));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->sibling.get(), &srcTarget);  // no remapping outside instantiate
+    EXPECT_TRUE(copy->awoken());
+    b.add<Target>();
+    b.add<Target>();
+    b.destroyAll<Target>();
+    step();
+    EXPECT_EQ(b.get<Target>(), nullptr);
+    EXPECT_NE(b.get<Pointer>(), nullptr);
+}
