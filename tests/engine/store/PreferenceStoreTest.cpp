@@ -266,6 +266,8 @@ void brokenPages(const fs::path& file) {
     writeFile(file, bytes);
 }
 
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
 class StoreDamageTest : public StoreFileTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(StoreDamageTest, DamagedFileIsMovedAsideAndReplaced) {
