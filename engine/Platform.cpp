@@ -1,5 +1,6 @@
 #include "engine/Platform.hpp"
 
+#include "engine/anim/AnimationSystem.hpp"
 #include "engine/core/Window.hpp"
 
 namespace eng {
@@ -19,6 +20,7 @@ std::unique_ptr<Platform> Platform::start(const PlatformOptions& options) {
         }
     }
     p->engine_ = std::make_unique<Engine>(options.engine);
+    p->engine_->addSystem(std::make_unique<AnimationSystem>());
     if (p->window_) p->engine_->setEventPump([w = p->window_.get()] { w->pumpEvents(); });
     return p;
 }
