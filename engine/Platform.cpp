@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationSystem.hpp"
 #include "engine/core/Window.hpp"
+#include "engine/tween/TweenSystem.hpp"
 
 namespace eng {
 namespace {
@@ -20,6 +21,7 @@ std::unique_ptr<Platform> Platform::start(const PlatformOptions& options) {
         }
     }
     p->engine_ = std::make_unique<Engine>(options.engine);
+    p->engine_->addSystem(std::make_unique<TweenSystem>());
     p->engine_->addSystem(std::make_unique<AnimationSystem>());
     if (p->window_) p->engine_->setEventPump([w = p->window_.get()] { w->pumpEvents(); });
     return p;

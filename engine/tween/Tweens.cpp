@@ -1,0 +1,156 @@
+#include "engine/tween/Tweens.hpp"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/anim/Tintable.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/tween/TweenPath.hpp"
+#include "engine/tween/TweenSystem.hpp"
+
+namespace eng {
+namespace {
+constexpr float kGoldenAngle = 137.50776f;
+
+Tween start(TweenSpec spec) {
+    TweenSystem* s = Engine::exists() ? Engine::current().system<TweenSystem>() : nullptr;
+    if (!s) {
+        log::error("Tween started with no tween system running");
+        return Tween();
+    }
+    return Tween(s->add(std::move(spec)));
+}
+
+// Positions are kept as handles and start values in shared state the closures own together.
+Tween moveBetween(GameObject& target, std::function<Vec2(Vec2 from)> destination, float seconds,
+                  float speed = 0) {
+    struct State {
+        Vec2 from, to;
+    };
+    auto st = std::make_shared<State>();
+    Ref<GameObject> t(target);
+    return start({t, seconds,
+                  [t, st, destination, speed]() -> std::optional<float> {
+                      st->from = t->transform().position().xy();
+                      st->to = destination(st->from);
+                      if (speed > 0) return Vec2::distance(st->from, st->to) / speed;
+                      return std::nullopt;
+                  },
+                  [t, st](float k) { t->transform().setPosition(Vec2::lerp(st->from, st->to, k)); }});
+}
+
+Tween alongPath(GameObject& target, std::vector<Vec2> waypoints, float seconds, float speed, PathShape shape) {
+    Ref<GameObject> t(target);
+    auto path = std::make_shared<TweenPath>(waypoints, shape);
+    return start({t, seconds,
+                  [t, path, speed]() -> std::optional<float> {
+                      t->transform().setPosition(path->at(0));
+                      if (path->length() <= 0) return 0.0f;
+                      if (speed > 0) return path->length() / speed;
+                      return std::nullopt;
+                  },
+                  [t, path](float k) { t->transform().setPosition(path->at(k)); }});
+}
+
+// An alpha fade writes only the alpha, so it can run beside a colour tween on the same object.
+Tween tint(GameObject& target, float seconds, std::function<Color(Color from)> destination, bool alphaOnly) {
+    struct Entry {
+        Ref<Component> component;
+        Color from, to;
+    };
+    auto entries = std::make_shared<std::vector<Entry>>();
+    Ref<GameObject> t(target);
+    return start({t, seconds,
+                  [t, entries, destination]() -> std::optional<float> {
+                      for (auto& c : t->components())
+                          if (auto* tintable = dynamic_cast<Tintable*>(c.get()))
+                              entries->push_back({Ref<Component>(c.get()), tintable->tint(), destination(tintable->tint())});
+                      return std::nullopt;
+                  },
+                  [entries, alphaOnly](float k) {
+                      for (const Entry& e : *entries)
+                          if (auto* tintable = e.component.as<Tintable>()) {
+                              Color c = Color::lerp(e.from, e.to, k);
+                              tintable->setTint(alphaOnly ? tintable->tint().withAlpha(c.a) : c);
+                          }
+                  }});
+}
+}  // namespace
+
+Tween Tweens::moveTo(GameObject& target, Vec2 to, float seconds) {
+    return moveBetween(target, [to](Vec2) { return to; }, seconds);
+}
+
+Tween Tweens::moveToAtSpeed(GameObject& target, Vec2 to, float speed) {
+    return moveBetween(target, [to](Vec2) { return to; }, 0, speed > 0 ? speed : 0);
+}
+
+Tween Tweens::moveX(GameObject& target, float dx, float seconds) {
+    return moveBetween(target, [dx](Vec2 from) { return from + Vec2{dx, 0}; }, seconds);
+}
+
+Tween Tweens::path(GameObject& target, std::vector<Vec2> waypoints, float seconds, PathShape shape) {
+    return alongPath(target, std::move(waypoints), seconds, 0, shape);
+}
+
+Tween Tweens::pathAtSpeed(GameObject& target, std::vector<Vec2> waypoints, float speed, PathShape shape) {
+    return alongPath(target, std::move(waypoints), 0, speed > 0 ? speed : 0, shape);
+}
+
+Tween Tweens::scaleTo(GameObject& target, Vec2 to, float seconds) {
+    auto from = std::make_shared<Vec2>();
+    Ref<GameObject> t(target);
+    return start({t, seconds,
+                  [t, from]() -> std::optional<float> {
+                      *from = t->transform().localScale();
+                      return std::nullopt;
+                  },
+                  [t, from, to](float k) { t->transform().setLocalScale(Vec2::lerp(*from, to, k)); }});
+}
+
+Tween Tweens::rotateTo(GameObject& target, float degrees, float seconds) {
+    auto from = std::make_shared<float>();
+    Ref<GameObject> t(target);
+    return start({t, seconds,
+                  [t, from]() -> std::optional<float> {
+                      *from = t->transform().localAngle();
+                      return std::nullopt;
+                  },
+                  [t, from, degrees](float k) { t->transform().setLocalAngle(*from + (degrees - *from) * k); }});
+}
+
+Tween Tweens::colorTo(GameObject& target, Color to, float seconds) {
+    return tint(target, seconds, [to](Color) { return to; }, false);
+}
+
+Tween Tweens::alphaTo(GameObject& target, float alpha, float seconds) {
+    return tint(target, seconds, [alpha](Color from) { return from.withAlpha(alpha); }, true);
+}
+
+Tween Tweens::shake(GameObject& target, float seconds, float strength, float vibrato) {
+    auto origin = std::make_shared<Vec3>();
+    Ref<GameObject> t(target);
+    return start({t, seconds,
+                  [t, origin]() -> std::optional<float> {
+                      *origin = t->transform().localPosition();
+                      return std::nullopt;
+                  },
+                  [t, origin, seconds, strength, vibrato](float k) {
+                      // Each jolt points a golden angle on from the last: spread out, and the same every run.
+                      float jolt = std::floor(k * seconds * vibrato);
+                      Vec2 offset = k >= 1 ? Vec2{} : Vec2::fromAngle(jolt * kGoldenAngle) * (strength * (1 - k));
+                      t->transform().setLocalPosition(*origin + Vec3(offset));
+                  }});
+}
+
+Tween Tweens::value(GameObject& owner, float from, float to, float seconds, std::function<void(float)> step) {
+    return start({Ref<GameObject>(owner), seconds, nullptr,
+                  [from, to, step = std::move(step)](float k) { step(from + (to - from) * k); }});
+}
+
+void Tweens::killTweens(const GameObject& target) {
+    if (TweenSystem* s = Engine::exists() ? Engine::current().system<TweenSystem>() : nullptr) s->kill(target);
+}
+
+}  // namespace eng
