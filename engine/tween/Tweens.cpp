@@ -53,6 +53,20 @@ Tween alongPath(GameObject& target, std::vector<Vec2> waypoints, float seconds, 
                   [t, path](float k) { t->transform().setPosition(path->at(k)); }});
 }
 
+// A tween of a transform value read when it begins; `write` blends from it by k.
+template <class Read, class Write>
+Tween fromCurrent(GameObject& target, float seconds, Read read, Write write) {
+    using Value = decltype(read(target.transform()));
+    auto from = std::make_shared<Value>();
+    Ref<GameObject> t(target);
+    return start({t, seconds,
+                  [t, from, read]() -> std::optional<float> {
+                      *from = read(t->transform());
+                      return std::nullopt;
+                  },
+                  [t, from, write](float k) { write(t->transform(), *from, k); }});
+}
+
 // An alpha fade writes only the alpha, so it can run beside a colour tween on the same object.
 Tween tint(GameObject& target, float seconds, std::function<Color(Color from)> destination, bool alphaOnly) {
     struct Entry {
@@ -99,25 +113,15 @@ Tween Tweens::pathAtSpeed(GameObject& target, std::vector<Vec2> waypoints, float
 }
 
 Tween Tweens::scaleTo(GameObject& target, Vec2 to, float seconds) {
-    auto from = std::make_shared<Vec2>();
-    Ref<GameObject> t(target);
-    return start({t, seconds,
-                  [t, from]() -> std::optional<float> {
-                      *from = t->transform().localScale();
-                      return std::nullopt;
-                  },
-                  [t, from, to](float k) { t->transform().setLocalScale(Vec2::lerp(*from, to, k)); }});
+    return fromCurrent(
+        target, seconds, [](Transform& t) { return t.localScale(); },
+        [to](Transform& t, Vec2 from, float k) { t.setLocalScale(Vec2::lerp(from, to, k)); });
 }
 
 Tween Tweens::rotateTo(GameObject& target, float degrees, float seconds) {
-    auto from = std::make_shared<float>();
-    Ref<GameObject> t(target);
-    return start({t, seconds,
-                  [t, from]() -> std::optional<float> {
-                      *from = t->transform().localAngle();
-                      return std::nullopt;
-                  },
-                  [t, from, degrees](float k) { t->transform().setLocalAngle(*from + (degrees - *from) * k); }});
+    return fromCurrent(
+        target, seconds, [](Transform& t) { return t.localAngle(); },
+        [degrees](Transform& t, float from, float k) { t.setLocalAngle(from + (degrees - from) * k); });
 }
 
 Tween Tweens::colorTo(GameObject& target, Color to, float seconds) {
@@ -129,19 +133,14 @@ Tween Tweens::alphaTo(GameObject& target, float alpha, float seconds) {
 }
 
 Tween Tweens::shake(GameObject& target, float seconds, float strength, float vibrato) {
-    auto origin = std::make_shared<Vec3>();
-    Ref<GameObject> t(target);
-    return start({t, seconds,
-                  [t, origin]() -> std::optional<float> {
-                      *origin = t->transform().localPosition();
-                      return std::nullopt;
-                  },
-                  [t, origin, seconds, strength, vibrato](float k) {
-                      // Each jolt points a golden angle on from the last: spread out, and the same every run.
-                      float jolt = std::floor(k * seconds * vibrato);
-                      Vec2 offset = k >= 1 ? Vec2{} : Vec2::fromAngle(jolt * kGoldenAngle) * (strength * (1 - k));
-                      t->transform().setLocalPosition(*origin + Vec3(offset));
-                  }});
+    return fromCurrent(
+        target, seconds, [](Transform& t) { return t.localPosition(); },
+        [seconds, strength, vibrato](Transform& t, Vec3 origin, float k) {
+            // Each jolt points a golden angle on from the last: spread out, and the same every run.
+            float jolt = std::floor(k * seconds * vibrato);
+            Vec2 offset = k >= 1 ? Vec2{} : Vec2::fromAngle(jolt * kGoldenAngle) * (strength * (1 - k));
+            t.setLocalPosition(origin + Vec3(offset));
+        });
 }
 
 Tween Tweens::value(GameObject& owner, float from, float to, float seconds, std::function<void(float)> step) {

@@ -6,6 +6,8 @@
 
 #include "engine/anim/AnimTestSupport.hpp"
 #include "engine/anim/Animation.hpp"
+#include "engine/anim/SpriteSwappable.hpp"
+#include "engine/anim/Tintable.hpp"
 #include "support/EngineTest.hpp"
 
 using namespace eng;
@@ -238,4 +240,40 @@ TEST_F(ClipPlayerTest, EventWithoutReceiverLogsAnError) {
     log::Capture capture;
     step(30);
     EXPECT_TRUE(capture.hasError("nobodyHasThis"));
+}
+
+namespace {
+// Stands in for an image: colour and sprite reached only through the animation interfaces.
+class Picture : public Cloneable<Picture>, public Tintable, public SpriteSwappable {
+public:
+    Color color = Color::white();
+    std::string sprite;
+    Color tint() const override { return color; }
+    void setTint(Color c) override { color = c; }
+    void setSpriteByName(std::string_view name) override { sprite = name; }
+};
+}  // namespace
+
+TEST_F(ClipPlayerTest, DrivesRectColourActiveAndSpriteProperties) {
+    GameObject& panel = make("Panel", root, true);
+    Picture& picture = panel.add<Picture>();
+    auto show = clip("Show", 1, WrapMode::Once);
+    show->curve("Panel", ClipProperty::AnchoredX, AnimationCurve::linear(0, -100, 1, 0))
+        .curve("Panel", ClipProperty::SizeDeltaY, AnimationCurve::constant(40))
+        .curve("Panel", ClipProperty::ColorA, AnimationCurve::linear(0, 0, 1, 1))
+        .curve("Arm", ClipProperty::Active, AnimationCurve({{0, 1, 0, 0}, {0.49f, 1, 0, 0}, {0.5f, 0, 0, 0}}))
+        .sprites("Panel", {{0, "Chest 1"}, {0.75f, "Chest 1 Open"}});
+    player->addClip(show);
+    player->play("Show");
+    step(15);
+    EXPECT_NEAR(panel.rectTransform()->anchoredPosition().x, -75, 1e-3f);
+    EXPECT_EQ(panel.rectTransform()->sizeDelta().y, 40);
+    EXPECT_NEAR(picture.color.a, 0.25f, 1e-4f);
+    EXPECT_EQ(picture.color.r, 1);
+    EXPECT_TRUE(arm->activeSelf());
+    EXPECT_EQ(picture.sprite, "Chest 1");
+    step(46);  // past the end: exactly the last keys
+    EXPECT_FALSE(arm->activeSelf());
+    EXPECT_EQ(picture.sprite, "Chest 1 Open");
+    EXPECT_EQ(picture.color.a, 1);
 }
