@@ -158,13 +158,14 @@ TEST_F(LocalServicesTest, MissingServicesBecomeMemoryOnlyStandIns) {
     uninstall();
 }
 
-// Installed with the engine, polled by its frames, dropped when it shuts down.
+// Installed with the engine, polled by its frames, dropped when it shuts down. The platform's own
+// services module polls whatever set is installed.
 class ServicesSystemTest : public testing_support::EngineTest {};
 
 TEST_F(ServicesSystemTest, FramesDeliverAnswersAndShutdownDropsTheServices) {
     testing_support::TempDir dir;
     LocalServiceOptions options{dir.path(), false, {.answer = AdAnswer::Ready, .answerFrames = 2, .bannerFills = true}};
-    engine().addSystem(std::make_unique<ServicesSystem>(localServices(options)));
+    install(localServices(options));
     std::vector<VideoResult> results;
     ads().show(kRewardedPlacement, [&](VideoResult r) { results.push_back(r); });
     bool analyticsReady = false;
