@@ -1,6 +1,7 @@
 #include "engine/Platform.hpp"
 
 #include "engine/core/Window.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
 
 namespace eng {
 namespace {
@@ -19,6 +20,7 @@ std::unique_ptr<Platform> Platform::start(const PlatformOptions& options) {
         }
     }
     p->engine_ = std::make_unique<Engine>(options.engine);
+    p->engine_->addSystem(std::make_unique<PhysicsSystem>());
     if (p->window_) p->engine_->setEventPump([w = p->window_.get()] { w->pumpEvents(); });
     return p;
 }
