@@ -51,7 +51,10 @@ private:
 };
 
 class PhysicsTest : public testing_support::EngineTest {
-protected:
+public:  // case tables in the tests reach the builders
+    using EngineTest::make;
+    using EngineTest::step;
+
     void SetUp() override {
         EngineTest::SetUp();
         eng::Physics2D::setGravity({0, 0});
