@@ -191,11 +191,12 @@ void Rigidbody2D::applyMotion() {
 }
 
 void Rigidbody2D::applyMass() {
-    // Box2D recomputes mass from the fixtures whenever they change: an explicit mass goes back on
-    // top, scaling the inertia so that the shape's mass distribution stays.
-    if (!body_ || body_->GetType() != b2_dynamicBody || settings_.useAutoMass) return;
-    b2MassData data;
+    // Shapes edited in place leave Box2D's mass stale, so it is always recomputed here; an explicit
+    // mass then goes on top, scaling the inertia so that the shape's mass distribution stays.
+    if (!body_ || body_->GetType() != b2_dynamicBody) return;
     body_->ResetMassData();
+    if (settings_.useAutoMass) return;
+    b2MassData data;
     body_->GetMassData(&data);
     data.I = data.mass > 0 ? data.I * settings_.mass / data.mass : 0;
     data.mass = settings_.mass;
