@@ -235,8 +235,12 @@ void Collider2D::rebuildShapes() {
 }
 
 void Collider2D::syncPose() {
-    if (transform().poseVersion() == seenVersion_) return;
-    seenVersion_ = transform().poseVersion();
+    std::uint64_t version = transform().poseVersion();
+    if (version == seenVersion_) return;
+    seenVersion_ = version;
+    // On its body's own object, a pose the body itself just wrote back leaves the shape as it was.
+    if (Rigidbody2D* rb = attached_.get(); rb && &rb->gameObject() == &gameObject() && rb->writtenVersion_ == version)
+        return;
     if (hiddenBody_) {
         const Affine2& m = transform().localToWorld();
         hiddenBody_->SetTransform(detail::toB2(m.translation()), m.visualAngle() * kDegToRad);

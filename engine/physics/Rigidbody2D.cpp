@@ -283,7 +283,7 @@ void Rigidbody2D::writePose() {
     Affine2 shape = detail::visualFrame(m).inverse() * m;
     Affine2 frame = Affine2::trs(detail::fromB2(body_->GetPosition()), body_->GetAngle() * kRadToDeg, {1, 1});
     t.setWorldMatrix(frame * shape);
-    syncedVersion_ = t.poseVersion();
+    syncedVersion_ = writtenVersion_ = t.poseVersion();
 }
 
 int Rigidbody2D::depth() const {

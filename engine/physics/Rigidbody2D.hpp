@@ -147,6 +147,8 @@ private:
     b2Body* body_ = nullptr;
     detail::PhysicsWorld* world_ = nullptr;
     std::uint64_t syncedVersion_ = 0;
+    /// The pose version its last write-back left (shapes on its object need no check then).
+    std::uint64_t writtenVersion_ = 0;
     int depth_ = 0;
 };
 
