@@ -6,6 +6,7 @@
 #include "engine/audio/NullAudioBackend.hpp"
 #include "engine/core/Window.hpp"
 #include "engine/net/HttpSystem.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/services/ServicesSystem.hpp"
 #include "engine/store/PreferenceStore.hpp"
@@ -39,6 +40,7 @@ std::unique_ptr<Platform> Platform::start(const PlatformOptions& options) {
     if (!options.headless) sound = MixerAudioBackend::open();
     if (!sound) sound = std::make_unique<NullAudioBackend>();
     p->engine_->addSystem(std::make_unique<AudioSystem>(std::move(sound)));
+    p->engine_->addSystem(std::make_unique<PhysicsSystem>());
     if (p->window_) p->engine_->setEventPump([w = p->window_.get()] { w->pumpEvents(); });
     return p;
 }
