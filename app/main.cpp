@@ -23,6 +23,7 @@ struct Options {
     unsigned seed = 0;
     bool seedGiven = false;
     std::string language;
+    std::string screenshot;
 };
 
 int fail(const std::string& message) {
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", o.scene, "Start in this scene");
     cli.add_option("--data-dir", o.dataDir, "Keep the player's data in this folder");
     auto* seed = cli.add_option("--seed", o.seed, "Seed of the random source");
+    cli.add_option("--screenshot", o.screenshot, "Software-render the last frame and write it to this PNG file");
     cli.add_option("--language", o.language, "Language code to use instead of the device's (en, fr, zh-Hant...)");
     try {
         cli.parse(argc, argv);
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
 
     eng::PlatformOptions platform;
     platform.headless = o.headless;
+    platform.screenshotPath = o.screenshot;
     platform.engine.virtualClock = o.headless;
     platform.engine.seed = o.seedGiven ? o.seed : static_cast<unsigned>(std::random_device{}());
     auto game = eng::Platform::start(platform);

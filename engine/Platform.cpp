@@ -1,6 +1,8 @@
 #include "engine/Platform.hpp"
 
 #include "engine/core/Window.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/ui/UISystem.hpp"
 
 namespace eng {
 namespace {
@@ -20,6 +22,11 @@ std::unique_ptr<Platform> Platform::start(const PlatformOptions& options) {
     }
     p->engine_ = std::make_unique<Engine>(options.engine);
     if (p->window_) p->engine_->setEventPump([w = p->window_.get()] { w->pumpEvents(); });
+    RendererKind kind = options.renderer.value_or(
+        p->window_ ? RendererKind::Window : (options.screenshotPath.empty() ? RendererKind::None : RendererKind::Software));
+    p->engine_->addSystem(std::make_unique<UISystem>());
+    p->engine_->addSystem(std::make_unique<RenderSystem>(kind, p->window_ ? p->window_->handle() : nullptr,
+                                                         options.screenshotPath));
     return p;
 }
 

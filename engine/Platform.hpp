@@ -1,9 +1,11 @@
 #pragma once
 // Starts the engine with every platform module, in a window or headless.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.hpp"
+#include "engine/render/RendererKind.hpp"
 
 namespace eng {
 
@@ -15,6 +17,10 @@ struct PlatformOptions {
     bool headless = true;
     /// Window size in pixels.
     int width = 1280, height = 720;
+    /// When set, the last frame is written there as a PNG at shutdown (headless runs then draw in software).
+    std::string screenshotPath;
+    /// Overrides the drawing backend (default: Window with a window, else None, or Software for a screenshot).
+    std::optional<RendererKind> renderer;
     EngineOptions engine;
 };
 
