@@ -15,7 +15,7 @@ bool EventTrigger::handles(PointerKind kind) const {
 }
 
 void EventTrigger::receive(const PointerEventData& e) {
-    // By index: a callback may add entries (and move the list) while it runs.
+    // By index: a callback may add entries while it runs.
     for (std::size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i].kind == e.kind) entries_[i].callback.raise(e);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Pointer events to callbacks: (kind, event list) entries added from code or bound as scene data.
-#include <vector>
+#include <deque>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
@@ -24,10 +24,12 @@ public:
     bool handles(PointerKind kind) const;
     /// Runs the entries of the event's kind.
     void receive(const PointerEventData& e);
-    const std::vector<Entry>& entries() const { return entries_; }
+    const std::deque<Entry>& entries() const { return entries_; }
 
 private:
-    std::vector<Entry> entries_;
+    // A deque keeps the events in place as entries are added: an event moved by copying would lose its
+    // code listeners.
+    std::deque<Entry> entries_;
 };
 
 }  // namespace eng
