@@ -21,15 +21,15 @@ void DrawContext::quad(const std::array<Vec2, 4>& world, Color color, const std:
     if (color.a <= 0) return;
     std::array<Vec2, 4> p;
     for (int i = 0; i < 4; ++i) p[i] = toPixels_.point(world[i]);
-    // Upright, unmirrored quads with the whole texture take SDL's rectangle path, much cheaper in software.
+    // Upright, unmirrored quads take SDL's rectangle path, much cheaper in software.
     bool upright = near(p[0].x, p[1].x) && near(p[2].x, p[3].x) && near(p[1].y, p[2].y) && near(p[0].y, p[3].y) &&
-                   p[0].x < p[3].x && p[1].y < p[0].y;
-    if (upright && uv == Rect{0, 0, 1, 1}) {
+                   p[0].x < p[3].x && p[1].y < p[0].y && uv.width > 0 && uv.height > 0;
+    if (upright) {
         Rect r{p[1].x, p[1].y, p[2].x - p[1].x, p[0].y - p[1].y};
         if (texture.empty())
             renderer_.fillRect(r, color);
         else
-            renderer_.copy(texture, r, color);
+            renderer_.copy(texture, uv, r, color);
         return;
     }
     std::array<Renderer::Vertex, 4> v{{{p[0], color, {uv.x, uv.y + uv.height}},

@@ -20,6 +20,10 @@ struct SdlDeleter {
 template <class T>
 using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
+// SDL's software blitters have fast paths into ARGB8888 only; everything else falls to a slow generic
+// blit, several times slower for a busy screen.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
 // Textures not drawn for this many frames are released (counters and timers make new text runs often).
 constexpr std::uint64_t kTextureIdleFrames = 300;
 
@@ -34,21 +38,22 @@ struct Renderer::State {
     struct CachedTexture {
         SdlPtr<SDL_Texture> texture;
         std::uint64_t lastUsed = 0;
+        bool opaque = false;  // every pixel has full alpha
     };
     std::unordered_map<std::string, CachedTexture> textures;
     std::uint64_t frame = 0;
     std::vector<SDL_Vertex> scratch;
 
-    SDL_Texture* find(std::string_view key) {
+    CachedTexture* find(std::string_view key) {
         auto it = textures.find(std::string(key));
         if (it == textures.end()) return nullptr;
         it->second.lastUsed = frame;
-        return it->second.texture.get();
+        return &it->second;
     }
     bool makeSoftware(int w, int h) {
         textures.clear();
         renderer.reset();
-        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32));
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, kFormat));
         if (!surface) return false;
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         return renderer != nullptr;
@@ -114,20 +119,27 @@ bool Renderer::hasTexture(std::string_view key) { return s_->find(key) != nullpt
 
 void Renderer::addTexture(std::string key, const Pixmap& pixels) {
     if (pixels.empty()) return;
-    SdlPtr<SDL_Texture> t(SDL_CreateTexture(s_->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                            pixels.width(), pixels.height()));
+    SdlPtr<SDL_Texture> t(
+        SDL_CreateTexture(s_->renderer.get(), kFormat, SDL_TEXTUREACCESS_STATIC, pixels.width(), pixels.height()));
     if (!t) {
         log::error(fmt::format("Cannot create a texture of {}x{}: {}", pixels.width(), pixels.height(), SDL_GetError()));
         return;
     }
-    SDL_UpdateTexture(t.get(), nullptr, pixels.data(), pixels.pitch());
+    std::vector<std::uint8_t> converted(std::size_t(pixels.pitch()) * pixels.height());
+    SDL_ConvertPixels(pixels.width(), pixels.height(), SDL_PIXELFORMAT_RGBA32, pixels.data(), pixels.pitch(), kFormat,
+                      converted.data(), pixels.pitch());
+    SDL_UpdateTexture(t.get(), nullptr, converted.data(), pixels.pitch());
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-    s_->textures[std::move(key)] = {std::move(t), s_->frame};
+    bool opaque = true;
+    for (std::size_t i = 3; i < converted.size() && opaque; i += 4) opaque = pixels.data()[i] == 255;
+    s_->textures[std::move(key)] = {std::move(t), s_->frame, opaque};
 }
 
 void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, std::string_view texture) {
-    SDL_Texture* t = texture.empty() ? nullptr : s_->find(texture);
-    if (!texture.empty() && !t) return;
+    State::CachedTexture* cached = texture.empty() ? nullptr : s_->find(texture);
+    if (!texture.empty() && !cached) return;
+    SDL_Texture* t = cached ? cached->texture.get() : nullptr;
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     auto& out = s_->scratch;
     out.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i)
@@ -138,19 +150,30 @@ void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const i
 
 void Renderer::fillRect(Rect pixels, Color color) {
     SDL_Color c = sdlColor(color);
+    // An opaque fill needs no blending, and the plain fill is far cheaper in software.
+    SDL_SetRenderDrawBlendMode(s_->renderer.get(), c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(s_->renderer.get(), c.r, c.g, c.b, c.a);
     SDL_FRect r = sdlRect(pixels);
     SDL_RenderFillRectF(s_->renderer.get(), &r);
+    SDL_SetRenderDrawBlendMode(s_->renderer.get(), SDL_BLENDMODE_BLEND);
 }
 
-void Renderer::copy(std::string_view texture, Rect pixels, Color tint) {
-    SDL_Texture* t = s_->find(texture);
-    if (!t) return;
+void Renderer::copy(std::string_view texture, Rect uv, Rect pixels, Color tint) {
+    State::CachedTexture* cached = s_->find(texture);
+    if (!cached) return;
+    SDL_Texture* t = cached->texture.get();
     SDL_Color c = sdlColor(tint);
+    // Opaque pictures (backdrops) copy without blending: in software the blend is most of the cost.
+    SDL_SetTextureBlendMode(t, cached->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    SDL_Rect src{int(std::lround(uv.x * w)), int(std::lround(uv.y * h)), int(std::lround(uv.width * w)),
+                 int(std::lround(uv.height * h))};
+    if (src.w <= 0 || src.h <= 0) return;
     SDL_FRect r = sdlRect(pixels);
-    SDL_RenderCopyF(s_->renderer.get(), t, nullptr, &r);
+    SDL_RenderCopyF(s_->renderer.get(), t, &src, &r);
 }
 
 void Renderer::setClip(std::optional<Rect> pixels) {

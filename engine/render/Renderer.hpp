@@ -54,8 +54,9 @@ public:
     void drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, std::string_view texture = {});
     /// An axis-aligned rectangle in one colour (the fast path of untransformed images).
     void fillRect(Rect pixels, Color color);
-    /// Copies a texture into an axis-aligned rectangle, tinted (the fast path of untransformed sprites and texts).
-    void copy(std::string_view texture, Rect pixels, Color tint);
+    /// Copies the part `uv` (0..1, v down) of a texture into an axis-aligned rectangle, tinted (the fast
+    /// path of untransformed sprites and texts).
+    void copy(std::string_view texture, Rect uv, Rect pixels, Color tint);
     /// Limits drawing to an output rectangle, or lifts the limit.
     void setClip(std::optional<Rect> pixels);
 
