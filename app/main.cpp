@@ -64,6 +64,12 @@ int main(int argc, char** argv) {
     content::registerAll();
     if (!eng::Scenes::exists(o.scene)) return fail("--scene: no scene named \"" + o.scene + "\"");
 
+    if (!o.screenshot.empty()) {
+        // A stale file must not pass for this run's picture.
+        std::error_code ec;
+        std::filesystem::remove(o.screenshot, ec);
+    }
+
     eng::PlatformOptions platform;
     platform.headless = o.headless;
     platform.screenshotPath = o.screenshot;
@@ -74,5 +80,8 @@ int main(int argc, char** argv) {
 
     eng::Scenes::loadNow(o.scene);
     game->engine().run(o.frames);
+    game.reset();  // the last frame is written at shutdown
+    if (!o.screenshot.empty() && !std::filesystem::exists(o.screenshot))
+        return fail("--screenshot: could not write " + o.screenshot);
     return 0;
 }
