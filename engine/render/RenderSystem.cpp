@@ -1,6 +1,5 @@
 #include "engine/render/RenderSystem.hpp"
 
-#include "engine/core/Log.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawContext.hpp"
@@ -13,6 +12,8 @@ RenderSystem::RenderSystem(RendererKind kind, SDL_Window* window, std::string sc
     : kind_(kind), screenshotPath_(std::move(screenshotPath)) {
     if (kind == RendererKind::Window && window) renderer_ = Renderer::forWindow(window);
     if (kind == RendererKind::Software) renderer_ = Renderer::software(Screen::width(), Screen::height());
+    if (!screenshotPath_.empty() && !(renderer_ && renderer_->isSoftware()))
+        shot_ = Renderer::software(Screen::width(), Screen::height());
 }
 
 RenderSystem::~RenderSystem() = default;
@@ -26,24 +27,15 @@ void RenderSystem::drawScene(Renderer& renderer) {
     renderer.present();
 }
 
-bool RenderSystem::screenshot(const std::string& path) {
-    auto renderer = Renderer::software(Screen::width(), Screen::height());
-    if (!renderer) return false;
-    drawScene(*renderer);
-    return renderer->savePng(path);
-}
-
 void RenderSystem::onRender() {
     if (renderer_) drawScene(*renderer_);
+    if (shot_) drawScene(*shot_);
 }
 
 void RenderSystem::onShutdown() {
     if (screenshotPath_.empty()) return;
-    // A software frame is already the last frame's pixels; a window's is drawn again in software.
-    if (renderer_ && renderer_->isSoftware())
-        renderer_->savePng(screenshotPath_);
-    else
-        screenshot(screenshotPath_);
+    if (Renderer* software = shot_ ? shot_.get() : renderer_.get())
+        software->savePng(screenshotPath_);
 }
 
 }  // namespace eng

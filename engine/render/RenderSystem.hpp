@@ -25,8 +25,6 @@ public:
 
     /// Draws the current scene into a renderer and finishes the frame (also used by tests).
     static void drawScene(Renderer& renderer);
-    /// Software-renders the current scene at the screen's size and writes it as a PNG.
-    static bool screenshot(const std::string& path);
 
     void onRender() override;
     void onShutdown() override;
@@ -34,6 +32,9 @@ public:
 private:
     RendererKind kind_;
     std::unique_ptr<Renderer> renderer_;
+    // With a window and a screenshot wanted, each frame is also drawn in software: by shutdown the
+    // scene is gone, so the last frame must already be there.
+    std::unique_ptr<Renderer> shot_;
     std::string screenshotPath_;
 };
 

@@ -20,9 +20,9 @@ bool hasMask(const GameObject& o) {
 
 bool Canvas::isRootCanvas() const { return gameObject().inAncestors<Canvas>() == nullptr; }
 
-Canvas* Canvas::rootCanvas() {
-    Canvas* root = this;
-    for (Canvas* c = gameObject().inAncestors<Canvas>(); c; c = c->gameObject().inAncestors<Canvas>()) root = c;
+const Canvas* Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (const Canvas* c = gameObject().inAncestors<Canvas>(); c; c = c->gameObject().inAncestors<Canvas>()) root = c;
     return root;
 }
 
@@ -32,7 +32,7 @@ int Canvas::sortingOrder() const {
 }
 
 float Canvas::scaleFactor() const {
-    const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+    const Canvas* root = rootCanvas();
     CameraView v = root->view();
     auto* scaler = root->gameObject().get<CanvasScaler>();
     return scaler ? scaler->scaleFactor(v.screenWidth, v.screenHeight) : 1.0f;

@@ -33,7 +33,7 @@ public:
     /// Whether no canvas lies above this one.
     bool isRootCanvas() const;
     /// The outermost canvas this one lies in (itself when root).
-    Canvas* rootCanvas();
+    const Canvas* rootCanvas() const;
     /// Screen pixels per canvas unit (the root's scaler, 1 without one).
     float scaleFactor() const;
     /// The view a screen-space canvas covers.
