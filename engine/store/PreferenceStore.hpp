@@ -1,0 +1,66 @@
+#pragma once
+// The player's preferences: 32-bit integers, 32-bit floats and texts under case-sensitive keys,
+// kept in one SQLite database so that every write survives a crash the moment it returns.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class PreferenceStore {
+public:
+    /// Name of the database file inside the data folder.
+    static constexpr std::string_view kFileName = "preferences.db";
+
+    /// Opens the store in `dir`, creating the folder and the file when missing. Never fails: an
+    /// unusable or corrupt file is logged, moved aside under a dated name and replaced by a fresh
+    /// store; when even that cannot be written the store lives in memory for this run.
+    static std::unique_ptr<PreferenceStore> open(const std::filesystem::path& dir);
+    /// A store that lives in memory only (tests).
+    static std::unique_ptr<PreferenceStore> inMemory();
+
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    /// The integer under `key`; `def` when the key is missing or holds another type.
+    int getInt(std::string_view key, int def = 0) const;
+    /// The float under `key`; `def` when the key is missing or holds another type.
+    float getFloat(std::string_view key, float def = 0.0f) const;
+    /// The text under `key`; `def` when the key is missing or holds another type.
+    std::string getString(std::string_view key, std::string_view def = {}) const;
+
+    /// Stores the value under `key`, replacing any value of any type, and commits at once.
+    /// False (with an error line) when the database refused the write.
+    bool setInt(std::string_view key, int value);
+    bool setFloat(std::string_view key, float value);
+    bool setString(std::string_view key, std::string_view value);
+
+    /// Whether `key` holds a value of any type.
+    bool hasKey(std::string_view key) const;
+    /// Removes `key` (nothing when missing) and commits; false when the database refused.
+    bool deleteKey(std::string_view key);
+    /// Removes every key in one commit; false when the database refused.
+    bool deleteAll();
+    /// Folds the write-ahead log into the database file. Writes are durable without it.
+    bool save();
+
+    /// The database file; empty for a store in memory.
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    struct Impl;
+    PreferenceStore(std::unique_ptr<Impl> impl, std::filesystem::path file);
+
+    std::unique_ptr<Impl> impl_;
+    std::filesystem::path file_;
+};
+
+/// The store the game reads and writes: the one the platform installed, or (until then) one in
+/// memory. Main thread only.
+PreferenceStore& store();
+/// Makes `store` the current one (the platform at start, tests); null drops the current one.
+void setStore(std::unique_ptr<PreferenceStore> store);
+
+}  // namespace eng
