@@ -1,6 +1,11 @@
 #include "engine/Platform.hpp"
 
+#include "engine/anim/AnimationSystem.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/audio/MixerAudioBackend.hpp"
+#include "engine/audio/NullAudioBackend.hpp"
 #include "engine/core/Window.hpp"
+#include "engine/tween/TweenSystem.hpp"
 
 namespace eng {
 namespace {
@@ -19,6 +24,12 @@ std::unique_ptr<Platform> Platform::start(const PlatformOptions& options) {
         }
     }
     p->engine_ = std::make_unique<Engine>(options.engine);
+    p->engine_->addSystem(std::make_unique<TweenSystem>());
+    p->engine_->addSystem(std::make_unique<AnimationSystem>());
+    std::unique_ptr<AudioBackend> sound;
+    if (!options.headless) sound = MixerAudioBackend::open();
+    if (!sound) sound = std::make_unique<NullAudioBackend>();
+    p->engine_->addSystem(std::make_unique<AudioSystem>(std::move(sound)));
     if (p->window_) p->engine_->setEventPump([w = p->window_.get()] { w->pumpEvents(); });
     return p;
 }

@@ -1,0 +1,69 @@
+#include "engine/audio/AudioClip.hpp"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Resources.hpp"
+
+namespace eng {
+namespace {
+// Reads a WAV file's length without an audio device; other formats report 0 until decoded.
+float fileSeconds(const std::string& path) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) return 0;
+    SDL_FreeWAV(buffer);
+    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    return frameBytes > 0 && spec.freq > 0 ? static_cast<float>(bytes) / static_cast<float>(frameBytes * spec.freq) : 0;
+}
+}  // namespace
+
+AudioClip::AudioClip(std::string name, Pcm samples)
+    : name_(std::move(name)), samples_(std::move(samples)),
+      seconds_(static_cast<float>(samples_.size()) / kSampleRate) {}
+
+AudioClip::AudioClip(std::string name, std::string path, float seconds)
+    : name_(std::move(name)), path_(std::move(path)), seconds_(seconds) {}
+
+void AudioClip::addSynth(std::string name, std::function<Pcm()> synth) {
+    Resources::add<AudioClip>(name, [name, synth = std::move(synth)] { return std::make_shared<AudioClip>(name, synth()); });
+}
+
+std::shared_ptr<const AudioClip> AudioClip::named(std::string_view name) {
+    if (auto clip = Resources::tryLoad<AudioClip>(name)) return clip;
+    std::string key(name);
+    if (Resources::isSafeName(name))
+        for (const char* ext : {".wav", ".ogg"}) {
+            std::string path = std::string(BOWSTRING_ASSET_DIR) + "/sounds/" + key + ext;
+            if (!std::filesystem::exists(path)) continue;
+            float seconds = fileSeconds(path);
+            Resources::add<AudioClip>(key, [key, path, seconds] { return std::make_shared<AudioClip>(key, path, seconds); });
+            return Resources::load<AudioClip>(name);
+        }
+    log::info(fmt::format("Sound \"{}\" is missing: a placeholder plays instead", name));
+    Resources::add<AudioClip>(key, [key] { return std::make_shared<AudioClip>(key, placeholder(key)); });
+    return Resources::load<AudioClip>(name);
+}
+
+AudioClip::Pcm AudioClip::placeholder(std::string_view name) {
+    std::uint32_t hash = 2166136261u;  // FNV-1a: the same name always sounds the same
+    for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    float frequency = 300.0f + static_cast<float>(hash % 600);
+    constexpr int kLength = kSampleRate / 8;
+    Pcm out(kLength);
+    for (int i = 0; i < kLength; ++i) {
+        float t = static_cast<float>(i) / kSampleRate;
+        float envelope = 1.0f - static_cast<float>(i) / kLength;
+        out[static_cast<std::size_t>(i)] =
+            static_cast<std::int16_t>(8000.0f * envelope * std::sin(2 * std::numbers::pi_v<float> * frequency * t));
+    }
+    return out;
+}
+
+}  // namespace eng
