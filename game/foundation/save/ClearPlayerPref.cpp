@@ -9,10 +9,15 @@
 
 namespace game {
 
-void ClearPlayerPref::awake() {
-    static const bool registered = (eng::Handlers::add("clearPlayerPref", &ClearPlayerPref::clearPlayerPref), true);
+ClearPlayerPref::ClearPlayerPref() {
+    // Registered on first construction: a static initialiser in a static library may never be linked.
+    static const bool registered = [] {
+        eng::Handlers::add("clearPlayerPref", &ClearPlayerPref::clearPlayerPref);
+        return true;
+    }();
     (void)registered;
 }
+
 
 void ClearPlayerPref::clearPlayerPref() {
     if (!GamePref::isTest) {

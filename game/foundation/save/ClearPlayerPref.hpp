@@ -6,11 +6,11 @@ namespace game {
 
 class ClearPlayerPref : public eng::Cloneable<ClearPlayerPref> {
 public:
+    ClearPlayerPref();
+
     /// Deletes every stored key (committed at once), reloads the active scene and quits. Outside
     /// test builds it only logs, so a stray binding cannot wipe a player's progress.
     void clearPlayerPref();
-
-    void awake() override;
 };
 
 }  // namespace game
