@@ -23,6 +23,7 @@ struct Options {
     unsigned seed = 0;
     bool seedGiven = false;
     std::string language;
+    std::string ads = "ready";
 };
 
 int fail(const std::string& message) {
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", o.scene, "Start in this scene");
     cli.add_option("--data-dir", o.dataDir, "Keep the player's data in this folder");
     auto* seed = cli.add_option("--seed", o.seed, "Seed of the random source");
+    cli.add_option("--ads", o.ads, "How the stand-in video ads answer: ready, skipped, failed or notready");
     cli.add_option("--language", o.language, "Language code to use instead of the device's (en, fr, zh-Hant...)");
     try {
         cli.parse(argc, argv);
@@ -51,11 +53,13 @@ int main(int argc, char** argv) {
     o.seedGiven = seed->count() > 0;
     if (o.frames < -1 || (o.frames < 0 && cli.count("--frames"))) return fail("--frames: must be 0 or more");
 
-    if (!o.dataDir.empty()) {
+    auto adAnswer = eng::services::parseAdAnswer(o.ads);
+    if (!adAnswer) return fail("--ads: must be ready, skipped, failed or notready, not \"" + o.ads + "\"");
+    if (!o.dataDir.empty()) eng::App::setDataDir(o.dataDir);
+    {
         std::error_code ec;
-        std::filesystem::create_directories(o.dataDir, ec);
-        if (ec) return fail("--data-dir: cannot create " + o.dataDir + ": " + ec.message());
-        eng::App::setDataDir(o.dataDir);
+        std::filesystem::create_directories(eng::App::dataDir(), ec);
+        if (ec) return fail("--data-dir: cannot create " + eng::App::dataDir() + ": " + ec.message());
     }
     if (!o.language.empty()) eng::App::setLanguageOverride(o.language);
 
@@ -64,6 +68,8 @@ int main(int argc, char** argv) {
 
     eng::PlatformOptions platform;
     platform.headless = o.headless;
+    platform.dataDir = eng::App::dataDir();
+    platform.adAnswer = *adAnswer;
     platform.engine.virtualClock = o.headless;
     platform.engine.seed = o.seedGiven ? o.seed : static_cast<unsigned>(std::random_device{}());
     auto game = eng::Platform::start(platform);

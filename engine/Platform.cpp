@@ -5,6 +5,11 @@
 #include "engine/audio/MixerAudioBackend.hpp"
 #include "engine/audio/NullAudioBackend.hpp"
 #include "engine/core/Window.hpp"
+#include "engine/net/HttpSystem.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
+#include "engine/services/Services.hpp"
+#include "engine/services/ServicesSystem.hpp"
+#include "engine/store/PreferenceStore.hpp"
 #include "engine/tween/TweenSystem.hpp"
 
 namespace eng {
@@ -23,13 +28,19 @@ std::unique_ptr<Platform> Platform::start(const PlatformOptions& options) {
             return nullptr;
         }
     }
+    setStore(options.dataDir.empty() ? PreferenceStore::inMemory() : PreferenceStore::open(options.dataDir));
     p->engine_ = std::make_unique<Engine>(options.engine);
+    p->engine_->addSystem(std::make_unique<net::HttpSystem>());
+    services::LocalServiceOptions serviceOptions{options.dataDir, !options.headless, {}};
+    serviceOptions.ads.answer = options.adAnswer;
+    p->engine_->addSystem(std::make_unique<services::ServicesSystem>(services::localServices(serviceOptions)));
     p->engine_->addSystem(std::make_unique<TweenSystem>());
     p->engine_->addSystem(std::make_unique<AnimationSystem>());
     std::unique_ptr<AudioBackend> sound;
     if (!options.headless) sound = MixerAudioBackend::open();
     if (!sound) sound = std::make_unique<NullAudioBackend>();
     p->engine_->addSystem(std::make_unique<AudioSystem>(std::move(sound)));
+    p->engine_->addSystem(std::make_unique<PhysicsSystem>());
     if (p->window_) p->engine_->setEventPump([w = p->window_.get()] { w->pumpEvents(); });
     return p;
 }
@@ -37,6 +48,7 @@ std::unique_ptr<Platform> Platform::start(const PlatformOptions& options) {
 Platform::~Platform() {
     // Objects go before the modules they use, and the window after both.
     engine_.reset();
+    setStore(nullptr);
     window_.reset();
 }
 

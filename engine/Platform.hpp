@@ -1,9 +1,11 @@
 #pragma once
 // Starts the engine with every platform module, in a window or headless.
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/core/Engine.hpp"
+#include "engine/services/LocalAds.hpp"
 
 namespace eng {
 
@@ -15,6 +17,10 @@ struct PlatformOptions {
     bool headless = true;
     /// Window size in pixels.
     int width = 1280, height = 720;
+    /// The player's data folder (store, service logs); empty keeps everything in memory (tests).
+    std::filesystem::path dataDir;
+    /// How the ad stand-in answers video requests.
+    services::AdAnswer adAnswer = services::AdAnswer::Ready;
     EngineOptions engine;
 };
 

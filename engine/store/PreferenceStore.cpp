@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <ctime>
 #include <limits>
-#include <optional>
 
 #include "engine/core/Log.hpp"
 #include "engine/store/SqliteStatement.hpp"
@@ -28,7 +27,7 @@ struct Close {
 };
 using Connection = std::unique_ptr<sqlite3, Close>;
 
-constexpr std::string_view kSchema =
+constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS preferences ("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 
@@ -125,7 +124,7 @@ struct PreferenceStore::Impl {
         if (std::string check = quickCheck(db.get()); check != "ok") {
             return {nullptr, "integrity check: " + check, inUse(sqlite3_errcode(db.get()))};
         }
-        rc = sqlite3_exec(db.get(), std::string(kSchema).c_str(), nullptr, nullptr, nullptr);
+        rc = sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return {nullptr, describe(db.get(), rc), inUse(rc)};
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         auto impl = std::make_unique<Impl>(std::move(db));

@@ -1,0 +1,110 @@
+#include "engine/physics/internal/ContactRecorder.hpp"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/internal/Units.hpp"
+
+namespace eng::detail {
+
+namespace {
+
+Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+Collision2D sideOf(Collider2D& own, Collider2D& other) {
+    Collision2D r;
+    r.collider = own;
+    r.otherCollider = other;
+    r.rigidbody = own.attachedRigidbody();
+    r.otherRigidbody = other.attachedRigidbody();
+    return r;
+}
+
+}  // namespace
+
+ContactEvent ContactRecorder::describe(ContactEvent::Phase phase, bool trigger, b2Contact& contact, bool bare) {
+    b2Fixture* fa = contact.GetFixtureA();
+    b2Fixture* fb = contact.GetFixtureB();
+    b2Body* ba = fa->GetBody();
+    b2Body* bb = fb->GetBody();
+    ContactEvent e{phase, trigger, sideOf(*colliderOf(fa), *colliderOf(fb)), sideOf(*colliderOf(fb), *colliderOf(fa))};
+    b2Vec2 va = ba->GetLinearVelocity(), vb = bb->GetLinearVelocity();
+    if (!bare && !trigger) {
+        b2WorldManifold wm;
+        contact.GetWorldManifold(&wm);
+        int count = contact.GetManifold()->pointCount;
+        for (int i = 0; i < count; ++i) e.first.points[static_cast<std::size_t>(i)] = fromB2(wm.points[i]);
+        e.first.pointCount = count;
+        e.second.points = e.first.points;
+        e.second.pointCount = count;
+        // Box2D's normal runs from A to B; each side's normal points from the other toward itself.
+        e.first.normal = -fromB2(wm.normal).normalized();
+        e.second.normal = fromB2(wm.normal).normalized();
+        if (count > 0) {
+            va = ba->GetLinearVelocityFromWorldPoint(wm.points[0]);
+            vb = bb->GetLinearVelocityFromWorldPoint(wm.points[0]);
+        }
+    }
+    e.first.relativeVelocity = fromB2(vb - va);
+    e.second.relativeVelocity = fromB2(va - vb);
+    return e;
+}
+
+void ContactRecorder::BeginContact(b2Contact* contact) {
+    Collider2D* a = colliderOf(contact->GetFixtureA());
+    Collider2D* b = colliderOf(contact->GetFixtureB());
+    if (!a || !b) return;
+    bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    auto [it, inserted] = pairs_.try_emplace(ColliderPair::of(a->id(), b->id()));
+    Pair& pair = it->second;
+    pair.contacts.push_back(contact);
+    if (!inserted) return;
+    pair.order = nextOrder_++;
+    pair.trigger = trigger;
+    pair.fresh = true;
+    events_.push_back(describe(ContactEvent::Phase::Enter, trigger, *contact, false));
+}
+
+void ContactRecorder::EndContact(b2Contact* contact) {
+    Collider2D* a = colliderOf(contact->GetFixtureA());
+    Collider2D* b = colliderOf(contact->GetFixtureB());
+    if (!a || !b) return;
+    auto it = pairs_.find(ColliderPair::of(a->id(), b->id()));
+    if (it == pairs_.end()) return;
+    Pair& pair = it->second;
+    std::erase(pair.contacts, contact);
+    if (!pair.contacts.empty()) return;
+    events_.push_back(describe(ContactEvent::Phase::Exit, pair.trigger, *contact, true));
+    pairs_.erase(it);
+}
+
+std::vector<ContactEvent> ContactRecorder::takeEvents() {
+    std::vector<ContactEvent> out;
+    out.reserve(events_.size() + pairs_.size());
+    for (auto& e : events_)
+        if (e.phase == ContactEvent::Phase::Enter) out.push_back(std::move(e));
+    std::vector<const Pair*> staying;
+    for (auto& [key, pair] : pairs_) {
+        if (!pair.fresh) staying.push_back(&pair);
+        pair.fresh = false;
+    }
+    std::sort(staying.begin(), staying.end(), [](const Pair* x, const Pair* y) { return x->order < y->order; });
+    for (const Pair* pair : staying)
+        out.push_back(describe(ContactEvent::Phase::Stay, pair->trigger, *pair->contacts.front(), false));
+    for (auto& e : events_)
+        if (e.phase == ContactEvent::Phase::Exit) out.push_back(std::move(e));
+    events_.clear();
+    return out;
+}
+
+void ContactRecorder::clear() {
+    pairs_.clear();
+    events_.clear();
+}
+
+}  // namespace eng::detail

@@ -1,0 +1,56 @@
+#pragma once
+// Records contacts while Box2D steps (the world is locked then, so nothing is dispatched here) and
+// turns them into enter, stay and exit events per pair of logical colliders.
+#include <box2d/b2_world_callbacks.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.hpp"
+#include "engine/physics/Collision2D.hpp"
+#include "engine/physics/internal/ColliderPair.hpp"
+
+namespace eng {
+class Collider2D;
+}
+
+namespace eng::detail {
+
+/// One event for both colliders of a pair, each side with its own record.
+struct ContactEvent {
+    enum class Phase { Enter, Stay, Exit };
+    Phase phase;           ///< what happened to the pair
+    bool trigger;          ///< a trigger was involved
+    Collision2D first;     ///< the record for the first collider's object
+    Collision2D second;    ///< the record for the second collider's object
+};
+
+class ContactRecorder : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    /// The events since the last call, in dispatch order: enters, then the stays of pairs that
+    /// touched before and still do, then exits (each in the order they happened).
+    std::vector<ContactEvent> takeEvents();
+    /// Forgets everything (the world is going).
+    void clear();
+
+private:
+    struct Pair {
+        std::uint64_t order;                ///< when the pair began touching
+        bool trigger;                       ///< a trigger pair
+        bool fresh;                         ///< began since the last dispatch (no stay yet)
+        std::vector<b2Contact*> contacts;   ///< touching fixture contacts of the pair
+    };
+
+    /// Both sides' records of a touching contact; with points unless `bare`.
+    static ContactEvent describe(ContactEvent::Phase phase, bool trigger, b2Contact& contact, bool bare);
+
+    std::unordered_map<ColliderPair, Pair, ColliderPairHash> pairs_;
+    std::vector<ContactEvent> events_;
+    std::uint64_t nextOrder_ = 0;
+};
+
+}  // namespace eng::detail

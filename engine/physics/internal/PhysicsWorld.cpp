@@ -1,0 +1,300 @@
+#include "engine/physics/internal/PhysicsWorld.hpp"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_joint.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Objects.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Joint2D.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/internal/Units.hpp"
+
+namespace eng::detail {
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr float kUnlimitedRay = 100000.0f;
+
+/// Collects the fixtures a ray meets; Box2D reports them in no particular order.
+class RayCollector : public b2RayCastCallback {
+public:
+    struct Hit {
+        b2Fixture* fixture;
+        b2Vec2 point, normal;
+        float fraction;
+    };
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        hits.push_back({fixture, point, normal, fraction});
+        return 1;  // keep going: every collider on the ray is wanted
+    }
+    std::vector<Hit> hits;
+};
+
+/// Collects the fixtures whose bounding boxes meet a box.
+class BoxCollector : public b2QueryCallback {
+public:
+    bool ReportFixture(b2Fixture* fixture) override {
+        fixtures.push_back(fixture);
+        return true;
+    }
+    std::vector<b2Fixture*> fixtures;
+};
+
+std::vector<b2Fixture*> fixturesNear(b2World& world, Vec2 centre, float radius) {
+    BoxCollector collect;
+    b2AABB box;
+    b2Vec2 c = toB2(centre);
+    float r = lengthToB2(radius);
+    box.lowerBound = c - b2Vec2(r, r);
+    box.upperBound = c + b2Vec2(r, r);
+    world.QueryAABB(&collect, box);
+    return std::move(collect.fixtures);
+}
+
+void sortByCreation(std::vector<Collider2D*>& colliders) {
+    std::sort(colliders.begin(), colliders.end(), [](auto* a, auto* b) { return a->serial() < b->serial(); });
+    colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(toB2({0, -981}))) {
+    world_->SetContactFilter(&filter_);
+    world_->SetContactListener(&recorder_);
+    world_->SetDestructionListener(this);
+    b2BodyDef def;
+    anchor_ = world_->CreateBody(&def);
+}
+
+PhysicsWorld::~PhysicsWorld() { shutdown(); }
+
+PhysicsWorld* PhysicsWorld::find() {
+    if (!Engine::exists()) return nullptr;
+    auto* system = Engine::current().system<PhysicsSystem>();
+    return system ? &system->world() : nullptr;
+}
+
+Vec2 PhysicsWorld::gravity() const { return fromB2(world_->GetGravity()); }
+
+void PhysicsWorld::setGravity(Vec2 gravity) {
+    world_->SetGravity(toB2(gravity));
+    // Sleeping bodies would not notice a new gravity.
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
+}
+
+void PhysicsWorld::refilterAll() {
+    for (Collider2D* c : colliders_) c->refilter();
+}
+
+void PhysicsWorld::refilter(const Collider2D& collider) { collider.refilter(); }
+
+// ---------------------------------------------------------------- membership
+
+void PhysicsWorld::add(Rigidbody2D& body) {
+    bodies_.push_back(&body);
+    bodiesSorted_ = false;
+}
+
+void PhysicsWorld::remove(Rigidbody2D& body) { std::erase(bodies_, &body); }
+void PhysicsWorld::add(Collider2D& collider) { colliders_.push_back(&collider); }
+
+void PhysicsWorld::remove(Collider2D& collider) { std::erase(colliders_, &collider); }
+
+void PhysicsWorld::add(Joint2D& joint) {
+    joints_.push_back(&joint);
+    joint.tryCreate();
+}
+
+void PhysicsWorld::remove(Joint2D& joint) { std::erase(joints_, &joint); }
+
+void PhysicsWorld::reattachColliders(GameObject& root) {
+    for (Collider2D* c : root.selfOrDescendants<Collider2D>()) c->reattachIfMoved();
+}
+
+void PhysicsWorld::createWaitingJoints() {
+    for (std::size_t i = 0; i < joints_.size(); ++i) joints_[i]->tryCreate();
+}
+
+void PhysicsWorld::SayGoodbye(b2Joint* joint) {
+    if (auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer)) j->joint_ = nullptr;
+}
+
+void PhysicsWorld::SayGoodbye(b2Fixture* fixture) {
+    if (auto* c = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer)) std::erase(c->fixtures_, fixture);
+}
+
+// ---------------------------------------------------------------- the frame
+
+void PhysicsWorld::pushPoses() {
+    for (Rigidbody2D* b : bodies_) b->pushPose();
+    for (Collider2D* c : colliders_) c->syncPose();
+    createWaitingJoints();
+}
+
+void PhysicsWorld::step(float dt) {
+    // Code in fixedUpdate may have moved things since the last push.
+    pushPoses();
+    lastStep_ = dt;
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    breakJoints(dt);
+    writePoses();
+    dispatch();
+}
+
+void PhysicsWorld::breakJoints(float dt) {
+    for (std::size_t i = 0; i < joints_.size();) {
+        Joint2D* j = joints_[i];
+        if (j->joint_ && j->overLimit(dt)) {
+            world_->DestroyJoint(j->joint_);
+            j->joint_ = nullptr;
+            j->broken_ = true;
+            broken_.push_back(j);
+            joints_.erase(joints_.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+void PhysicsWorld::writePoses() {
+    if (!bodiesSorted_) {
+        for (Rigidbody2D* b : bodies_) b->depth_ = b->depth();
+        std::stable_sort(bodies_.begin(), bodies_.end(), [](auto* a, auto* b) { return a->depth_ < b->depth_; });
+        bodiesSorted_ = true;
+    }
+    for (Rigidbody2D* b : bodies_) b->writePose();
+}
+
+namespace {
+
+/// Calls `hook` on every component of the object, as they were when it began; components pending
+/// destruction are skipped, and nothing more is delivered once the object itself is.
+template <class Hook>
+void deliver(GameObject& owner, Hook hook) {
+    std::vector<Ref<Component>> receivers;
+    receivers.reserve(owner.components().size());
+    for (auto& c : owner.components()) receivers.emplace_back(c.get());
+    for (auto& r : receivers) {
+        if (owner.pendingDestroy()) return;
+        if (r.usable()) hook(*r);
+    }
+}
+
+}  // namespace
+
+void PhysicsWorld::dispatch() {
+    std::vector<Ref<Joint2D>> broken;
+    broken.swap(broken_);
+    for (auto& ref : broken) {
+        if (!ref.usable()) continue;
+        deliver(ref->gameObject(), [&](Component& c) {
+            if (Joint2D* j = ref.get()) c.onJointBreak(*j);
+        });
+        destroy(ref.get());
+    }
+
+    using Phase = ContactEvent::Phase;
+    for (const ContactEvent& e : recorder_.takeEvents()) {
+        for (const Collision2D* record : {&e.first, &e.second}) {
+            if (!record->collider.usable()) continue;
+            deliver(record->collider->gameObject(), [&](Component& c) {
+                switch (e.phase) {
+                    case Phase::Enter: e.trigger ? c.onTriggerEnter(*record) : c.onCollisionEnter(*record); break;
+                    case Phase::Stay: e.trigger ? c.onTriggerStay(*record) : c.onCollisionStay(*record); break;
+                    case Phase::Exit: e.trigger ? c.onTriggerExit(*record) : c.onCollisionExit(*record); break;
+                }
+            });
+        }
+    }
+}
+
+void PhysicsWorld::shutdown() {
+    if (!world_) return;
+    for (Rigidbody2D* b : bodies_) b->forgetWorld();
+    for (Collider2D* c : colliders_) c->forgetWorld();
+    for (Joint2D* j : joints_) j->forgetWorld();
+    bodies_.clear();
+    colliders_.clear();
+    joints_.clear();
+    broken_.clear();
+    recorder_.clear();
+    world_->SetDestructionListener(nullptr);
+    world_->SetContactListener(nullptr);
+    world_.reset();
+}
+
+// ---------------------------------------------------------------- queries
+
+Collider2D* PhysicsWorld::colliderIn(b2Fixture& fixture, std::uint32_t layerMask) {
+    auto* c = reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
+    if (!c || !(layerMask >> c->gameObject().layer() & 1u)) return nullptr;
+    return c;
+}
+
+std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask) {
+    std::vector<RaycastHit2D> out;
+    Vec2 dir = direction.normalized();
+    if (dir == Vec2{} || !(distance >= 0)) return out;
+    pushPoses();
+    distance = std::min(distance, kUnlimitedRay);
+
+    auto record = [&](Collider2D& c, Vec2 point, Vec2 normal, float d) {
+        auto it = std::find_if(out.begin(), out.end(), [&](const RaycastHit2D& h) { return h.collider == &c; });
+        if (it != out.end() && it->distance <= d) return;
+        RaycastHit2D hit{&c, c.attachedRigidbody(), point, normal, d, c.gameObject().layer(), c.isTrigger()};
+        if (it != out.end())
+            *it = hit;
+        else
+            out.push_back(hit);
+    };
+    // Box2D does not report shapes that hold the ray's start: those are met at once.
+    for (b2Fixture* f : fixturesNear(*world_, origin, 0))
+        if (Collider2D* c = colliderIn(*f, layerMask); c && f->TestPoint(toB2(origin))) record(*c, origin, -dir, 0);
+    if (distance > 0) {
+        RayCollector collect;
+        world_->RayCast(&collect, toB2(origin), toB2(origin + dir * distance));
+        for (auto& h : collect.hits)
+            if (Collider2D* c = colliderIn(*h.fixture, layerMask))
+                record(*c, fromB2(h.point), {h.normal.x, h.normal.y}, h.fraction * distance);
+    }
+    std::sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.collider->serial() < b.collider->serial();
+    });
+    return out;
+}
+
+std::vector<Collider2D*> PhysicsWorld::overlapCircleAll(Vec2 centre, float radius, std::uint32_t layerMask) {
+    pushPoses();
+    b2CircleShape circle;
+    circle.m_radius = lengthToB2(std::max(radius, 0.0f));
+    b2Transform at(toB2(centre), b2Rot(0));
+    std::vector<Collider2D*> out;
+    for (b2Fixture* f : fixturesNear(*world_, centre, radius)) {
+        Collider2D* c = colliderIn(*f, layerMask);
+        if (c && b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())) out.push_back(c);
+    }
+    sortByCreation(out);
+    return out;
+}
+
+Collider2D* PhysicsWorld::overlapPoint(Vec2 point, std::uint32_t layerMask) {
+    pushPoses();
+    std::vector<Collider2D*> out;
+    for (b2Fixture* f : fixturesNear(*world_, point, 0))
+        if (Collider2D* c = colliderIn(*f, layerMask); c && f->TestPoint(toB2(point))) out.push_back(c);
+    sortByCreation(out);
+    return out.empty() ? nullptr : out.front();
+}
+
+}  // namespace eng::detail

@@ -1,0 +1,98 @@
+#pragma once
+// The Box2D world and everything living in it: bodies, colliders, joints, the contact filter and
+// recorder; it syncs poses, steps, breaks joints, writes poses back and dispatches events.
+#include <box2d/b2_world.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/physics/RaycastHit2D.hpp"
+#include "engine/physics/internal/ContactFilter.hpp"
+#include "engine/physics/internal/ContactRecorder.hpp"
+
+namespace eng {
+class Collider2D;
+class GameObject;
+class Joint2D;
+class Rigidbody2D;
+}  // namespace eng
+
+namespace eng::detail {
+
+class PhysicsWorld : private b2DestructionListener {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// The running engine's world, or null (no engine, or no physics module).
+    static PhysicsWorld* find();
+
+    b2World& box2d() { return *world_; }
+    /// A static body at the origin: the other end of joints connected to the world.
+    b2Body& anchorBody() { return *anchor_; }
+
+    Vec2 gravity() const;
+    void setGravity(Vec2 gravity);
+    ContactFilter& filter() { return filter_; }
+    /// Refilters every fixture (after a matrix change).
+    void refilterAll();
+    /// Refilters one collider's fixtures (after an ignore change).
+    static void refilter(const Collider2D& collider);
+
+    // ---- membership: what the sync, the step and the break checks walk ----
+    void add(Rigidbody2D& body);
+    void remove(Rigidbody2D& body);
+    void add(Collider2D& collider);
+    void remove(Collider2D& collider);
+    void add(Joint2D& joint);
+    void remove(Joint2D& joint);
+    /// A body's depth in the hierarchy changed: write-back order must be sorted again.
+    void bodyMoved() { bodiesSorted_ = false; }
+    /// Gives every collider on `root` and below the body it should belong to now.
+    void reattachColliders(GameObject& root);
+    /// Makes the Box2D joints that wait for their bodies.
+    void createWaitingJoints();
+
+    // ---- the frame ----
+    /// Pushes changed transforms into Box2D (before steps and queries).
+    void pushPoses();
+    /// One fixed step: push, step, break joints, write back, dispatch events.
+    void step(float dt);
+    /// Length of the last step in seconds (reaction forces are per step).
+    float lastStep() const { return lastStep_; }
+    /// Drops every Box2D object (the engine is going): components forget theirs.
+    void shutdown();
+
+    // ---- queries (world units) ----
+    std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask);
+    std::vector<Collider2D*> overlapCircleAll(Vec2 centre, float radius, std::uint32_t layerMask);
+    Collider2D* overlapPoint(Vec2 point, std::uint32_t layerMask);
+
+private:
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture* fixture) override;
+
+    void breakJoints(float dt);
+    void writePoses();
+    void dispatch();
+    /// Collider under a fixture when its layer is in the mask.
+    static Collider2D* colliderIn(b2Fixture& fixture, std::uint32_t layerMask);
+
+    std::unique_ptr<b2World> world_;
+    b2Body* anchor_ = nullptr;
+    ContactFilter filter_;
+    ContactRecorder recorder_;
+    std::vector<Rigidbody2D*> bodies_;
+    bool bodiesSorted_ = true;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Joint2D*> joints_;
+    std::vector<Ref<Joint2D>> broken_;
+    float lastStep_ = 1.0f / 60.0f;
+};
+
+}  // namespace eng::detail
