@@ -7,6 +7,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/physics/Collision2D.hpp"
 
 namespace game {
 
@@ -22,6 +23,10 @@ public:
     std::vector<eng::Ref<eng::Transform>> acceptTransforms;
     /// False: the candidate is the other collider's transform alone; true: it and every ancestor.
     bool affectToParent = false;
+
+protected:
+    /// Whether the contact's other collider passes the filter (a swept one never does).
+    bool passes(const eng::Collision2D& contact) const;
 };
 
 }  // namespace game

@@ -23,4 +23,14 @@ std::vector<eng::Transform*> UniGOFunc::getParents(eng::Transform& transform) {
     return out;
 }
 
+std::vector<eng::Collider2D*> UniGOFunc::getAllCollider2D(std::span<eng::GameObject* const> objects, bool enabledOnly) {
+    std::vector<eng::Collider2D*> out;
+    for (eng::GameObject* o : objects) {
+        if (!o) continue;
+        for (eng::Collider2D* c : o->getAll<eng::Collider2D>())
+            if (!enabledOnly || c->enabled()) out.push_back(c);
+    }
+    return out;
+}
+
 }  // namespace game

@@ -5,10 +5,13 @@
 //
 // Actions are copied into the routine; capture handles, never `this` of another object.
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Routine.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Collision2D.hpp"
 
 namespace game {
 
@@ -41,6 +44,13 @@ public:
     }
     /// Every object below, breadth first (children in sibling order, then theirs), inactive included.
     static std::vector<eng::GameObject*> getAllChildren(const eng::GameObject& object) { return object.allDescendants(); }
+
+    /// The colliders on each object itself (not its children), object by object; only enabled ones
+    /// when `enabledOnly`.
+    static std::vector<eng::Collider2D*> getAllCollider2D(std::span<eng::GameObject* const> objects, bool enabledOnly);
+    /// The contact's relative velocity read as the impact: the other body's velocity minus the own
+    /// one, which is the sign our physics already reports (no correction factor needed).
+    static eng::Vec2 collisionVelocity(const eng::Collision2D& contact) { return contact.relativeVelocity; }
 
     /// Adds a copy of the component (its fields verbatim, its lifecycle fresh) to the destination.
     template <class T>
