@@ -24,8 +24,8 @@ std::shared_ptr<Sprite> rounded(int radius) {
         Pixmap pixels(size, size);
         Painter(pixels).fillRoundedRect({0, 0, float(size), float(size)}, float(radius), Color::white());
         const float border = float(radius + 2);
-        sprite = std::make_shared<Sprite>(fmt::format("ads.rounded.{}", radius), std::move(pixels), Vec2{0.5f, 0.5f},
-                                          SpriteBorder{border, border, border, border});
+        sprite = std::make_shared<Sprite>(fmt::format("ads.rounded.{}", radius), std::move(pixels),
+                                          Vec2{0.5f, 0.5f}, SpriteBorder{border, border, border, border});
     }
     return sprite;
 }
@@ -46,8 +46,8 @@ std::shared_ptr<Sprite> softShadow(int blur) {
                 pixels.blend(x, y, Color::white(), t * t);
             }
         const float border = float(blur + 2);
-        sprite = std::make_shared<Sprite>(fmt::format("ads.shadow.{}", blur), std::move(pixels), Vec2{0.5f, 0.5f},
-                                          SpriteBorder{border, border, border, border});
+        sprite = std::make_shared<Sprite>(fmt::format("ads.shadow.{}", blur), std::move(pixels),
+                                          Vec2{0.5f, 0.5f}, SpriteBorder{border, border, border, border});
     }
     return sprite;
 }

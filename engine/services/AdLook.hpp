@@ -17,19 +17,19 @@ inline constexpr int kBannerOrder = 30000;
 /// Sorting order of the video's layer: above the banner too.
 inline constexpr int kVideoOrder = 30001;
 
-inline constexpr Color kBackdrop = Color::hex(0x000000, 0.72f);     ///< dims the game behind a video
-inline constexpr Color kShadow = Color::hex(0x000000, 0.45f);       ///< the panel's soft shadow
-inline constexpr Color kPanel = Color::hex(0x232A33);               ///< the video panel
-inline constexpr Color kScreen = Color::hex(0x141920);              ///< where the video would play
-inline constexpr Color kTrack = Color::hex(0x3A424D);               ///< progress track, neutral button
-inline constexpr Color kAccent = Color::hex(0xFF8A3D);              ///< progress and the final close
-inline constexpr Color kBadge = Color::hex(0xF2B300);               ///< the "AD" mark
-inline constexpr Color kInk = Color::hex(0x1D232B);                 ///< dark text on light shapes
-inline constexpr Color kLightText = Color::hex(0xFFFFFF);           ///< text on dark shapes
-inline constexpr Color kMutedText = Color::hex(0xAEB6C0);           ///< secondary text on dark shapes
-inline constexpr Color kBannerFill = Color::hex(0xECEFF2);          ///< the banner strip
-inline constexpr Color kBannerEdge = Color::hex(0xC9CFD6);          ///< its edge towards the game
-inline constexpr Color kBannerText = Color::hex(0x4A535E);          ///< its caption
+inline constexpr Color kBackdrop = Color::hex(0x000000, 0.72f);  ///< dims the game behind a video
+inline constexpr Color kShadow = Color::hex(0x000000, 0.45f);    ///< the panel's soft shadow
+inline constexpr Color kPanel = Color::hex(0x232A33);            ///< the video panel
+inline constexpr Color kScreen = Color::hex(0x141920);           ///< where the video would play
+inline constexpr Color kTrack = Color::hex(0x3A424D);            ///< progress track, neutral button
+inline constexpr Color kAccent = Color::hex(0xFF8A3D);           ///< progress and the final close
+inline constexpr Color kBadge = Color::hex(0xF2B300);            ///< the "AD" mark
+inline constexpr Color kInk = Color::hex(0x1D232B);              ///< dark text on light shapes
+inline constexpr Color kLightText = Color::hex(0xFFFFFF);        ///< text on dark shapes
+inline constexpr Color kMutedText = Color::hex(0xAEB6C0);        ///< secondary text on dark shapes
+inline constexpr Color kBannerFill = Color::hex(0xECEFF2);       ///< the banner strip
+inline constexpr Color kBannerEdge = Color::hex(0xC9CFD6);       ///< its edge towards the game
+inline constexpr Color kBannerText = Color::hex(0x4A535E);       ///< its caption
 
 /// A white rounded square of that corner radius with 9-slice borders, tinted by the image colour.
 std::shared_ptr<Sprite> rounded(int radius);

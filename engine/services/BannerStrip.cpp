@@ -12,7 +12,9 @@ namespace eng::services {
 namespace {
 using namespace ad_look;
 
-LocalAds* standIn() { return dynamic_cast<LocalAds*>(&ads()); }
+LocalAds* standIn() {
+    return dynamic_cast<LocalAds*>(&ads());
+}
 
 // Writes only on change: each write marks the subtree moved.
 void place(RectTransform& rt, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta) {
@@ -46,8 +48,8 @@ BannerStrip& BannerStrip::create() {
     mark.setType(ImageType::Sliced);
     mark.setColor(kBadge);
     label(badge, "Text", {}, {44, 26}, "<b>Ad</b>", 18, kInk, TextAnchor::MiddleCenter);
-    strip.caption_ = label(content, "Caption", {}, {600, 40}, "Stand-in banner \u00B7 tap to open", 20, kBannerText,
-                           TextAnchor::MiddleCenter);
+    strip.caption_ = label(content, "Caption", {}, {600, 40}, "Stand-in banner \u00B7 tap to open", 20,
+                           kBannerText, TextAnchor::MiddleCenter);
 
     layer.setActive(false);
     return strip;

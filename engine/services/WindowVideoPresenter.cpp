@@ -19,7 +19,9 @@ constexpr Vec2 kTrackSize{672, 8};
 constexpr int kShadowBlur = 28;
 }  // namespace
 
-WindowVideoPresenter::~WindowVideoPresenter() { takeDown(); }
+WindowVideoPresenter::~WindowVideoPresenter() {
+    takeDown();
+}
 
 void WindowVideoPresenter::begin(std::string_view, bool skippable) {
     takeDown();
@@ -55,7 +57,8 @@ void WindowVideoPresenter::build() {
     stretch(backdrop);
     backdrop.add<Image>().setColor(kBackdrop);
 
-    auto& shadow = box(layer, "Shadow", {0, -10}, kPanelSize + Vec2{2.0f * kShadowBlur, 2.0f * kShadowBlur}).add<Image>();
+    const Vec2 spread{2.0f * kShadowBlur, 2.0f * kShadowBlur};
+    auto& shadow = box(layer, "Shadow", {0, -10}, kPanelSize + spread).add<Image>();
     shadow.setSprite(softShadow(kShadowBlur));
     shadow.setType(ImageType::Sliced);
     shadow.setColor(kShadow);
@@ -64,12 +67,13 @@ void WindowVideoPresenter::build() {
     GameObject& panel = shape(layer, "Panel", {}, kPanelSize, kPanel, 20).gameObject();
     GameObject& badge = shape(panel, "Badge", {-310, 165}, {52, 30}, kBadge, 8).gameObject();
     label(badge, "Text", {}, {52, 30}, "<b>AD</b>", 18, kInk, TextAnchor::MiddleCenter);
-    label(panel, "Title", {24, 165}, {580, 44}, "<b>Stand-in video</b>", 30, kLightText, TextAnchor::MiddleLeft);
+    label(panel, "Title", {24, 165}, {580, 44}, "<b>Stand-in video</b>", 30, kLightText,
+          TextAnchor::MiddleLeft);
 
     GameObject& screen = shape(panel, "Screen", {0, 30}, {672, 196}, kScreen, 12).gameObject();
     label(screen, "Play", {0, 28}, {120, 80}, "\u25B6", 64, kTrack, TextAnchor::MiddleCenter);
-    label(screen, "Caption", {0, -50}, {620, 32}, "No ad network here, so this panel plays the video's part.", 20,
-          kMutedText, TextAnchor::MiddleCenter);
+    label(screen, "Caption", {0, -50}, {620, 32}, "No ad network here, so this panel plays the video's part.",
+          20, kMutedText, TextAnchor::MiddleCenter);
 
     GameObject& track = shape(panel, "Track", {0, -90}, kTrackSize, kTrack, 4).gameObject();
     // Grows from the track's left end, keeping its rounded ends.
@@ -85,11 +89,12 @@ void WindowVideoPresenter::build() {
     auto& button = face.gameObject().add<Button>();
     button.onClick.addListener(button, [this] { close(); });
     button_ = button;
-    buttonLabel_ = label(face.gameObject(), "Text", {}, {180, 56}, "", 22, kLightText, TextAnchor::MiddleCenter);
+    buttonLabel_ =
+        label(face.gameObject(), "Text", {}, {180, 56}, "", 22, kLightText, TextAnchor::MiddleCenter);
 }
 
 void WindowVideoPresenter::refresh() {
-    if (!root_.usable()) return;
+    if (!root_.usable() || !status_ || !buttonLabel_ || !progress_ || !buttonFace_ || !button_) return;
     const double elapsed = Time::realtimeSinceStartup() - startedAt_;
     ended_ = elapsed >= kLengthSeconds;
     const bool canClose = !skippable_ || elapsed >= kSkipDelaySeconds;
@@ -103,7 +108,8 @@ void WindowVideoPresenter::refresh() {
         status_->setText(fmt::format("{} in {} s", skippable_ ? "Ends" : "Reward", left));
 
     std::string caption = ended_ ? "Close" : "Skip";
-    if (!canClose) caption = fmt::format("Skip in {}", static_cast<int>(std::ceil(kSkipDelaySeconds - elapsed)));
+    if (!canClose)
+        caption = fmt::format("Skip in {}", static_cast<int>(std::ceil(kSkipDelaySeconds - elapsed)));
     buttonLabel_->setText(fmt::format("<b>{}</b>", caption));
     buttonLabel_->setColor(ended_ ? kInk : canClose ? kLightText : kMutedText);
     buttonFace_->setColor(ended_ ? kAccent : kTrack);

@@ -26,11 +26,15 @@ using eng::services::BannerPosition;
 using testing_support::UiTest;
 namespace look = eng::services::ad_look;
 
-bool same(Color a, Color b) { return testing_support::sameColor(a, b); }
+bool same(Color a, Color b) {
+    return testing_support::sameColor(a, b);
+}
 
 class BannerStripTest : public testing_support::UiTest {
 protected:
-    static eng::services::LocalAds& ads() { return dynamic_cast<eng::services::LocalAds&>(eng::services::ads()); }
+    static eng::services::LocalAds& ads() {
+        return dynamic_cast<eng::services::LocalAds&>(eng::services::ads());
+    }
 
     /// A loaded banner at `position` and its strip.
     void showBanner(BannerPosition position) {
@@ -66,7 +70,9 @@ struct HeightCase {
     int pixels;  // the banner's height on a 720-pixel screen at that density
 };
 
-void PrintTo(const HeightCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HeightCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BannerStripHeight : public BannerStripTest, public ::testing::WithParamInterface<HeightCase> {};
 
@@ -122,8 +128,8 @@ TEST_F(BannerStripTest, ClickTapsTheBannerAndNothingBelow) {
     under.add<eng::Button>().onClick.addListener([&] { ++gameClicks; });
     showBanner(BannerPosition::Bottom);
     click({640, 20});
-    EXPECT_THAT(eventsAfterLoad(),
-                ::testing::ElementsAre(BannerEvent::Opened, BannerEvent::LeftApplication, BannerEvent::Closed));
+    EXPECT_THAT(eventsAfterLoad(), ::testing::ElementsAre(BannerEvent::Opened, BannerEvent::LeftApplication,
+                                                          BannerEvent::Closed));
     EXPECT_EQ(gameClicks, 0);
     click({640, 100});
     EXPECT_EQ(gameClicks, 1);

@@ -18,7 +18,9 @@
 #include "support/UiTest.hpp"
 
 namespace eng::services {
-inline void PrintTo(VideoResult r, std::ostream* os) { *os << name(r); }
+inline void PrintTo(VideoResult r, std::ostream* os) {
+    *os << name(r);
+}
 }  // namespace eng::services
 
 namespace {
@@ -37,7 +39,9 @@ protected:
         UiTest::SetUp();
         ads().setPresenter(std::make_unique<WindowVideoPresenter>());
     }
-    static eng::services::LocalAds& ads() { return dynamic_cast<eng::services::LocalAds&>(eng::services::ads()); }
+    static eng::services::LocalAds& ads() {
+        return dynamic_cast<eng::services::LocalAds&>(eng::services::ads());
+    }
 
     void request(std::string_view placement) {
         ads().show(placement, [this](VideoResult r) { answers.push_back(r); });
@@ -69,7 +73,9 @@ struct CloseCase {
     std::optional<VideoResult> expected;
 };
 
-void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WindowVideoClose : public WindowVideoTest, public ::testing::WithParamInterface<CloseCase> {};
 
@@ -105,14 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
     Closing, WindowVideoClose,
     ::testing::Values(
         CloseCase{"RewardedClosedEarlySkips", kRewardedPlacement, 0.5, 1, VideoResult::Skipped},
-        CloseCase{"RewardedClosedJustBeforeTheEndSkips", kRewardedPlacement, kLength - 0.2, 1, VideoResult::Skipped},
+        CloseCase{"RewardedClosedJustBeforeTheEndSkips", kRewardedPlacement, kLength - 0.2, 1,
+                  VideoResult::Skipped},
         CloseCase{"RewardedClosedAfterTheCountdownFinishes", kRewardedPlacement, kLength + 0.2, 1,
                   VideoResult::Finished},
         CloseCase{"RewardedCountsDownWhileTheGameIsStopped", kRewardedPlacement, kLength + 0.2, 0,
                   VideoResult::Finished},
         CloseCase{"VideoCannotBeSkippedAtFirst", kVideoPlacement, kSkipDelay - 0.5, 1, std::nullopt},
         CloseCase{"VideoSkippedAfterTheDelay", kVideoPlacement, kSkipDelay + 0.2, 0, VideoResult::Skipped},
-        CloseCase{"VideoClosedAfterTheCountdownFinishes", kVideoPlacement, kLength + 0.2, 1, VideoResult::Finished}),
+        CloseCase{"VideoClosedAfterTheCountdownFinishes", kVideoPlacement, kLength + 0.2, 1,
+                  VideoResult::Finished}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A request made while a video shows gets its own video, countdown and answer once the first ends.
