@@ -7,8 +7,10 @@
 #include "engine/core/Window.hpp"
 #include "engine/net/HttpSystem.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
+#include "engine/services/BannerStrip.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/services/ServicesSystem.hpp"
+#include "engine/services/WindowVideoPresenter.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/tween/TweenSystem.hpp"
@@ -47,6 +49,12 @@ std::unique_ptr<Platform> Platform::start(const PlatformOptions& options) {
     RendererKind kind = options.renderer.value_or(
         p->window_ ? RendererKind::Window : (options.screenshotPath.empty() ? RendererKind::None : RendererKind::Software));
     p->engine_->addSystem(std::make_unique<UISystem>());
+    // Headless runs keep the stand-in's set answers; a window shows its banner and videos.
+    auto* ads = p->window_ ? dynamic_cast<services::LocalAds*>(&services::ads()) : nullptr;
+    if (ads) {
+        ads->setPresenter(std::make_unique<services::WindowVideoPresenter>());
+        services::BannerStrip::create();
+    }
     p->engine_->addSystem(std::make_unique<RenderSystem>(kind, p->window_ ? p->window_->handle() : nullptr,
                                                          options.screenshotPath));
     return p;

@@ -10,7 +10,8 @@ namespace eng::services {
 class VideoPresenter {
 public:
     virtual ~VideoPresenter() = default;
-    /// A video of `placement` starts; `skippable` when the player may close it at once.
+    /// A video of `placement` starts; `skippable` for the full-screen video the player may skip,
+    /// false for the rewarded one.
     virtual void begin(std::string_view placement, bool skippable) = 0;
     /// Called at each poll while the video shows, the first time in the poll that began it;
     /// how it ended (Failed, Skipped or Finished) once it is over.
