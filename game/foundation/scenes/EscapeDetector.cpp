@@ -14,11 +14,16 @@ std::vector<eng::Ref<EscapeDetector>>& stack() {
     return list;
 }
 
-// The frame whose press was already answered: a handler that changes the stack (opening or closing a
-// popup) must not let a second detector answer the same press later in the frame.
-std::int64_t& answeredFrame() {
-    static std::int64_t frame = -1;
-    return frame;
+// The press already answered: a handler that changes the stack (opening or closing a popup) must not
+// let a second detector answer the same press later in the frame. The answering detector's handle
+// tells this engine's frames from those of an earlier one (its handle reads null by then).
+struct Answered {
+    std::int64_t frame = -1;
+    eng::Ref<EscapeDetector> by;
+};
+Answered& answered() {
+    static Answered a;
+    return a;
 }
 
 }  // namespace
@@ -45,11 +50,12 @@ void EscapeDetector::leave() {
 }
 
 void EscapeDetector::update() {
-    if (!eng::Input::backPressed() || answeredFrame() == eng::Time::frameCount()) return;
+    if (!eng::Input::backPressed()) return;
+    if (answered().by.alive() && answered().frame == eng::Time::frameCount()) return;
     const auto& list = escapers();
     if (list.empty()) return;
-    answeredFrame() = eng::Time::frameCount();
     eng::Ref<EscapeDetector> top = list.back();
+    answered() = {eng::Time::frameCount(), top};
     top->onEscape.raise();
 }
 
