@@ -1,6 +1,11 @@
 #include "content/Content.hpp"
 
+#include "content/anim/UiClips.hpp"
+#include "content/audio/BackgroundMusicTemplate.hpp"
+#include "content/audio/Sounds.hpp"
+#include "content/look/Sprites.hpp"
 #include "content/scenes/SceneList.hpp"
+#include "content/ui/PopupTemplates.hpp"
 
 namespace content {
 
@@ -8,6 +13,11 @@ void registerAll() {
     static bool done = false;
     if (done) return;
     done = true;
+    registerSprites();
+    registerSounds();
+    registerUiClips();
+    registerBackgroundMusic();
+    registerPopupTemplates();
     registerScenes();
 }
 

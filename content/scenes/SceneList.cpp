@@ -1,16 +1,31 @@
 #include "content/scenes/SceneList.hpp"
 
+#include <string>
+
+#include "content/scenes/HelloScreen.hpp"
+#include "content/scenes/PlaceholderScreen.hpp"
+#include "content/scenes/StartScene.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Scenes.hpp"
 
 namespace content {
 
 void registerScenes() {
-    // Every scene of the list exists from the start so that each switch lands somewhere; each
-    // screen's own builder replaces its shell as the screen is made.
-    const char* names[] = {"HelloScreen",  "StartScene",    "PlayingScene",  "WeaponTrial", "TwoPlayer",
-                           "LevelPlaying", "LevelPlaying2", "LevelPlaying3", "Spin Reward", "OnlinePlay"};
-    for (int i = 0; i < 10; ++i) eng::Scenes::add(names[i], i, [](eng::Scene&) {});
+    eng::Scenes::add("HelloScreen", 0, buildHelloScreen);
+    eng::Scenes::add("StartScene", 1, buildStartScene);
+    // Screens still to come show their title and lead back, so that every switch lands somewhere.
+    struct Shell {
+        const char* name;
+        const char* title;
+    };
+    const Shell shells[] = {{"PlayingScene", "ENDLESS"}, {"WeaponTrial", "TRY-OUT"},  {"TwoPlayer", "TWO PLAYERS"},
+                            {"LevelPlaying", "LEVEL"},   {"LevelPlaying2", "LEVEL"}, {"LevelPlaying3", "LEVEL"},
+                            {"Spin Reward", "SPIN"},     {"OnlinePlay", "ONLINE"}};
+    int index = 2;
+    for (const Shell& s : shells) {
+        std::string title = s.title;
+        eng::Scenes::add(s.name, index++, [title](eng::Scene&) { buildPlaceholderScreen(title); });
+    }
 }
 
 }  // namespace content

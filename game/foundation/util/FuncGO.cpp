@@ -2,6 +2,13 @@
 
 namespace game {
 
+void FuncGO::addEventTrigger(eng::Transform& transform, eng::PointerKind kind, std::function<void()> action) {
+    eng::GameObject& o = transform.gameObject();
+    auto* trigger = o.get<eng::EventTrigger>();
+    if (!trigger) trigger = &o.add<eng::EventTrigger>();
+    trigger->on(kind).addListener(o, [action = std::move(action)](const eng::PointerEventData&) { if (action) action(); });
+}
+
 eng::Routine FuncGO::JumpFrame(std::function<void()> action, int frames) {
     co_await eng::wait::frames(frames);
     action();

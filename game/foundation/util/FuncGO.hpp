@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Routine.hpp"
+#include "engine/ui/EventTrigger.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
 
 namespace game {
@@ -22,6 +23,19 @@ public:
     static eng::Routine JumpFrame(std::function<void()> action, int frames);
     /// Runs the action in the first frame the condition holds, testing it first in the start call.
     static eng::Routine WaitRoutine(std::function<bool()> condition, std::function<void()> action);
+
+    /// The root canvas with the highest sorting order, the last found among equals; null when none.
+    static eng::Canvas* topCanvas() { return eng::Canvas::topmost(true); }
+    /// Clones the named template directly under the top canvas, keeping its local layout. Returns the
+    /// clone's T, or null (logged) without a canvas or template.
+    template <class T>
+    static T* InstantiatePopup(std::string_view resourceName) {
+        eng::GameObject* clone = UniGOFunc::instantiatePopup(resourceName, false);
+        return clone ? clone->get<T>() : nullptr;
+    }
+    /// Appends an entry of that pointer-event kind to the object's trigger (added when missing) that
+    /// runs the action.
+    static void addEventTrigger(eng::Transform& transform, eng::PointerKind kind, std::function<void()> action);
 
     /// The transform itself, then each ancestor up to the root.
     static std::vector<eng::Transform*> getParents(eng::Transform& transform) { return UniGOFunc::getParents(transform); }

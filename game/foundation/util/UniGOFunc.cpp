@@ -1,6 +1,28 @@
 #include "game/foundation/util/UniGOFunc.hpp"
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
+#include "engine/core/Resources.hpp"
+#include "game/services/ads/RectTransformResizeByAds.hpp"
+
 namespace game {
+
+eng::GameObject* UniGOFunc::instantiatePopup(std::string_view resourceName, bool adsSafe) {
+    eng::Canvas* canvas = eng::Canvas::topmost(true);
+    if (!canvas) {
+        eng::log::error(fmt::format("No canvas to open \"{}\" in", resourceName));
+        return nullptr;
+    }
+    eng::GameObject* source = eng::Resources::loadTemplate(resourceName);
+    if (!source) return nullptr;
+    eng::GameObject* parent = &canvas->gameObject();
+    // The popup layer's banner-safe panel (the services layer's component) keeps windows off the banner.
+    if (adsSafe)
+        if (auto* panel = canvas->gameObject().getInChildren<RectTransformResizeByAds>()) parent = &panel->gameObject();
+    return &eng::instantiate(*source, parent);
+}
 
 eng::Routine UniGOFunc::delayRoutine(std::function<void()> action, float seconds) {
     co_await eng::wait::seconds(seconds);

@@ -6,12 +6,14 @@
 // Actions are copied into the routine; capture handles, never `this` of another object.
 #include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
+#include "engine/ui/Canvas.hpp"
 
 namespace game {
 
@@ -51,6 +53,20 @@ public:
     /// The contact's relative velocity read as the impact: the other body's velocity minus the own
     /// one, which is the sign our physics already reports (no correction factor needed).
     static eng::Vec2 collisionVelocity(const eng::Collision2D& contact) { return contact.relativeVelocity; }
+
+    /// The root canvas with the highest sorting order, the first found among equals; null when none.
+    static eng::Canvas* uppderCanvas() { return eng::Canvas::topmost(false); }
+    /// Clones the named template into the banner-safe panel of the top canvas (highest sorting order,
+    /// the last found among equals), or into the canvas itself when it has no active panel, keeping
+    /// its local layout. Returns the clone's T, or null (logged) without a canvas or template.
+    template <class T>
+    static T* InstantiatePopupAdsSize(std::string_view resourceName) {
+        eng::GameObject* clone = instantiatePopup(resourceName, true);
+        return clone ? clone->get<T>() : nullptr;
+    }
+    /// The untyped popup clone: under the top canvas's banner-safe panel when `adsSafe`, else
+    /// directly under the top canvas.
+    static eng::GameObject* instantiatePopup(std::string_view resourceName, bool adsSafe);
 
     /// Adds a copy of the component (its fields verbatim, its lifecycle fresh) to the destination.
     template <class T>

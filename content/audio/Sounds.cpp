@@ -1,0 +1,101 @@
+#include "content/audio/Sounds.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/audio/AudioClip.hpp"
+
+namespace content {
+
+namespace {
+
+using Pcm = eng::AudioClip::Pcm;
+constexpr float rate = eng::AudioClip::kSampleRate;
+constexpr float twoPi = 6.2831853f;
+
+/// A mixing buffer of floats, written out as 16-bit samples at the end.
+struct Mix {
+    std::vector<float> s;
+    explicit Mix(float seconds) : s(static_cast<std::size_t>(seconds * rate), 0.0f) {}
+
+    /// A plucked note: a soft sine with one overtone, quick attack, exponential decay.
+    void note(float start, float freq, float length, float gain) {
+        auto from = static_cast<std::size_t>(start * rate);
+        auto count = static_cast<std::size_t>(length * rate);
+        for (std::size_t i = 0; i < count && from + i < s.size(); ++i) {
+            float t = i / rate;
+            float env = std::min(1.0f, t / 0.01f) * std::exp(-t * 4.0f / length);
+            s[from + i] += gain * env * (std::sin(twoPi * freq * t) + 0.25f * std::sin(twoPi * 2 * freq * t));
+        }
+    }
+    /// A soft kick: a sine falling in pitch.
+    void kick(float start, float gain) {
+        auto from = static_cast<std::size_t>(start * rate);
+        float phase = 0;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(0.18f * rate) && from + i < s.size(); ++i) {
+            float t = i / rate;
+            phase += twoPi * (50 + 90 * std::exp(-t * 30)) / rate;
+            s[from + i] += gain * std::exp(-t * 18) * std::sin(phase);
+        }
+    }
+    Pcm pcm() const {
+        Pcm out(s.size());
+        for (std::size_t i = 0; i < s.size(); ++i)
+            out[i] = static_cast<std::int16_t>(std::clamp(s[i], -1.0f, 1.0f) * 30000);
+        return out;
+    }
+};
+
+float midi(int n) { return 440.0f * std::pow(2.0f, (n - 69) / 12.0f); }
+
+Pcm click() {
+    Pcm out(static_cast<std::size_t>(0.025f * rate));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        float t = i / rate;
+        float square = std::fmod(t * 1800, 1.0f) < 0.5f ? 1.0f : -1.0f;
+        out[i] = static_cast<std::int16_t>(square * std::exp(-t * 160) * 9000);
+    }
+    return out;
+}
+
+Pcm cue(int a, int b) {
+    Mix m(0.5f);
+    m.note(0, midi(a), 0.45f, 0.35f);
+    m.note(0.06f, midi(b), 0.4f, 0.25f);
+    return m.pcm();
+}
+
+/// A loop of `bars` bars of four beats: a bass on each bar, an arpeggio over a chord progression,
+/// and (for the match) a kick on the beats. It ends exactly on a bar so it repeats seamlessly.
+Pcm loop(float bpm, const std::vector<std::vector<int>>& chords, bool kicks, float gain) {
+    float beat = 60 / bpm;
+    Mix m(beat * 4 * static_cast<float>(chords.size()));
+    for (std::size_t bar = 0; bar < chords.size(); ++bar) {
+        float t0 = bar * beat * 4;
+        const auto& ch = chords[bar];
+        m.note(t0, midi(ch[0] - 12), beat * 3.5f, gain * 0.9f);
+        for (int i = 0; i < 8; ++i) {
+            int n = ch[static_cast<std::size_t>(i) % ch.size()] + (i >= 4 ? 12 : 0);
+            m.note(t0 + i * beat / 2, midi(n), beat * 0.9f, gain * 0.45f);
+        }
+        if (kicks)
+            for (int b = 0; b < 4; ++b) m.kick(t0 + b * beat, gain * 0.8f);
+    }
+    return m.pcm();
+}
+
+}  // namespace
+
+void registerSounds() {
+    using eng::AudioClip;
+    AudioClip::addSynth(sound::click, click);
+    AudioClip::addSynth(sound::ting, [] { return cue(84, 91); });
+    AudioClip::addSynth(sound::ready, [] { return cue(72, 79); });
+    AudioClip::addSynth(sound::menu1, [] { return loop(110, {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}, false, 0.3f); });
+    AudioClip::addSynth(sound::menu2, [] { return loop(110, {{62, 65, 69}, {58, 62, 65}, {60, 64, 67}, {57, 60, 64}}, false, 0.3f); });
+    AudioClip::addSynth(sound::match1, [] { return loop(90, {{57, 60, 64}, {53, 57, 60}}, true, 0.3f); });
+    AudioClip::addSynth(sound::match2, [] { return loop(90, {{55, 58, 62}, {51, 55, 58}}, true, 0.3f); });
+}
+
+}  // namespace content

@@ -1,0 +1,200 @@
+#include "content/look/Sprites.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "content/look/Look.hpp"
+#include "engine/render/SpriteRegistry.hpp"
+
+namespace content {
+
+namespace {
+
+using eng::Color;
+using eng::Painter;
+using eng::Rect;
+using eng::Vec2;
+
+constexpr float pi = 3.14159265f;
+const Color white = Color::white();
+
+Vec2 polar(Vec2 c, float r, float degrees) {
+    float a = degrees * pi / 180;
+    return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
+}
+
+/// An arc of round-ended strokes from `from` to `to` degrees.
+void arc(Painter& p, Vec2 c, float r, float from, float to, float width, Color color) {
+    const int steps = 24;
+    for (int i = 0; i < steps; ++i) {
+        float a = from + (to - from) * i / steps, b = from + (to - from) * (i + 1) / steps;
+        p.line(polar(c, r, a), polar(c, r, b), width, color);
+    }
+}
+
+void paintShadow(Painter& p, Vec2 s) {
+    // Nested translucent layers fade the edge over its outer 28 pixels.
+    const int layers = 14;
+    for (int i = 0; i < layers; ++i) {
+        float inset = 2.0f * i;
+        p.fillRoundedRect({inset, inset, s.x - 2 * inset, s.y - 2 * inset}, 40 - inset * 0.5f, {0, 0, 0, 0.07f});
+    }
+}
+
+void paintCoin(Painter& p, Vec2 s) {
+    Vec2 c{s.x / 2, s.y / 2};
+    p.fillCircle(c, 60, look::coinDark);
+    p.fillCircle({c.x, c.y + 3}, 54, look::coin);
+    p.ring({c.x, c.y + 3}, 40, 6, look::coinDark);
+    p.capsule({c.x - 10, c.y - 14}, {c.x - 10, c.y + 20}, 6, look::coinDark);
+    p.capsule({c.x + 10, c.y - 14}, {c.x + 10, c.y + 20}, 6, look::coinDark);
+    p.fillCircle({c.x - 26, c.y + 30}, 8, {1, 1, 1, 0.55f});
+}
+
+void paintDiamond(Painter& p, Vec2 s) {
+    Vec2 c{s.x / 2, s.y / 2};
+    std::vector<Vec2> outline{{c.x - 56, c.y + 18}, {c.x - 30, c.y + 48}, {c.x + 30, c.y + 48}, {c.x + 56, c.y + 18}, {c.x, c.y - 56}};
+    p.polygon(outline, look::diamondDark);
+    std::vector<Vec2> top{{c.x - 46, c.y + 18}, {c.x - 26, c.y + 40}, {c.x + 26, c.y + 40}, {c.x + 46, c.y + 18}};
+    p.polygon(top, look::diamond);
+    std::vector<Vec2> face{{c.x - 46, c.y + 12}, {c.x + 46, c.y + 12}, {c.x, c.y - 44}};
+    p.polygon(face, look::diamond);
+    std::vector<Vec2> shine{{c.x - 20, c.y + 36}, {c.x - 4, c.y + 36}, {c.x - 26, c.y + 14}, {c.x - 38, c.y + 14}};
+    p.polygon(shine, {1, 1, 1, 0.6f});
+}
+
+void paintGear(Painter& p, Vec2 s) {
+    Vec2 c{s.x / 2, s.y / 2};
+    for (int i = 0; i < 8; ++i) p.line(polar(c, 30, i * 45.0f), polar(c, 54, i * 45.0f), 22, white);
+    p.ring(c, 44, 20, white);
+}
+
+void paintPlay(Painter& p, Vec2 s) {
+    std::vector<Vec2> tri{{s.x * 0.3f, s.y * 0.18f}, {s.x * 0.3f, s.y * 0.82f}, {s.x * 0.82f, s.y * 0.5f}};
+    p.polygon(tri, white);
+}
+
+void paintShop(Painter& p, Vec2 s) {
+    p.ring({s.x / 2, s.y * 0.62f}, 26, 9, white);
+    p.fillRoundedRect({s.x * 0.2f, s.y * 0.14f, s.x * 0.6f, s.y * 0.5f}, 12, white);
+}
+
+void paintSpin(Painter& p, Vec2 s) {
+    Vec2 c{s.x / 2, s.y / 2};
+    p.ring(c, 54, 10, white);
+    for (int i = 0; i < 4; ++i) p.line(polar(c, 46, i * 45.0f), polar(c, 46, i * 45.0f + 180), 8, white);
+    p.fillCircle(c, 12, white);
+}
+
+void paintStar(Painter& p, Vec2 s) {
+    Vec2 c{s.x / 2, s.y / 2 - 4};
+    std::vector<Vec2> pts;
+    for (int i = 0; i < 10; ++i) pts.push_back(polar(c, i % 2 == 0 ? 58.0f : 24.0f, 90 + i * 36.0f));
+    p.polygon(pts, white);
+}
+
+void paintMore(Painter& p, Vec2 s) {
+    float q = s.x * 0.3f, g = s.x * 0.1f, o = (s.x - 2 * q - g) / 2;
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) p.fillRoundedRect({o + i * (q + g), o + j * (q + g), q, q}, 10, white);
+}
+
+void paintOnline(Painter& p, Vec2 s) {
+    Vec2 c{s.x / 2, s.y / 2};
+    p.ring(c, 54, 9, white);
+    p.line({c.x - 50, c.y}, {c.x + 50, c.y}, 8, white);
+    arc(p, {c.x + 40, c.y}, 50, 130, 230, 8, white);
+    arc(p, {c.x - 40, c.y}, 50, -50, 50, 8, white);
+}
+
+void paintClose(Painter& p, Vec2 s) {
+    p.line({s.x * 0.25f, s.y * 0.25f}, {s.x * 0.75f, s.y * 0.75f}, 16, white);
+    p.line({s.x * 0.25f, s.y * 0.75f}, {s.x * 0.75f, s.y * 0.25f}, 16, white);
+}
+
+void paintBack(Painter& p, Vec2 s) {
+    p.line({s.x * 0.25f, s.y * 0.5f}, {s.x * 0.78f, s.y * 0.5f}, 16, white);
+    p.line({s.x * 0.25f, s.y * 0.5f}, {s.x * 0.48f, s.y * 0.74f}, 16, white);
+    p.line({s.x * 0.25f, s.y * 0.5f}, {s.x * 0.48f, s.y * 0.26f}, 16, white);
+}
+
+/// A band of hills: the silhouette's top follows a sum of two waves.
+void hills(Painter& p, Vec2 s, float base, float height, float phase, Color c) {
+    std::vector<Vec2> pts{{0, 0}};
+    const int steps = 64;
+    for (int i = 0; i <= steps; ++i) {
+        float x = s.x * i / steps;
+        float y = base + height * (0.6f * std::sin(x / s.x * 2 * pi * 1.3f + phase) + 0.4f * std::sin(x / s.x * 2 * pi * 3.1f + phase * 2));
+        pts.push_back({x, y});
+    }
+    pts.push_back({s.x, 0});
+    p.polygon(pts, c);
+}
+
+void paintBackdrop(Painter& p, Vec2 s) {
+    p.gradient({0, s.y * 0.3f, s.x, s.y * 0.7f}, look::glow, look::dusk);
+    p.gradient({0, s.y * 0.62f, s.x, s.y * 0.38f}, look::dusk.withAlpha(0), look::night);
+    p.fillCircle({s.x * 0.72f, s.y * 0.36f}, s.y * 0.16f, Color::hex(0xffd69a));
+    p.fillCircle({s.x * 0.72f, s.y * 0.36f}, s.y * 0.2f, Color::hex(0xffd69a, 0.25f));
+    const Vec2 stars[] = {{0.08f, 0.9f}, {0.2f, 0.78f}, {0.33f, 0.93f}, {0.47f, 0.84f}, {0.58f, 0.95f},
+                          {0.86f, 0.88f}, {0.94f, 0.76f}, {0.14f, 0.66f}, {0.4f, 0.72f}, {0.78f, 0.7f}};
+    for (Vec2 st : stars) p.fillCircle({st.x * s.x, st.y * s.y}, 1.6f, {1, 1, 1, 0.7f});
+    hills(p, s, s.y * 0.36f, s.y * 0.07f, 0.4f, look::hillFar);
+    hills(p, s, s.y * 0.24f, s.y * 0.06f, 2.1f, look::hillNear);
+    p.fillRoundedRect({0, 0, s.x, s.y * 0.17f}, 0, look::ground);
+}
+
+void paintArcher(Painter& p, Vec2 s) {
+    // Drawn at the fighters' proportions: one stroke width, round ends, a round head.
+    const Color c = look::figure;
+    const float w = 9;
+    Vec2 hip{s.x * 0.42f, s.y * 0.42f}, neck{s.x * 0.44f, s.y * 0.7f}, head{s.x * 0.45f, s.y * 0.8f};
+    p.fillCircle(head, 16, c);
+    p.line(hip, neck, w, c);
+    p.line(hip, {s.x * 0.3f, s.y * 0.08f}, w, c);
+    p.line(hip, {s.x * 0.56f, s.y * 0.08f}, w, c);
+    Vec2 grip{s.x * 0.78f, s.y * 0.64f}, pull{s.x * 0.5f, s.y * 0.64f};
+    p.line(neck, grip, w, c);
+    p.line(neck, {s.x * 0.47f, s.y * 0.58f}, w, c);
+    p.line({s.x * 0.47f, s.y * 0.58f}, pull, w, c);
+    Vec2 bowCentre{s.x * 0.62f, s.y * 0.64f};
+    arc(p, bowCentre, s.y * 0.26f, -62, 62, 6, c);
+    Vec2 tipTop = polar(bowCentre, s.y * 0.26f, 62), tipBottom = polar(bowCentre, s.y * 0.26f, -62);
+    p.line(tipTop, pull, 2, c);
+    p.line(tipBottom, pull, 2, c);
+    p.line(pull, {s.x * 0.95f, s.y * 0.64f}, 3, c);
+    std::vector<Vec2> headTip{{s.x * 0.95f, s.y * 0.61f}, {s.x * 0.99f, s.y * 0.64f}, {s.x * 0.95f, s.y * 0.67f}};
+    p.polygon(headTip, c);
+    p.line({s.x * 0.5f, s.y * 0.64f}, {s.x * 0.46f, s.y * 0.61f}, 3, look::accent);
+    p.line({s.x * 0.5f, s.y * 0.64f}, {s.x * 0.46f, s.y * 0.67f}, 3, look::accent);
+}
+
+}  // namespace
+
+void registerSprites() {
+    using eng::SpriteRegistry;
+    SpriteRegistry::addProcedural(sprite::panel, 96, 96,
+                                  [](Painter& p, Vec2 s) { p.fillRoundedRect({0, 0, s.x, s.y}, look::radius, white); },
+                                  {0.5f, 0.5f}, {32, 32, 32, 32});
+    SpriteRegistry::addProcedural(sprite::shadow, 128, 128, paintShadow, {0.5f, 0.5f}, {48, 48, 48, 48});
+    SpriteRegistry::addProcedural(sprite::pill, 80, 80,
+                                  [](Painter& p, Vec2 s) { p.fillRoundedRect({0, 0, s.x, s.y}, s.y / 2, white); },
+                                  {0.5f, 0.5f}, {38, 38, 38, 38});
+    SpriteRegistry::addProcedural(sprite::disc, 128, 128,
+                                  [](Painter& p, Vec2 s) { p.fillCircle({s.x / 2, s.y / 2}, s.x / 2 - 1, white); });
+    SpriteRegistry::addProcedural(sprite::coin, 128, 128, paintCoin);
+    SpriteRegistry::addProcedural(sprite::gem, 128, 128, paintDiamond);
+    SpriteRegistry::addProcedural(sprite::gear, 128, 128, paintGear);
+    SpriteRegistry::addProcedural(sprite::play, 128, 128, paintPlay);
+    SpriteRegistry::addProcedural(sprite::cart, 128, 128, paintShop);
+    SpriteRegistry::addProcedural(sprite::wheel, 128, 128, paintSpin);
+    SpriteRegistry::addProcedural(sprite::star, 128, 128, paintStar);
+    SpriteRegistry::addProcedural(sprite::grid, 128, 128, paintMore);
+    SpriteRegistry::addProcedural(sprite::globe, 128, 128, paintOnline);
+    SpriteRegistry::addProcedural(sprite::cross, 128, 128, paintClose);
+    SpriteRegistry::addProcedural(sprite::back, 128, 128, paintBack);
+    SpriteRegistry::addProcedural(sprite::menuBackdrop, 960, 540, paintBackdrop);
+    SpriteRegistry::addProcedural(sprite::archer, 320, 320, paintArcher);
+}
+
+}  // namespace content
