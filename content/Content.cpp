@@ -1,6 +1,8 @@
 #include "content/Content.hpp"
 
+#include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/SceneList.hpp"
+#include "content/templates/CombatTemplates.hpp"
 
 namespace content {
 
@@ -8,6 +10,8 @@ void registerAll() {
     static bool done = false;
     if (done) return;
     done = true;
+    registerArenaPhysics();
+    registerCombatTemplates();
     registerScenes();
 }
 

@@ -1,0 +1,7 @@
+#include "content/templates/CombatTemplates.hpp"
+
+namespace content {
+
+void registerBodyTemplates() {}
+
+}  // namespace content
