@@ -24,6 +24,7 @@ struct Options {
     bool seedGiven = false;
     std::string language;
     std::string ads = "ready";
+    std::string screenshot;
 };
 
 int fail(const std::string& message) {
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", o.dataDir, "Keep the player's data in this folder");
     auto* seed = cli.add_option("--seed", o.seed, "Seed of the random source");
     cli.add_option("--ads", o.ads, "How the stand-in video ads answer: ready, skipped, failed or notready");
+    cli.add_option("--screenshot", o.screenshot, "Software-render the last frame and write it to this PNG file");
     cli.add_option("--language", o.language, "Language code to use instead of the device's (en, fr, zh-Hant...)");
     try {
         cli.parse(argc, argv);
@@ -66,10 +68,17 @@ int main(int argc, char** argv) {
     content::registerAll();
     if (!eng::Scenes::exists(o.scene)) return fail("--scene: no scene named \"" + o.scene + "\"");
 
+    if (!o.screenshot.empty()) {
+        // A stale file must not pass for this run's picture.
+        std::error_code ec;
+        std::filesystem::remove(o.screenshot, ec);
+    }
+
     eng::PlatformOptions platform;
     platform.headless = o.headless;
     platform.dataDir = eng::App::dataDir();
     platform.adAnswer = *adAnswer;
+    platform.screenshotPath = o.screenshot;
     platform.engine.virtualClock = o.headless;
     platform.engine.seed = o.seedGiven ? o.seed : static_cast<unsigned>(std::random_device{}());
     auto game = eng::Platform::start(platform);
@@ -77,5 +86,8 @@ int main(int argc, char** argv) {
 
     eng::Scenes::loadNow(o.scene);
     game->engine().run(o.frames);
+    game.reset();  // the last frame is written at shutdown
+    if (!o.screenshot.empty() && !std::filesystem::exists(o.screenshot))
+        return fail("--screenshot: could not write " + o.screenshot);
     return 0;
 }

@@ -10,7 +10,9 @@
 #include "engine/services/Services.hpp"
 #include "engine/services/ServicesSystem.hpp"
 #include "engine/store/PreferenceStore.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/tween/TweenSystem.hpp"
+#include "engine/ui/UISystem.hpp"
 
 namespace eng {
 namespace {
@@ -42,6 +44,11 @@ std::unique_ptr<Platform> Platform::start(const PlatformOptions& options) {
     p->engine_->addSystem(std::make_unique<AudioSystem>(std::move(sound)));
     p->engine_->addSystem(std::make_unique<PhysicsSystem>());
     if (p->window_) p->engine_->setEventPump([w = p->window_.get()] { w->pumpEvents(); });
+    RendererKind kind = options.renderer.value_or(
+        p->window_ ? RendererKind::Window : (options.screenshotPath.empty() ? RendererKind::None : RendererKind::Software));
+    p->engine_->addSystem(std::make_unique<UISystem>());
+    p->engine_->addSystem(std::make_unique<RenderSystem>(kind, p->window_ ? p->window_->handle() : nullptr,
+                                                         options.screenshotPath));
     return p;
 }
 

@@ -2,10 +2,12 @@
 // Starts the engine with every platform module, in a window or headless.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.hpp"
 #include "engine/services/LocalAds.hpp"
+#include "engine/render/RendererKind.hpp"
 
 namespace eng {
 
@@ -21,6 +23,10 @@ struct PlatformOptions {
     std::filesystem::path dataDir;
     /// How the ad stand-in answers video requests.
     services::AdAnswer adAnswer = services::AdAnswer::Ready;
+    /// When set, the last frame is written there as a PNG at shutdown (headless runs then draw in software).
+    std::string screenshotPath;
+    /// Overrides the drawing backend (default: Window with a window, else None, or Software for a screenshot).
+    std::optional<RendererKind> renderer;
     EngineOptions engine;
 };
 

@@ -11,14 +11,15 @@ struct Entry {
     Object* object = nullptr;
     std::uint32_t generation = 1;
 };
-// Slot 0 is never used so that a default id means none.
+// Slot 0 is never used so that a default id means none. The table is never destroyed: objects
+// kept in other statics (cached templates) release their slots during exit, in any order.
 std::vector<Entry>& entries() {
-    static std::vector<Entry> e(1);
-    return e;
+    static auto* e = new std::vector<Entry>(1);
+    return *e;
 }
 std::vector<std::uint32_t>& freeSlots() {
-    static std::vector<std::uint32_t> f;
-    return f;
+    static auto* f = new std::vector<std::uint32_t>;
+    return *f;
 }
 std::size_t live = 0;
 CloneRemap* current = nullptr;

@@ -82,9 +82,11 @@ void Resources::addText(std::string name, std::function<std::string()> builder) 
     texts()[std::move(name)] = std::move(builder);
 }
 
-std::optional<std::string> Resources::loadText(std::string_view name) {
+namespace {
+
+std::optional<std::string> readText(std::string_view name, bool logMissing) {
     if (auto it = texts().find(name); it != texts().end()) return it->second();
-    if (!isSafeName(name)) {
+    if (!Resources::isSafeName(name)) {
         log::error(fmt::format("Resource name \"{}\" refused", name));
         return std::nullopt;
     }
@@ -95,8 +97,14 @@ std::optional<std::string> Resources::loadText(std::string_view name) {
         s << in.rdbuf();
         return s.str();
     }
-    log::error(fmt::format("Text resource \"{}\" not found", name));
+    if (logMissing) log::error(fmt::format("Text resource \"{}\" not found", name));
     return std::nullopt;
 }
+
+}  // namespace
+
+std::optional<std::string> Resources::loadText(std::string_view name) { return readText(name, true); }
+
+std::optional<std::string> Resources::tryLoadText(std::string_view name) { return readText(name, false); }
 
 }  // namespace eng

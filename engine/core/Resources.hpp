@@ -45,6 +45,8 @@ public:
     /// A text resource: registered texts first, then files under the asset folder. Names that could
     /// leave the asset folder ("..", "\", absolute) are refused.
     static std::optional<std::string> loadText(std::string_view name);
+    /// The same without the error line for a missing text (for callers with a fallback).
+    static std::optional<std::string> tryLoadText(std::string_view name);
     static void addText(std::string name, std::function<std::string()> builder);
 
     /// Drops cached resources nobody else holds (templates stay).

@@ -91,6 +91,7 @@ Vec2 Input::pointerPosition() {
 bool Input::keyDown(Key key) { return s().down[static_cast<std::size_t>(key)]; }
 bool Input::keyHeld(Key key) { return s().held[static_cast<std::size_t>(key)]; }
 bool Input::backPressed() { return s().backThisFrame; }
+MouseState Input::mouse() { return {s().mouseUsed, s().mouseHeld, s().mouseDown, s().mouseUp, s().mousePosition}; }
 
 void Input::beginFrame() {
     State& st = s();

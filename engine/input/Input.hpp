@@ -24,6 +24,15 @@ enum class Key : std::uint8_t {
     Space, Return, Escape, Left, Right, Up, Down, Count
 };
 
+/// The mouse alone (the UI's pointer -1), apart from the primary pointer that may be a touch.
+struct MouseState {
+    bool present = false;  ///< the mouse has been used at all
+    bool held = false;     ///< the left button is held
+    bool down = false;     ///< the left button went down this frame
+    bool up = false;       ///< the left button was released this frame
+    Vec2 position;         ///< where it is, in screen pixels
+};
+
 /// The input state of the frame. Reads are static so any game code can ask.
 class Input {
 public:
@@ -46,6 +55,8 @@ public:
     static bool keyHeld(Key key);
     /// The back key was pressed: true in exactly one frame per press, the same for every caller.
     static bool backPressed();
+    /// The mouse's own state this frame.
+    static MouseState mouse();
 
     // ---- feeding (window backend and scripts) ----
     /// Ages the state at the start of a frame: lifted touches leave, began becomes stationary.

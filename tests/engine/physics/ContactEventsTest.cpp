@@ -104,14 +104,20 @@ TEST_F(PhysicsContacts, DestroyedObjectGetsNothingMoreAndTheSurvivorGetsItsExit)
     struct SelfDestroyer : Cloneable<SelfDestroyer> {
         void onCollisionEnter(const Collision2D&) override { destroy(gameObject()); }
     };
+    // Counts into the test, since the object (and so any log on it) is gone after the sweep.
+    static int lateHeard;
+    lateHeard = 0;
+    struct LateListener : Cloneable<LateListener> {
+        void onCollisionEnter(const Collision2D&) override { ++lateHeard; }
+    };
     ballAndWall();
     // The destroyer comes first: the log on the same object must not hear of the contact.
     GameObject& b = ballLog->gameObject();
     destroy(ballLog);
     b.add<SelfDestroyer>();
-    auto& late = b.add<EventLog>();
+    b.add<LateListener>();
     ASSERT_TRUE(stepUntil([&] { return wallLog->count("enter") > 0; }, 60));
-    EXPECT_TRUE(late.events.empty());
+    EXPECT_EQ(lateHeard, 0);
     // The destroyed ball left the simulation at once; the wall hears the contact end (by then the
     // ball is swept, so the record's handle to it reads as none).
     EXPECT_TRUE(Physics2D::raycastAll({0, 0}, {1, 0}, 30).empty());

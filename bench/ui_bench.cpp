@@ -1,0 +1,84 @@
+// Software-rendering a busy UI frame at 1280 x 720: 50 images and 20 texts on two canvases.
+#include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
+
+#include "engine/Platform.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/RectTransform.hpp"
+#include "engine/core/Screen.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/SpriteRegistry.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace {
+
+eng::GameObject& rectAt(eng::GameObject& parent, eng::Vec2 position, eng::Vec2 size) {
+    eng::GameObject& o = eng::GameObject::create("Rect", &parent, true);
+    o.rectTransform()->setAnchoredPosition(position);
+    o.rectTransform()->setSizeDelta(size);
+    return o;
+}
+
+eng::Canvas& makeCanvas(const char* name, int order) {
+    eng::GameObject& o = eng::GameObject::create(name, nullptr, true);
+    o.add<eng::CanvasScaler>();
+    auto& c = o.add<eng::Canvas>();
+    c.setSortingOrder(order);
+    return c;
+}
+
+void BM_SoftwareUiFrame(benchmark::State& state) {
+    eng::log::setQuiet(true);
+    eng::Screen::set(1280, 720, 96);
+    auto platform = eng::Platform::start({});
+    eng::SpriteRegistry::addProcedural(
+        "bench.panel", 64, 64,
+        [](eng::Painter& p, eng::Vec2 s) { p.fillRoundedRect({0, 0, s.x, s.y}, 16, eng::Color::white()); },
+        {0.5f, 0.5f}, {20, 20, 20, 20});
+    eng::SpriteRegistry::addProcedural("bench.sky", 4, 256, [](eng::Painter& p, eng::Vec2 s) {
+        p.gradient({0, 0, s.x, s.y}, eng::Color::hex(0xf6c177), eng::Color::hex(0x3a6ea5));
+    });
+    auto panel = eng::SpriteRegistry::load("bench.panel");
+
+    eng::Canvas& back = makeCanvas("Arena", 0);
+    auto& sky = rectAt(back.gameObject(), {}, {1280, 720}).add<eng::Image>();
+    sky.setSprite(eng::SpriteRegistry::load("bench.sky"));
+    eng::Canvas& hud = makeCanvas("Hud", 10);
+    eng::Text* counter = nullptr;
+    for (int i = 0; i < 49; ++i) {
+        eng::GameObject& parent = i % 2 ? hud.gameObject() : back.gameObject();
+        auto& img = rectAt(parent, {-560.0f + (i % 7) * 180, -300.0f + (i / 7) * 95}, {160, 80}).add<eng::Image>();
+        img.setColor(eng::Color::hex(0x2d6cdf + i * 0x030201));
+        if (i % 3 == 0) {
+            img.setSprite(panel);
+            img.setType(eng::ImageType::Sliced);
+        }
+    }
+    for (int i = 0; i < 20; ++i) {
+        auto& text = rectAt(hud.gameObject(), {-540.0f + (i % 5) * 270, -250.0f + (i / 5) * 150}, {240, 60}).add<eng::Text>();
+        text.setFontSize(28);
+        text.setAlignment(eng::TextAnchor::MiddleCenter);
+        text.setText(fmt::format("Level <color=#ffd166>{}</color>", i + 1));
+        counter = &text;
+    }
+    platform->engine().step();
+    auto renderer = eng::Renderer::software(1280, 720);
+    int frame = 0;
+    for (auto _ : state) {
+        // One counter changes every frame, as the coin and score counters do.
+        counter->setText(fmt::format("Coins {}", frame++));
+        eng::RenderSystem::drawScene(*renderer);
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    renderer->savePng("/tmp/bowstring_ui_bench.png");
+}
+BENCHMARK(BM_SoftwareUiFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,95 @@
+#include "engine/render/Painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+float roundedBoxDistance(Vec2 p, Rect r, float radius) {
+    radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) / 2);
+    Vec2 c = r.center();
+    Vec2 half{r.width / 2 - radius, r.height / 2 - radius};
+    Vec2 q{std::abs(p.x - c.x) - half.x, std::abs(p.y - c.y) - half.y};
+    Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+    return outside.length() + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+    Vec2 ab = b - a;
+    float len2 = ab.lengthSquared();
+    float t = len2 > 0 ? std::clamp(Vec2::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return Vec2::distance(p, a + ab * t);
+}
+
+Rect grow(Rect r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+}  // namespace
+
+template <class Sdf>
+void Painter::shade(Rect bounds, Color c, Sdf&& sdf) {
+    int x0 = std::max(0, int(std::floor(bounds.x))), y0 = std::max(0, int(std::floor(bounds.y)));
+    int x1 = std::min(target_.width(), int(std::ceil(bounds.x + bounds.width)));
+    int y1 = std::min(target_.height(), int(std::ceil(bounds.y + bounds.height)));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            float coverage = std::clamp(0.5f - sdf(Vec2{x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
+            if (coverage > 0) target_.blend(x, y, c, coverage);
+        }
+}
+
+void Painter::fillRoundedRect(Rect r, float radius, Color c) {
+    shade(grow(r, 1), c, [&](Vec2 p) { return roundedBoxDistance(p, r, radius); });
+}
+
+void Painter::strokeRoundedRect(Rect r, float radius, float width, Color c) {
+    shade(grow(r, 1), c, [&](Vec2 p) {
+        float d = roundedBoxDistance(p, r, radius);
+        return std::max(d, -d - width);
+    });
+}
+
+void Painter::fillCircle(Vec2 center, float radius, Color c) {
+    Rect b{center.x - radius - 1, center.y - radius - 1, 2 * radius + 2, 2 * radius + 2};
+    shade(b, c, [&](Vec2 p) { return Vec2::distance(p, center) - radius; });
+}
+
+void Painter::ring(Vec2 center, float radius, float width, Color c) {
+    Rect b{center.x - radius - 1, center.y - radius - 1, 2 * radius + 2, 2 * radius + 2};
+    shade(b, c, [&](Vec2 p) { return std::abs(Vec2::distance(p, center) - (radius - width / 2)) - width / 2; });
+}
+
+void Painter::capsule(Vec2 a, Vec2 b, float radius, Color c) {
+    Rect box{std::min(a.x, b.x) - radius - 1, std::min(a.y, b.y) - radius - 1,
+             std::abs(a.x - b.x) + 2 * radius + 2, std::abs(a.y - b.y) + 2 * radius + 2};
+    shade(box, c, [&](Vec2 p) { return segmentDistance(p, a, b) - radius; });
+}
+
+void Painter::polygon(std::span<const Vec2> points, Color c) {
+    if (points.size() < 3) return;
+    Vec2 lo = points[0], hi = points[0];
+    for (Vec2 p : points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    shade(grow({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, 1), c, [&](Vec2 p) {
+        float d = 1e30f;
+        bool inside = false;
+        for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+            Vec2 a = points[i], b = points[j];
+            d = std::min(d, segmentDistance(p, a, b));
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        }
+        return inside ? -d : d;
+    });
+}
+
+void Painter::gradient(Rect r, Color from, Color to, bool horizontal) {
+    int x0 = std::max(0, int(r.x)), y0 = std::max(0, int(r.y));
+    int x1 = std::min(target_.width(), int(r.x + r.width)), y1 = std::min(target_.height(), int(r.y + r.height));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            float t = horizontal ? (x + 0.5f - r.x) / r.width : (y + 0.5f - r.y) / r.height;
+            target_.blend(x, y, Color::lerp(from, to, std::clamp(t, 0.0f, 1.0f)), 1);
+        }
+}
+
+}  // namespace eng

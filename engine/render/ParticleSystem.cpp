@@ -1,0 +1,130 @@
+#include "engine/render/ParticleSystem.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Time.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/render/DrawContext.hpp"
+#include "engine/render/Painter.hpp"
+
+namespace eng {
+namespace {
+constexpr Vec2 kGravity{0, -981};
+
+// Effects draw from their own sequence so that switching one on or off leaves the game's random
+// numbers, and so the play itself, unchanged.
+std::uint32_t nextSeed() {
+    static std::uint32_t seed = 12345;
+    return seed += 7919;
+}
+
+const std::shared_ptr<Sprite>& dot() {
+    static const std::shared_ptr<Sprite> sprite = [] {
+        Pixmap pixels(32, 32);
+        Painter p(pixels);
+        for (int i = 0; i < 4; ++i) p.fillCircle({16, 16}, 16 - i * 3.5f, Color{1, 1, 1, 0.25f});
+        return std::make_shared<Sprite>("particle", std::move(pixels));
+    }();
+    return sprite;
+}
+}  // namespace
+
+ParticleSystem::ParticleSystem() : random_(nextSeed()) {}
+
+float ParticleSystem::pick(ParticleRange r) {
+    return r.min + (r.max - r.min) * std::uniform_real_distribution<float>(0, 1)(random_);
+}
+
+void ParticleSystem::play() {
+    emitting_ = true;
+    cycleTime_ = 0;
+    emitDebt_ = 0;
+    for (const ParticleBurst& b : bursts)
+        if (b.time <= 0) emit(b.count);
+}
+
+void ParticleSystem::awake() {
+    random_.seed(nextSeed());  // copies of one system must not scatter alike
+    if (playOnAwake) play();
+}
+
+void ParticleSystem::emit(int n) {
+    const Affine2& m = transform().localToWorld();
+    for (int i = 0; i < n && int(particles_.size()) < maxParticles; ++i) {
+        Vec2 position, direction;
+        float u = std::uniform_real_distribution<float>(0, 1)(random_);
+        if (shape.kind == ParticleShape::Kind::Circle) {
+            direction = Vec2::fromAngle(360 * u);
+            position = direction * (shape.radius * std::sqrt(pick({0, 1})));
+        } else {
+            direction = Vec2::fromAngle(shape.direction + (2 * u - 1) * shape.angle);
+            position = Vec2::fromAngle(shape.direction + 90) * pick({-shape.radius, shape.radius});
+        }
+        Particle p{position, direction * pick(startSpeed), 0, std::max(1e-3f, pick(startLifetime)), pick(startSize),
+                   Color::lerp(startColorA, startColorB, pick({0, 1}))};
+        if (worldSpace) {
+            p.position = m.point(p.position);
+            p.velocity = m.vector(p.velocity);
+        }
+        particles_.push_back(p);
+    }
+}
+
+void ParticleSystem::update() { simulate(useRealTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+
+void ParticleSystem::simulate(float dt) {
+    if (dt <= 0) return;
+    Vec2 gravity = kGravity * gravityModifier;
+    if (!worldSpace) gravity = transform().inverseTransformVector(gravity);
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity += gravity * dt;
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!emitting_) return;
+    float before = cycleTime_;
+    cycleTime_ += dt;
+    for (const ParticleBurst& b : bursts)
+        if (b.time > before && b.time <= cycleTime_) emit(b.count);
+    emitDebt_ += rateOverTime * rateMultiplier * dt;
+    int whole = int(emitDebt_);
+    emitDebt_ -= float(whole);
+    emit(whole);
+    if (cycleTime_ >= duration) {
+        if (looping) {
+            cycleTime_ -= duration;
+            for (const ParticleBurst& b : bursts)
+                if (b.time <= cycleTime_) emit(b.count);
+        } else {
+            emitting_ = false;
+        }
+    }
+}
+
+void ParticleSystem::draw(DrawContext& context) {
+    if (!isActiveAndEnabled() || particles_.empty()) return;
+    const std::shared_ptr<Sprite>& picture = sprite ? sprite : dot();
+    std::string texture = context.textureOf(*picture);
+    const Affine2& m = transform().localToWorld();
+    std::vector<Renderer::Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(particles_.size() * 4);
+    indices.reserve(particles_.size() * 6);
+    for (const Particle& p : particles_) {
+        float life = p.age / p.lifetime;
+        float half = p.size * sizeOverLifetime.evaluate(life) / 2;
+        Color tint = colorOverLifetime.evaluate(life);
+        Color c{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
+        Vec2 centre = worldSpace ? p.position : m.point(p.position);
+        int k = int(vertices.size());
+        vertices.push_back({centre + Vec2{-half, -half}, c, {0, 1}});
+        vertices.push_back({centre + Vec2{-half, half}, c, {0, 0}});
+        vertices.push_back({centre + Vec2{half, half}, c, {1, 0}});
+        vertices.push_back({centre + Vec2{half, -half}, c, {1, 1}});
+        indices.insert(indices.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
+    }
+    context.triangles(std::move(vertices), indices, texture);
+}
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#pragma once
+// The render pass (frame phase 13): clears with the main camera's colour and draws the sorted items.
+#include <memory>
+#include <string>
+
+#include "engine/core/System.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/RendererKind.hpp"
+
+struct SDL_Window;
+
+namespace eng {
+
+class RenderSystem : public System {
+public:
+    /// A pass drawing with that backend (the window is needed for RendererKind::Window). A non-empty
+    /// `screenshotPath` writes the last frame there as a PNG when the engine shuts down.
+    RenderSystem(RendererKind kind, SDL_Window* window = nullptr, std::string screenshotPath = {});
+    ~RenderSystem() override;
+
+    /// The backend in use, or null when drawing nothing.
+    Renderer* renderer() { return renderer_.get(); }
+    /// Which backend was asked for.
+    RendererKind kind() const { return kind_; }
+
+    /// Draws the current scene into a renderer and finishes the frame (also used by tests).
+    static void drawScene(Renderer& renderer);
+
+    void onRender() override;
+    void onShutdown() override;
+
+private:
+    RendererKind kind_;
+    std::unique_ptr<Renderer> renderer_;
+    // With a window and a screenshot wanted, each frame is also drawn in software: by shutdown the
+    // scene is gone, so the last frame must already be there.
+    std::unique_ptr<Renderer> shot_;
+    std::string screenshotPath_;
+};
+
+}  // namespace eng

@@ -1,0 +1,100 @@
+#include "engine/ui/Canvas.hpp"
+
+#include <cmath>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
+#include "engine/core/RectTransform.hpp"
+#include "engine/render/DrawContext.hpp"
+#include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/CanvasWalk.hpp"
+
+namespace eng {
+namespace {
+bool hasMask(const GameObject& o) {
+    auto* m = o.get<RectMask>();
+    return m && m->enabled() && o.rectTransform();
+}
+}  // namespace
+
+bool Canvas::isRootCanvas() const { return gameObject().inAncestors<Canvas>() == nullptr; }
+
+const Canvas* Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (const Canvas* c = gameObject().inAncestors<Canvas>(); c; c = c->gameObject().inAncestors<Canvas>()) root = c;
+    return root;
+}
+
+int Canvas::sortingOrder() const {
+    if (isRootCanvas() || overrideSorting_) return sortingOrder_;
+    return gameObject().inAncestors<Canvas>()->sortingOrder();
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = rootCanvas();
+    CameraView v = root->view();
+    auto* scaler = root->gameObject().get<CanvasScaler>();
+    return scaler ? scaler->scaleFactor(v.screenWidth, v.screenHeight) : 1.0f;
+}
+
+CameraView Canvas::view() const {
+    if (renderMode_ == RenderMode::ScreenSpaceCamera)
+        if (Camera* c = worldCamera_.get()) return c->view();
+    return Camera::mainView();
+}
+
+void Canvas::fitToView() {
+    if (!isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
+    RectTransform* rt = gameObject().rectTransform();
+    if (!rt) return;
+    CameraView v = view();
+    float factor = scaleFactor();
+    Vec2 size{v.screenWidth / factor, v.screenHeight / factor};
+    float scale = size.y > 0 ? 2 * v.halfHeight / size.y : 1;
+    // Writes only on change: each write marks the subtree moved for everything that watches poses.
+    if (rt->sizeDelta() != size) rt->setSizeDelta(size);
+    if (rt->anchorMin() != Vec2{0.5f, 0.5f} || rt->anchorMax() != Vec2{0.5f, 0.5f})
+        rt->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    if (rt->pivot() != Vec2{0.5f, 0.5f}) rt->setPivot({0.5f, 0.5f});
+    Vec3 p = rt->localPosition();
+    if (p.xy() != v.center || rt->localAngle() != 0 || rt->localScale() != Vec2{scale, scale})
+        rt->setLocalPose({v.center, p.z}, 0, {scale, scale});
+}
+
+Canvas* Canvas::topmost(bool lastAmongEquals) {
+    Canvas* best = nullptr;
+    for (Canvas* c : findAll<Canvas>()) {
+        if (!c->isRootCanvas()) continue;
+        if (!best || c->sortingOrder() > best->sortingOrder() ||
+            (lastAmongEquals && c->sortingOrder() == best->sortingOrder()))
+            best = c;
+    }
+    return best;
+}
+
+void Canvas::draw(DrawContext& context) {
+    if (!isActiveAndEnabled()) return;
+    if (!gameObject().rectTransform()) {
+        log::error(fmt::format("{} needs a RectTransform to draw", describe()));
+        return;
+    }
+    float outerAlpha = context.alpha();
+    CanvasWalk::visit(
+        *this,
+        [&](GameObject& object, const CanvasWalkState& state) {
+            if (hasMask(object)) context.pushClip(object.rectTransform()->worldCorners());
+            for (auto& c : object.components()) {
+                auto* d = dynamic_cast<Drawable*>(c.get());
+                if (!d || d == this || !d->enabled() || d->isSortedItem()) continue;
+                context.setAlpha(outerAlpha * state.alpha);
+                d->draw(context);
+            }
+        },
+        [&](GameObject& object) {
+            if (hasMask(object)) context.popClip();
+        });
+    context.setAlpha(outerAlpha);
+}
+
+}  // namespace eng

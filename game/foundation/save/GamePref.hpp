@@ -1,0 +1,55 @@
+#pragma once
+// The save facade: best score, the coin and diamond balances (stored enciphered), the hand setting
+// and four item counters. Balances and counters saturate: they never go below 0 nor wrap at the top.
+#include <cstdint>
+#include <string_view>
+
+namespace game {
+
+class GamePref {
+public:
+    /// Test build switch (not stored): a missing coin balance reads 1,000,000 and the test tools stay on.
+    static constexpr bool isTest = false;
+    /// Build switch (not stored): hits show a floating damage number.
+    static constexpr bool isBloodCount = false;
+
+    static constexpr std::string_view scoreKey = "score";
+    static constexpr std::string_view coinKey = "coin";
+    static constexpr std::string_view diamondKey = "diamond";
+    static constexpr std::string_view shieldKey = "shield";
+    static constexpr std::string_view healthKey = "health";
+    static constexpr std::string_view freezeKey = "freeze";
+    static constexpr std::string_view saKey = "superArrow";
+    static constexpr std::string_view handControlKey = "Hand";
+
+    /// The endless best score (0 when none).
+    static int getScore();
+    /// Stores the score only when it beats the best.
+    static void updateScore(int score);
+
+    /// The coin balance; 0 when it cannot be deciphered or parsed.
+    static std::int64_t getCoin();
+    /// Adds a signed amount (negative spends), clamped to [0, INT64_MAX], stored enciphered.
+    static void addCoin(std::int64_t amount);
+    /// The diamond balance; 0 when it cannot be deciphered or parsed.
+    static int getDiamond();
+    /// Adds a signed amount, clamped to [0, INT32_MAX], stored enciphered.
+    static void addDiamond(int amount);
+
+    /// The item counters (0 when none).
+    static int getShield();
+    static int getHealth();
+    static int getFreeze();
+    static int getSA();
+    /// Adds to a counter, clamped to [0, INT32_MAX].
+    static void addShield(int n);
+    static void addHealth(int n);
+    static void addFreeze(int n);
+    static void addSA(int n);
+
+    /// Left-handed unless the player chose the right hand (stored 2 left, 1 right; default 2).
+    static bool isLeftHand();
+    static void setLeftHand(bool left);
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// The older twin of UniGOFunc: the same delayed routines plus frame-count and condition waits.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Routine.hpp"
+#include "game/foundation/util/UniGOFunc.hpp"
+
+namespace game {
+
+class FuncGO {
+public:
+    /// Runs the action after that many seconds of game time.
+    static eng::Routine delayRoutine(std::function<void()> action, float seconds) {
+        return UniGOFunc::delayRoutine(std::move(action), seconds);
+    }
+    /// Runs the action after that many seconds of real time.
+    static eng::Routine delayRoutineRealtime(std::function<void()> action, float seconds) {
+        return UniGOFunc::delayRoutineRealtime(std::move(action), seconds);
+    }
+    /// Runs the action `frames` frames later; 0 or less runs it inside the start call.
+    static eng::Routine JumpFrame(std::function<void()> action, int frames);
+    /// Runs the action in the first frame the condition holds, testing it first in the start call.
+    static eng::Routine WaitRoutine(std::function<bool()> condition, std::function<void()> action);
+
+    /// The transform itself, then each ancestor up to the root.
+    static std::vector<eng::Transform*> getParents(eng::Transform& transform) { return UniGOFunc::getParents(transform); }
+    /// The transform itself, then each ancestor, stopping after the first ancestor carrying a T.
+    template <class T>
+    static std::vector<eng::Transform*> getParents(eng::Transform& transform) {
+        return UniGOFunc::getParents<T>(transform);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,59 @@
+// Canvas placement per render mode, the top-canvas helpers, and masks clipping what they hold.
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Raycaster.hpp"
+#include "engine/ui/RectMask.hpp"
+#include "support/UiTest.hpp"
+
+namespace {
+using eng::Color;
+using eng::Vec2;
+using testing_support::sameColor;
+
+class CanvasTest : public testing_support::UiTest {};
+
+TEST_F(CanvasTest, TopmostPicksTheHighestOrderFirstOrLastAmongEquals) {
+    auto& a = canvas("A", 100);
+    canvas("Low", 3);
+    auto& b = canvas("B", 100);
+    auto& nested = rect("Nested", a.gameObject(), {0.5f, 0.5f}, {}, {10, 10}).add<eng::Canvas>();
+    nested.setOverrideSorting(true);
+    nested.setSortingOrder(500);  // not a root canvas: ignored by both rules
+    EXPECT_EQ(eng::Canvas::topmost(false), &a);
+    EXPECT_EQ(eng::Canvas::topmost(true), &b);
+}
+
+TEST_F(CanvasTest, ScreenSpaceCanvasesFollowTheirCameraAndWorldSpaceOnesTheirTransform) {
+    auto& cam = make("SideCamera").add<eng::Camera>();
+    cam.transform().setPosition(Vec2{1000, 0});
+    cam.setHalfHeight(720);  // sees twice as much: the canvas is scaled by 2
+    auto& overlay = canvas("Overlay");
+    auto& camCanvas = canvas("OnCamera");
+    camCanvas.setRenderMode(eng::RenderMode::ScreenSpaceCamera);
+    camCanvas.setWorldCamera(&cam);
+    auto& world = canvas("World");
+    world.setRenderMode(eng::RenderMode::WorldSpace);
+    world.gameObject().rectTransform()->setSizeDelta({200, 100});
+    world.transform().setPosition(Vec2{-300, 50});
+    step();
+    EXPECT_EQ(overlay.transform().position().xy(), (Vec2{1000, 0}));  // the main camera is the side camera
+    EXPECT_EQ(camCanvas.gameObject().rectTransform()->worldCorners()[2], (Vec2{1000 + 1280, 720}));
+    EXPECT_EQ(world.gameObject().rectTransform()->worldCorners()[0], (Vec2{-400, 0}));
+    EXPECT_EQ(world.gameObject().rectTransform()->size(), (Vec2{200, 100}));
+}
+
+TEST_F(CanvasTest, MaskClipsDrawingAndHitsToItsRect) {
+    auto& c = canvas("C");
+    auto& viewport = rect("Viewport", c.gameObject(), {0.5f, 0.5f}, {}, {100, 100});
+    viewport.add<eng::RectMask>();
+    image("Wide", viewport, {}, {300, 50}, Color::white());
+    step();
+    auto r = render();
+    EXPECT_TRUE(sameColor(pixelAt(*r, 640 + 45, 360), Color::white()));
+    EXPECT_FALSE(sameColor(pixelAt(*r, 640 + 55, 360), Color::white()));
+    EXPECT_NE(eng::Raycaster::raycast({640 + 45, 360}), nullptr);
+    EXPECT_EQ(eng::Raycaster::raycast({640 + 55, 360}), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// Rect transforms against hand-computed rectangles, and the layout pass that keeps them in step.
+#include <gtest/gtest.h>
+
+#include "engine/ui/AspectRatioFitter.hpp"
+#include "engine/ui/ContentSizeFitter.hpp"
+#include "engine/ui/DimensionsChangedHandler.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
+#include "engine/ui/VerticalLayoutGroup.hpp"
+#include "support/UiTest.hpp"
+
+namespace {
+using eng::Vec2;
+using testing_support::UiTest;
+
+class LayoutTest : public UiTest {};
+
+struct AnchorCase {
+    const char* name;
+    Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    Vec2 lowerLeft, upperRight;  // world corners, the 400 x 200 parent centred on the origin
+};
+
+class RectLayout : public UiTest, public ::testing::WithParamInterface<AnchorCase> {};
+
+TEST_P(RectLayout, CornersMatchHandComputedRect) {
+    const AnchorCase& c = GetParam();
+    eng::GameObject& parent = make("Parent", nullptr, true);
+    parent.rectTransform()->setSizeDelta({400, 200});
+    eng::GameObject& child = make("Child", &parent, true);
+    auto* rt = child.rectTransform();
+    rt->setAnchors(c.anchorMin, c.anchorMax);
+    rt->setPivot(c.pivot);
+    rt->setAnchoredPosition(c.anchoredPosition);
+    rt->setSizeDelta(c.sizeDelta);
+
+    auto corners = rt->worldCorners();
+    EXPECT_EQ(corners[0], c.lowerLeft);
+    EXPECT_EQ(corners[2], c.upperRight);
+    EXPECT_EQ(rt->size(), c.upperRight - c.lowerLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnchorModes, RectLayout,
+    ::testing::Values(
+        AnchorCase{"Centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}, {-40, -5}, {60, 45}},
+        AnchorCase{"Stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {-190, -95}, {190, 95}},
+        AnchorCase{"StretchOffCentre", {0, 0}, {1, 1}, {0, 0}, {10, 5}, {-20, -10}, {-190, -95}, {190, 95}},
+        AnchorCase{"LowerLeftCorner", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {50, 50}, {-195, -95}, {-145, -45}},
+        AnchorCase{"UpperRightCorner", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {60, 40}, {135, 55}, {195, 95}},
+        AnchorCase{"TopBand", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-40, 30}, {-180, 60}, {180, 90}},
+        // Inverted anchors are kept as they are: the rect comes out mirrored, lower-left on the right.
+        AnchorCase{"InvertedX", {1, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {200, -100}, {-200, 100}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutTest, OffsetWritesKeepTheOtherEdge) {
+    eng::GameObject& parent = make("Parent", nullptr, true);
+    parent.rectTransform()->setSizeDelta({400, 200});
+    auto* rt = make("Child", &parent, true).rectTransform();
+    rt->setAnchors({0, 0}, {1, 1});
+    rt->setPivot({0.25f, 0.75f});
+    rt->setOffsetMin({10, 20});
+    rt->setOffsetMax({-30, -40});
+    EXPECT_EQ(rt->offsetMin(), (Vec2{10, 20}));
+    EXPECT_EQ(rt->offsetMax(), (Vec2{-30, -40}));
+    auto corners = rt->worldCorners();
+    EXPECT_EQ(corners[0], (Vec2{-190, -80}));
+    EXPECT_EQ(corners[2], (Vec2{170, 60}));
+}
+
+TEST_F(LayoutTest, RootCanvasCoversTheCameraViewOneUnitPerWorldUnit) {
+    eng::Screen::set(1920, 1080, 96);
+    eng::Canvas& c = canvas("Canvas");
+    eng::GameObject& corner = rect("Corner", c.gameObject(), {1, 1}, {0, 0}, {0, 0});
+    step();
+    auto* rt = c.gameObject().rectTransform();
+    EXPECT_EQ(rt->size(), (Vec2{1280, 720}));  // height matched: 720 units tall on every screen
+    EXPECT_EQ(corner.transform().position().xy(), (Vec2{640, 360}));
+    EXPECT_FLOAT_EQ(c.scaleFactor(), 1.5f);
+}
+
+class CountsResizes : public eng::Cloneable<CountsResizes>, public eng::DimensionsChangedHandler {
+public:
+    int calls = 0;
+    void onDimensionsChanged() override { ++calls; }
+};
+
+TEST_F(LayoutTest, SizeChangeCallbackFiresOnChangeThroughStretchingParentNotAtCreation) {
+    eng::Canvas& c = canvas("Canvas");
+    eng::GameObject& panel = rect("Panel", c.gameObject(), {0.5f, 0.5f}, {0, 0}, {300, 200});
+    eng::GameObject& stretched = make("Stretched", &panel, true);
+    stretched.rectTransform()->setAnchors({0, 0}, {1, 1});
+    stretched.rectTransform()->setSizeDelta({0, 0});
+    auto& onStretched = stretched.add<CountsResizes>();
+    auto& onFixed = rect("Fixed", panel, {0, 0}, {0, 0}, {50, 50}).add<CountsResizes>();
+    step(3);
+    EXPECT_EQ(onStretched.calls, 0);
+
+    panel.rectTransform()->setSizeDelta({320, 200});
+    EXPECT_EQ(onStretched.calls, 0);  // reads before the pass see the old layout
+    step();
+    EXPECT_EQ(onStretched.calls, 1);
+    EXPECT_EQ(onFixed.calls, 0);
+    step(2);
+    EXPECT_EQ(onStretched.calls, 1);
+}
+
+TEST_F(LayoutTest, VerticalGroupPlacesChildrenWithPaddingSpacingAndAlignment) {
+    eng::Canvas& c = canvas("Canvas");
+    eng::GameObject& list = rect("List", c.gameObject(), {0.5f, 0.5f}, {0, 0}, {200, 300});
+    auto& group = list.add<eng::VerticalLayoutGroup>();
+    group.setPadding({10, 20, 30, 40});
+    group.setSpacing(5);
+    group.setChildAlignment(eng::TextAnchor::UpperCenter);
+    eng::GameObject& a = rect("A", list, {0.5f, 0.5f}, {0, 0}, {100, 50});
+    eng::GameObject& hidden = rect("Hidden", list, {0.5f, 0.5f}, {0, 0}, {100, 500});
+    hidden.setActive(false);
+    eng::GameObject& b = rect("B", list, {0.5f, 0.5f}, {0, 0}, {60, 20});
+    step();
+    // List spans x -100..100, y -150..150; inner width 170 starts at x -90, content starts at y 120.
+    EXPECT_EQ(a.rectTransform()->worldCorners()[1], (Vec2{-90 + 35, 120}));
+    EXPECT_EQ(b.rectTransform()->worldCorners()[1], (Vec2{-90 + 55, 65}));
+    EXPECT_EQ(group.preferredSize(), (Vec2{130, 145}));
+}
+
+TEST_F(LayoutTest, HorizontalGroupForceExpandSharesTheWidthAndFillsTheHeight) {
+    eng::Canvas& c = canvas("Canvas");
+    eng::GameObject& row = rect("Row", c.gameObject(), {0.5f, 0.5f}, {0, 0}, {310, 100});
+    auto& group = row.add<eng::HorizontalLayoutGroup>();
+    group.setSpacing(10);
+    group.setChildForceExpandWidth(true);
+    group.setChildForceExpandHeight(true);
+    eng::GameObject* cells[3];
+    for (int i = 0; i < 3; ++i) cells[i] = &rect("Cell", row, {0.5f, 0.5f}, {0, 0}, {20, 20});
+    step();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(cells[i]->rectTransform()->size(), (Vec2{(310 - 20) / 3.0f, 100}));
+        EXPECT_FLOAT_EQ(cells[i]->rectTransform()->worldCorners()[0].x, -155 + i * ((310 - 20) / 3.0f + 10));
+    }
+}
+
+TEST_F(LayoutTest, ContentSizeFitterGrowsAGroupAroundItsChildren) {
+    eng::Canvas& c = canvas("Canvas");
+    eng::GameObject& column = rect("Column", c.gameObject(), {0.5f, 0.5f}, {0, 0}, {10, 10});
+    column.add<eng::VerticalLayoutGroup>().setSpacing(4);
+    auto& fitter = column.add<eng::ContentSizeFitter>();
+    fitter.setHorizontalFit(eng::FitMode::PreferredSize);
+    fitter.setVerticalFit(eng::FitMode::PreferredSize);
+    rect("A", column, {0.5f, 0.5f}, {0, 0}, {80, 30});
+    rect("B", column, {0.5f, 0.5f}, {0, 0}, {120, 30});
+    step();
+    EXPECT_EQ(column.rectTransform()->size(), (Vec2{120, 64}));
+}
+
+TEST_F(LayoutTest, ContentSizeFitterSizesATextToItsLine) {
+    eng::Canvas& c = canvas("Canvas");
+    eng::GameObject& label = rect("Label", c.gameObject(), {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto& text = label.add<eng::Text>();
+    text.setText("Hello there");
+    text.setFontSize(30);
+    auto& fitter = label.add<eng::ContentSizeFitter>();
+    fitter.setHorizontalFit(eng::FitMode::PreferredSize);
+    fitter.setVerticalFit(eng::FitMode::PreferredSize);
+    step();
+    Vec2 size = label.rectTransform()->size();
+    EXPECT_GT(size.x, 120);
+    EXPECT_LT(size.x, 200);
+    EXPECT_NEAR(size.y, 35, 3);  // one line of DejaVu Sans at 30
+    ASSERT_EQ(text.layout().lines().size(), 1u);
+}
+
+struct AspectCase {
+    const char* name;
+    eng::AspectMode mode;
+    Vec2 expected;
+};
+
+class AspectFit : public UiTest, public ::testing::WithParamInterface<AspectCase> {};
+
+TEST_P(AspectFit, SizesToTheRatio) {
+    eng::Canvas& c = canvas("Canvas");
+    eng::GameObject& frame = rect("Frame", c.gameObject(), {0.5f, 0.5f}, {0, 0}, {400, 100});
+    eng::GameObject& picture = rect("Picture", frame, {0.5f, 0.5f}, {0, 0}, {50, 80});
+    auto& fitter = picture.add<eng::AspectRatioFitter>();
+    fitter.setAspectRatio(2);
+    fitter.setMode(GetParam().mode);
+    step();
+    EXPECT_EQ(picture.rectTransform()->size(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AspectFit,
+                         ::testing::Values(AspectCase{"WidthControlsHeight", eng::AspectMode::WidthControlsHeight, {50, 25}},
+                                           AspectCase{"HeightControlsWidth", eng::AspectMode::HeightControlsWidth, {160, 80}},
+                                           AspectCase{"FitInParent", eng::AspectMode::FitInParent, {200, 100}},
+                                           AspectCase{"EnvelopeParent", eng::AspectMode::EnvelopeParent, {400, 200}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
