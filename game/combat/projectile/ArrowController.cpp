@@ -6,12 +6,18 @@
 #include <cmath>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Handlers.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/FixedJoint2D.hpp"
 #include "engine/physics/Joint2D.hpp"
 #include "engine/physics/Physics2D.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "game/foundation/util/TweenAction.hpp"
+#include "game/foundation/util/UniGOFunc.hpp"
+#include "game/foundation/util/UniversalFunc.hpp"
 
 namespace game {
 
@@ -40,6 +46,19 @@ eng::Vec2 firstHitOn(const eng::GameObject& object, eng::Vec2 from, eng::Vec2 to
 }
 
 }  // namespace
+
+ArrowController::ArrowController() {
+    // Registered on first construction: a static initialiser in a static library may never be linked.
+    static const bool registered = [] {
+        eng::Handlers::add("startParticle", &ArrowController::startParticle);
+        eng::Handlers::add("stopParticle", &ArrowController::stopParticle);
+        eng::Handlers::add("stopParticleDelay", &ArrowController::stopParticleDelay);
+        eng::Handlers::add("stopParticleDelay0p2", &ArrowController::stopParticleDelay0p2);
+        eng::Handlers::add("stopParticleDelay0p1", &ArrowController::stopParticleDelay0p1);
+        return true;
+    }();
+    (void)registered;
+}
 
 // ---------------------------------------------------------------- record
 
@@ -166,7 +185,7 @@ void ArrowController::update() {
     if (!(speed > 5)) return;
     // A mirrored projectile's nose is its local -x: aim that along the flight instead.
     float sign = transform().lossyScale().x < 0 ? -1.0f : 1.0f;
-    float target = (v * sign).angle();
+    float target = UniversalFunc::vector2toQuaternion(v * sign, 0);
     float off = offsetOfAngle(transform().eulerZ(), target);
     rb->addTorque(std::abs(off) / 180 * speed * (off < 0 ? -1.0f : 1.0f) * torqueScale);
 }
@@ -205,7 +224,7 @@ void ArrowController::hit(const eng::Collision2D& collision) {
 
     // Quality: how fast (N) and how square (O) the nose met the surface; tail first counts as square.
     const TransformStatus& newest = record_.statuses.back();
-    eng::Vec2 r = collision.relativeVelocity;
+    eng::Vec2 r = UniGOFunc::collisionVelocity(collision);
     float angle = std::abs(eng::angles::wrapSigned(r.angle() - newest.rotation));
     float folded = angle > 90 ? 180 - angle : angle;
     float n = std::pow(std::min(r.length(), maxVelocity) / maxVelocity, 0.95f);
@@ -248,6 +267,9 @@ void ArrowController::onJointBreak(eng::Joint2D& joint) {
     auto* broken = dynamic_cast<eng::FixedJoint2D*>(&joint);
     if (!broken) return;
     eng::log::info("break");
+    // Back under the arena canvas; without one it stays where it is.
+    eng::Transform& canvas = UniGOFunc::getParent<eng::Canvas>(transform());
+    if (&canvas != &transform()) gameObject().setParent(&canvas.gameObject(), true);
     auto& fresh = gameObject().add<eng::FixedJoint2D>();
     fresh.setEnabled(false);
     fresh.setConnectedBody(broken->connectedBody());
@@ -260,6 +282,36 @@ void ArrowController::onJointBreak(eng::Joint2D& joint) {
 
 void ArrowController::play(const std::shared_ptr<const eng::AudioClip>& clip) const {
     if (clip && audioSource_) audioSource_->playOneShot(clip);
+}
+
+// ---------------------------------------------------------------- particles
+
+namespace {
+eng::ParticleSystem* particleOn(const eng::GameObject& root, const std::string& name) {
+    eng::GameObject* child = root.child(name);
+    return child ? child->get<eng::ParticleSystem>() : nullptr;
+}
+}  // namespace
+
+void ArrowController::startParticle(std::string name) {
+    if (eng::ParticleSystem* p = particleOn(gameObject(), name)) p->play();
+}
+
+void ArrowController::stopParticle(std::string name) {
+    if (eng::ParticleSystem* p = particleOn(gameObject(), name)) p->stop();
+}
+
+void ArrowController::stopParticleDelay(std::string name) { stopParticleAfter(name, 0.4f); }
+void ArrowController::stopParticleDelay0p2(std::string name) { stopParticleAfter(name, 0.2f); }
+void ArrowController::stopParticleDelay0p1(std::string name) { stopParticleAfter(name, 0.2f); }
+
+void ArrowController::stopParticleAfter(const std::string& name, float seconds) {
+    eng::ParticleSystem* p = particleOn(gameObject(), name);
+    if (!p) return;
+    TweenAction& tween = TweenAction::addTweenAction(p->gameObject(), [](float) {}, {0, 1}, seconds);
+    tween.onFinish = [particle = eng::Ref<eng::ParticleSystem>(p)] {
+        if (particle) particle->stop();
+    };
 }
 
 // ---------------------------------------------------------------- aim solve
@@ -300,11 +352,8 @@ std::pair<eng::Vec2, eng::Vec2> ArrowController::getPositionAfterTime(eng::Vec2 
 }
 
 float ArrowController::offsetOfAngle(float param, float origin) {
-    // Floor modulo keeps the result below +180, whatever the sign of the difference.
-    double a = double(origin) - double(param) + 180.0;
-    a -= 360.0 * std::floor(a / 360.0);
-    if (a >= 360.0) a = 0;
-    return static_cast<float>(a - 180.0);
+    // The same wrap as the general angle offset, taken the other way round.
+    return UniversalFunc::offsetOfAngle(origin, param);
 }
 
 float ArrowController::outInfinity(float v) {

@@ -88,6 +88,9 @@ public:
     /// Stick-in-fighter sound.
     std::shared_ptr<const eng::AudioClip> arrowFixedDamageSound;
 
+    ArrowController();
+    ArrowController(const ArrowController&) = default;
+
     /// Where the projectile is in its life.
     ArrowStatus status() const { return status_; }
     /// The animation controller that receives "shot", "firstCollide" and "fixed", if any.
@@ -129,6 +132,16 @@ public:
     void Idle();
     /// Every collider of the projectile ignores the colliders on active objects with these tags.
     void ignoreTagsCollision(const std::vector<std::string>& tags);
+    /// Plays the particle system on the child `name` (nothing when there is none).
+    void startParticle(std::string name);
+    /// Stops the particle system on the child `name`.
+    void stopParticle(std::string name);
+    /// Stops it at the end of a 0.4 s game-time tween on the particle's object.
+    void stopParticleDelay(std::string name);
+    /// Stops it at the end of a 0.2 s game-time tween.
+    void stopParticleDelay0p2(std::string name);
+    /// Stops it at the end of a 0.2 s game-time tween as well (the name says 0.1; templates rely on 0.2).
+    void stopParticleDelay0p1(std::string name);
     /// Every collider below the projectile, inactive ones included.
     std::vector<eng::Collider2D*> getColliders() const;
     /// The colliders of every live projectile.
@@ -150,6 +163,7 @@ private:
     void Fixed(const eng::Collider2D& collider);
     eng::Rigidbody2D* body() const;
     void play(const std::shared_ptr<const eng::AudioClip>& clip) const;
+    void stopParticleAfter(const std::string& name, float seconds);
 
     ArrowStatus status_ = ArrowStatus::idle;
     eng::Ref<eng::Animator> anim_;

@@ -3,7 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include <any>
+#include <array>
+
+#include "engine/core/Handlers.hpp"
 #include "engine/core/Objects.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/FixedJoint2D.hpp"
 #include "tests/game/combat/CombatTest.hpp"
@@ -190,6 +195,8 @@ TEST_F(ArrowFlight, BrokenHoldingJointLeavesItFlyingWithADisabledCopy) {
     Physics2D::setGravity({0, -981});
     GameObject& post = target("Post", {0, 50}, {10, 10}, content::layer::Default);
     ArrowController& arrow = arrowAt({0, 0}, 0);
+    GameObject& holder = make("Holder", &arena(), true);
+    arrow.gameObject().setParent(&holder);
     step();
     arrow.shot(0);
     auto* joint = arrow.gameObject().get<FixedJoint2D>();
@@ -202,6 +209,7 @@ TEST_F(ArrowFlight, BrokenHoldingJointLeavesItFlyingWithADisabledCopy) {
     step(3);
     EXPECT_TRUE(log.contains("break", log::Level::Info));
     EXPECT_EQ(arrow.status(), Status::simulating);
+    EXPECT_EQ(arrow.gameObject().parent(), &arena()) << "back under the canvas";
     auto joints = arrow.gameObject().getAll<FixedJoint2D>();
     ASSERT_EQ(joints.size(), 1u);
     FixedJoint2D& fresh = *joints[0];
@@ -212,6 +220,21 @@ TEST_F(ArrowFlight, BrokenHoldingJointLeavesItFlyingWithADisabledCopy) {
     EXPECT_EQ(fresh.breakTorque(), std::numeric_limits<float>::max());
     step(10);
     EXPECT_LT(arrow.transform().position().y, -1.0f) << "free again, it falls";
+}
+
+TEST_F(ArrowFlight, ParticleHandlersPlayAndStopTheNamedChild) {
+    ArrowController& arrow = arrowAt({0, 0}, 0);
+    auto& trail = arrow.gameObject().addChild("Trail").add<ParticleSystem>();
+    trail.playOnAwake = false;
+    step();
+    Handlers::call(arrow, "startParticle", std::array<std::any, 1>{std::string("Trail")});
+    EXPECT_TRUE(trail.isPlaying());
+    Handlers::call(arrow, "startParticle", std::array<std::any, 1>{std::string("Missing")});
+    arrow.stopParticleDelay("Trail");
+    step(20);  // 0.33 s
+    EXPECT_TRUE(trail.isPlaying());
+    step(6);
+    EXPECT_FALSE(trail.isPlaying());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // Fixture for fight tests: the real engine headless with the game's content registered, the arena
-// layer table applied and an arena rect (1 unit = 1 world unit) to spawn projectiles and bodies under.
+// layer table applied and an arena canvas (1 unit = 1 world unit) to spawn projectiles and bodies under.
 #include <string>
 
 #include "content/Content.hpp"
@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "game/combat/projectile/ArrowController.hpp"
 #include "support/EngineTest.hpp"
 
@@ -26,9 +27,10 @@ public:
         content::applyArenaCollisions();
         arena_ = &make("Arena", nullptr, true);
         arena_->rectTransform()->setSizeDelta({1280, 720});
+        arena_->add<eng::Canvas>();
     }
 
-    /// The arena canvas stand-in that projectiles and bodies live under.
+    /// The arena canvas that projectiles and bodies live under.
     eng::GameObject& arena() { return *arena_; }
 
     /// A projectile from the arrow template at a world point with its nose at `angle` degrees, on the
