@@ -2,6 +2,7 @@
 
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/SceneList.hpp"
+#include "content/sprites/FighterSprites.hpp"
 #include "content/templates/CombatTemplates.hpp"
 
 namespace content {
@@ -11,6 +12,7 @@ void registerAll() {
     if (done) return;
     done = true;
     registerArenaPhysics();
+    registerFighterSprites();
     registerCombatTemplates();
     registerScenes();
 }

@@ -15,6 +15,7 @@
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "game/combat/body/JointUtility.hpp"
 #include "game/foundation/util/TweenAction.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
 #include "game/foundation/util/UniversalFunc.hpp"
@@ -356,9 +357,6 @@ float ArrowController::offsetOfAngle(float param, float origin) {
     return UniversalFunc::offsetOfAngle(origin, param);
 }
 
-float ArrowController::outInfinity(float v) {
-    if (std::isinf(v)) return v > 0 ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
-    return v;
-}
+float ArrowController::outInfinity(float v) { return JointUtility::outInfinity(v); }
 
 }  // namespace game
