@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "content/physics/ArenaPhysics.hpp"
+#include "content/sprites/FighterSprites.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/GameObject.hpp"
@@ -48,7 +49,7 @@ std::unique_ptr<eng::GameObject> buildProjectile(const ProjectileSpec& spec) {
     // A dark shaft, like the fighters' limbs, until projectiles get their own pictures.
     auto& picture = root->add<eng::Image>();
     picture.setSprite(eng::SpriteRegistry::load("stick"));
-    picture.setColor(eng::Color::hex(0x1c1c22));
+    picture.setColor(kLimbColour);
 
     auto& arrow = root->add<game::ArrowController>();
     arrow.sharpness = spec.sharpness;
