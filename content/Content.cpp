@@ -4,7 +4,10 @@
 #include "content/audio/BackgroundMusicTemplate.hpp"
 #include "content/audio/Sounds.hpp"
 #include "content/look/Sprites.hpp"
+#include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/SceneList.hpp"
+#include "content/sprites/FighterSprites.hpp"
+#include "content/templates/CombatTemplates.hpp"
 #include "content/ui/PopupTemplates.hpp"
 
 namespace content {
@@ -14,10 +17,13 @@ void registerAll() {
     if (done) return;
     done = true;
     registerSprites();
+    registerFighterSprites();
     registerSounds();
     registerUiClips();
     registerBackgroundMusic();
     registerPopupTemplates();
+    registerArenaPhysics();
+    registerCombatTemplates();
     registerScenes();
 }
 
