@@ -9,6 +9,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
+#include "game/meta/catalogue/WeaponPref.hpp"
 
 namespace testing_support {
 
@@ -25,6 +26,7 @@ protected:
         eng::setStore(eng::PreferenceStore::inMemory());
         setClock(kNow);
         game::ShopArmorList::setWeaponTrial(-1);
+        game::WeaponPref::TrialWeapon = -1;
     }
     void TearDown() override {
         eng::setStore(nullptr);
