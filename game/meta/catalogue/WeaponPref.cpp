@@ -55,12 +55,11 @@ void WeaponPref::WeaponProperty::setActive() const {
 }
 
 bool WeaponPref::WeaponProperty::buy(bool free) const {
+    // Owning it already costs nothing: a second tap must not charge again.
     if (isTakeOwn()) return true;
-    if (!free) {
-        if (GamePref::getCoin() < price) return false;
-        GamePref::addCoin(-std::int64_t(price));
-    }
+    if (!free && GamePref::getCoin() < price) return false;
     ownPref(resourceName).setValue(true);
+    if (!free) GamePref::addCoin(-std::int64_t(price));
     return true;
 }
 

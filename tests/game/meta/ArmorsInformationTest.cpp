@@ -3,8 +3,11 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Resources.hpp"
+#include "engine/render/SpriteRegistry.hpp"
 #include "game/meta/CatalogueTest.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
+#include "support/EngineTest.hpp"
 
 namespace {
 
@@ -103,6 +106,31 @@ TEST_F(ArmorsInformationTest, StoredNamesThatCouldLeaveTheResourcesAreRefused) {
         EXPECT_EQ(read[2].getTemplate(), nullptr) << name;
         EXPECT_TRUE(log.hasError("refused")) << name;
     }
+}
+
+class ArmorResourcesTest : public testing_support::EngineTest {};
+
+TEST_F(ArmorResourcesTest, AStoredCharacterLoadsItsPictureAndTemplatesByName) {
+    eng::Resources::addTemplate("Stickman_test knight",
+                                [] { return eng::GameObject::createTemplate("Stickman_test knight"); });
+    eng::Resources::addTemplate("Test Knight Animation Image", [] {
+        return eng::GameObject::createTemplate("Test Knight Animation Image");
+    });
+    eng::SpriteRegistry::addProcedural("test.knight_image", 4, 4, [](eng::Painter&, eng::Vec2) {});
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < 11; ++i)
+        list.push_back({{"ID", "test knight"},
+                        {"resourcesImage", "test.knight_image"},
+                        {"animationImage", "Test Knight Animation Image"}});
+    eng::store().setString("ArmorsInformation", list.dump());
+
+    eng::log::Capture log;
+    const auto knight = ShopArmorList::getArmorsInformation().at(10);
+    EXPECT_NE(knight.getTemplate(), nullptr);
+    EXPECT_EQ(knight.getTemplate()->name(), "Stickman_test knight");
+    EXPECT_NE(knight.getAnimationImage(), nullptr);
+    EXPECT_NE(knight.getImage(), nullptr);
+    EXPECT_FALSE(log.hasError());
 }
 
 }  // namespace

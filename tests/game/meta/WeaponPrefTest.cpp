@@ -36,7 +36,10 @@ TEST_F(WeaponPrefTest, NamesAndPowerTextsComeFromTheLanguageTable) {
     EXPECT_EQ(weapon(5).superDamageDescribe, "x3 <color=#73d0de>SHOTS</color>");
     EXPECT_EQ(weapon(7).superDamageDescribe, "x2 <color=#73d0de>DAMAGE</color>");
     EXPECT_EQ(weapon(3).delayDescribe, "");
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(weapon(i).index, i);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(weapon(i).index, i);
+        EXPECT_FALSE(weapon(i).name.empty()) << i << " has a name in the language table";
+    }
 }
 
 TEST_F(WeaponPrefTest, BuyingPaysOnceWhenTheCoinsSuffice) {
