@@ -4,7 +4,10 @@
 #include "content/audio/BackgroundMusicTemplate.hpp"
 #include "content/audio/Sounds.hpp"
 #include "content/look/Sprites.hpp"
+#include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/SceneList.hpp"
+#include "content/sprites/FighterSprites.hpp"
+#include "content/templates/CombatTemplates.hpp"
 #include "content/ui/PopupTemplates.hpp"
 
 namespace content {
@@ -18,6 +21,9 @@ void registerAll() {
     registerUiClips();
     registerBackgroundMusic();
     registerPopupTemplates();
+    registerArenaPhysics();
+    registerFighterSprites();
+    registerCombatTemplates();
     registerScenes();
 }
 

@@ -1,0 +1,10 @@
+#include "content/templates/CombatTemplates.hpp"
+
+namespace content {
+
+void registerCombatTemplates() {
+    registerProjectileTemplates();
+    registerBodyTemplates();
+}
+
+}  // namespace content

@@ -1,0 +1,88 @@
+#include "game/combat/body/StickmanRagdoll.hpp"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+#include "engine/anim/Animation.hpp"
+#include "engine/core/Layers.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
+#include "engine/core/Resources.hpp"
+#include "engine/physics/FixedJoint2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/ui/AspectRatioFitter.hpp"
+#include "game/combat/body/FuncHingeJoints.hpp"
+#include "game/combat/body/StickmanDieAnimation.hpp"
+#include "game/combat/body/StickmanStartGenerator.hpp"
+#include "game/foundation/util/UniGOFunc.hpp"
+
+namespace game {
+
+namespace {
+/// The pose a dead body's clip stops in.
+constexpr const char* kIdleState = "Idle";
+/// Game seconds the idle pose is held before the clip player goes off.
+constexpr float kAnimationStopDelay = 0.02f;
+}  // namespace
+
+void StickmanRagdoll::pinRects(eng::GameObject& root) {
+    struct Pin {
+        eng::RectTransform* rect;
+        eng::Vec3 position;
+        eng::Vec2 size;
+    };
+    std::vector<Pin> pins;
+    for (eng::Transform* t : root.selfOrDescendants<eng::Transform>(true))
+        if (auto* r = dynamic_cast<eng::RectTransform*>(t)) pins.push_back({r, r->position(), r->size()});
+    for (const Pin& p : pins) {
+        p.rect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        p.rect->setSizeDelta(p.size);
+        p.rect->setPosition(p.position);
+    }
+}
+
+void StickmanRagdoll::becomeRagdoll(eng::GameObject& archer, eng::Collider2D* hit, eng::Vec2 force,
+                                    float stickmanMass) {
+    for (eng::Collider2D* c : archer.descendants<eng::Collider2D>(true)) c->setMaterial(kMaterial);
+
+    if (auto* generator = archer.get<StickmanStartGenerator>()) {
+        for (eng::AspectRatioFitter* f : archer.selfOrDescendants<eng::AspectRatioFitter>(true)) eng::destroy(f);
+        pinRects(archer);
+        generator->beStatic(false);
+        generator->enableJoints(true);
+        generator->resetHingeJoint2D();
+        for (eng::FixedJoint2D* j : archer.descendants<eng::FixedJoint2D>(true)) j->setAutoConfigureConnectedAnchor(false);
+    } else if (const eng::GameObject* reference = eng::Resources::loadTemplate(kReferenceBody)) {
+        FuncHingeJoints::addJointsContent(*reference, archer, stickmanMass, true);
+    }
+
+    FuncHingeJoints::RigibodyApart(archer);
+
+    if (auto* anim = archer.get<eng::Animation>()) {
+        if (eng::AnimationState* idle = anim->state(kIdleState)) {
+            idle->speed = 0;
+            idle->setNormalizedTime(0);
+            anim->play(kIdleState);
+        }
+        eng::Ref<eng::Animation> player(anim);
+        anim->startRoutine(UniGOFunc::delayRoutine(
+            [player] {
+                if (player) player->setEnabled(false);
+            },
+            kAnimationStopDelay));
+    }
+
+    int corpse = eng::Layers::number(kCorpseLayer);
+    if (corpse < 0)
+        eng::log::error(fmt::format("no layer \"{}\": {} keeps its layers", kCorpseLayer, archer.path()));
+    else
+        for (eng::GameObject* o : archer.allDescendants()) o->setLayer(corpse);
+
+    if (auto* die = archer.get<StickmanDieAnimation>())
+        die->Animate(hit, force);
+    else if (eng::Rigidbody2D* body = hit ? hit->attachedRigidbody() : nullptr)
+        body->addImpulse(force);
+}
+
+}  // namespace game
