@@ -1,7 +1,12 @@
 #pragma once
 // The pictures a fighter's bones wear: white shapes that the bone images colour.
 
+#include "engine/core/Math.hpp"
+
 namespace content {
+
+/// Near-black limbs and shafts: fighters and arrows are the darkest things in the arena.
+inline constexpr eng::Color kLimbColour = eng::Color::hex(0x1c1c22);
 
 /// Registers "stick" (a limb with round ends) and "stickround" (a round head).
 void registerFighterSprites();

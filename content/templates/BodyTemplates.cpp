@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/physics/ArenaPhysics.hpp"
+#include "content/sprites/FighterSprites.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
@@ -49,9 +50,6 @@ constexpr std::array<BoneSpec, 14> kBones = {{
     {"L_Leg_LLL", 10, {35.8f, 0}, 0, {39.2f, 14.4f}, -5, 120, 0.07f, "stick"},
     {"R_Leg_LLL", 11, {35.8f, 0}, 0, {39.2f, 14.4f}, -5, 120, 0.07f, "stick"},
 }};
-
-/// Near-black limbs: fighters are the darkest things in the arena.
-constexpr eng::Color kLimbColour = eng::Color::hex(0x1c1c22);
 
 constexpr const char* kImageNode = game::StickmanStartGenerator::colliderName;
 

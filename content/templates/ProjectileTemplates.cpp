@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "content/physics/ArenaPhysics.hpp"
+#include "content/sprites/FighterSprites.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/GameObject.hpp"
@@ -8,6 +9,8 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/FixedJoint2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/SpriteRegistry.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/combat/projectile/ArrowController.hpp"
 
 namespace content {
@@ -43,6 +46,10 @@ std::unique_ptr<eng::GameObject> buildProjectile(const ProjectileSpec& spec) {
     box.setSize(spec.size);
     box.setOffset(rect.rect().center());
     root->add<eng::FixedJoint2D>().setEnabled(false);
+    // A dark shaft, like the fighters' limbs, until projectiles get their own pictures.
+    auto& picture = root->add<eng::Image>();
+    picture.setSprite(eng::SpriteRegistry::load("stick"));
+    picture.setColor(kLimbColour);
 
     auto& arrow = root->add<game::ArrowController>();
     arrow.sharpness = spec.sharpness;
