@@ -19,12 +19,12 @@ void registerAll() {
     if (done) return;
     done = true;
     registerSprites();
+    registerFighterSprites();
     registerSounds();
     registerUiClips();
     registerBackgroundMusic();
     registerPopupTemplates();
     registerArenaPhysics();
-    registerFighterSprites();
     registerCombatTemplates();
     registerWeaponSprites();
     registerFighterTemplates();

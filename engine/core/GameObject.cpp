@@ -208,19 +208,29 @@ void GameObject::setScene(Scene* scene) {
 }
 
 void GameObject::refreshActive() {
-    bool now = activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
-    if (now == activeInHierarchy_) return;
-    activeInHierarchy_ = now;
+    // Flags first, for the whole subtree, so that an awake or onEnable sees its children (and a
+    // clone sees all of itself) already active; then the callbacks, pre-order.
+    std::vector<GameObject*> changed;
+    collectActiveChanges(changed);
+    if (changed.empty()) return;
     bool building = Engine::exists() && Engine::current().building();
-    if (now) {
-        if (!building) {
-            for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) components_[i]->activate();
+    for (GameObject* o : changed) {
+        if (o->activeInHierarchy_) {
+            if (building) continue;
+            for (std::size_t i = 0; i < o->components_.size() && o->activeInHierarchy_; ++i)
+                o->components_[i]->activate();
+        } else {
+            for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->deactivate();
         }
-    } else {
-        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->deactivate();
     }
-    // A callback above may have switched this object again; the children follow what holds now.
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive();
+}
+
+void GameObject::collectActiveChanges(std::vector<GameObject*>& changed) {
+    bool now = activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
+    if (now == activeInHierarchy_) return;  // then nothing below changes either
+    activeInHierarchy_ = now;
+    changed.push_back(this);
+    for (auto& c : children_) c->collectActiveChanges(changed);
 }
 
 void GameObject::wakeTree() {

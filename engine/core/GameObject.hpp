@@ -166,6 +166,7 @@ private:
     std::unique_ptr<GameObject> detach();
     void setScene(Scene* scene);
     void refreshActive();
+    void collectActiveChanges(std::vector<GameObject*>& changed);
     /// After a scene build: runs awake and onEnable over the active part of the tree.
     void wakeTree();
     template <class T>

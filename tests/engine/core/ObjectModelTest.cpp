@@ -263,3 +263,25 @@ TEST_F(ObjectModelTest, MirroredParentKeepsExactWorldMatrixOnReparent) {
         EXPECT_NEAR(x, y, 1e-4);
     EXPECT_LT(child.transform().lossyScale().x, 0);
 }
+
+namespace {
+// Notes, in its awake, whether its child is already active.
+class ChildSeer : public Cloneable<ChildSeer> {
+public:
+    void awake() override {
+        GameObject* c = gameObject().child("child");
+        calls.push_back(c && c->activeInHierarchy() ? "child-active" : "child-inactive");
+    }
+};
+}  // namespace
+
+TEST_F(ObjectModelTest, AwakeSeesTheWholeActivatedSubtreeActive) {
+    GameObject& o = make("o");
+    o.setActive(false);
+    o.addChild("child");
+    o.add<ChildSeer>();
+    o.setActive(true);
+    GameObject& copy = instantiate(o);
+    (void)copy;
+    EXPECT_EQ(calls, (Calls{"child-active", "child-active"}));
+}
