@@ -7,7 +7,9 @@
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/SceneList.hpp"
 #include "content/sprites/FighterSprites.hpp"
+#include "content/sprites/WeaponSprites.hpp"
 #include "content/templates/CombatTemplates.hpp"
+#include "content/templates/FighterTemplates.hpp"
 #include "content/ui/PopupTemplates.hpp"
 
 namespace content {
@@ -24,6 +26,8 @@ void registerAll() {
     registerPopupTemplates();
     registerArenaPhysics();
     registerCombatTemplates();
+    registerWeaponSprites();
+    registerFighterTemplates();
     registerScenes();
 }
 
