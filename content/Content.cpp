@@ -7,6 +7,7 @@
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/SceneList.hpp"
 #include "content/sprites/FighterSprites.hpp"
+#include "content/templates/AimPieces.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "content/ui/PopupTemplates.hpp"
 
@@ -18,6 +19,7 @@ void registerAll() {
     done = true;
     registerSprites();
     registerFighterSprites();
+    registerAimSprites();
     registerSounds();
     registerUiClips();
     registerBackgroundMusic();
