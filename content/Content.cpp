@@ -7,8 +7,10 @@
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/SceneList.hpp"
 #include "content/sprites/FighterSprites.hpp"
+#include "content/sprites/WeaponSprites.hpp"
 #include "content/templates/AimPieces.hpp"
 #include "content/templates/CombatTemplates.hpp"
+#include "content/templates/FighterTemplates.hpp"
 #include "content/ui/PopupTemplates.hpp"
 
 namespace content {
@@ -26,6 +28,8 @@ void registerAll() {
     registerPopupTemplates();
     registerArenaPhysics();
     registerCombatTemplates();
+    registerWeaponSprites();
+    registerFighterTemplates();
     registerScenes();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The templates of the fight: projectiles and the fighter body.
+#include "engine/core/Math.hpp"
 
 namespace content {
 
@@ -10,6 +11,9 @@ inline constexpr const char* kStickmanBodyTemplate = "StickmanBody";
 /// Registers the projectile and body templates.
 void registerCombatTemplates();
 
+/// Registers a plain projectile template: a dark shaft with its pivot at the tip.
+void addProjectileTemplate(const char* name, eng::Vec2 size, float sharpness, float piercing, float destroyDelay,
+                           float damage);
 /// Registers the projectile templates.
 void registerProjectileTemplates();
 /// Registers the fighter body and its reference body "JointedStickman".

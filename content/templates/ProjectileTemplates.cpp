@@ -24,6 +24,7 @@ struct ProjectileSpec {
     float sharpness;
     float piercing;
     float destroyDelay;
+    float damage = 100;
 };
 
 /// A projectile: its rect's pivot at the tip, so the root's position is where it pierces.
@@ -55,11 +56,18 @@ std::unique_ptr<eng::GameObject> buildProjectile(const ProjectileSpec& spec) {
     arrow.sharpness = spec.sharpness;
     arrow.piercing = spec.piercing;
     arrow.destroyDelay = spec.destroyDelay;
+    arrow.damage = spec.damage;
     arrow.arrowFixedDamageSound = eng::AudioClip::named("arrowFlesh");
     return root;
 }
 
 }  // namespace
+
+void addProjectileTemplate(const char* name, eng::Vec2 size, float sharpness, float piercing, float destroyDelay,
+                           float damage) {
+    ProjectileSpec spec{name, size, sharpness, piercing, destroyDelay, damage};
+    eng::Resources::addTemplate(name, [spec] { return buildProjectile(spec); });
+}
 
 void registerProjectileTemplates() {
     eng::Resources::addTemplate(kArrowTemplate, [] { return buildProjectile({kArrowTemplate, {70, 8}, 2, 0.3f, 6}); });

@@ -1,0 +1,18 @@
+#pragma once
+// Pictures of the weapons the fighters hold.
+
+namespace content {
+
+/// Name of the bow picture: a thin arc, its grip on the right edge, its tips on the left.
+inline constexpr const char* kBowSprite = "bow";
+/// The bow's size in canvas units (the picture is drawn at twice this).
+inline constexpr float kBowWidth = 24, kBowHeight = 116;
+/// How far the tips sit behind the grip.
+inline constexpr float kBowDepth = 16;
+/// Half the bow's stroke.
+inline constexpr float kBowStroke = 2.5f;
+
+/// Registers the weapon pictures.
+void registerWeaponSprites();
+
+}  // namespace content

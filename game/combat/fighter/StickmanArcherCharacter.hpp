@@ -1,0 +1,101 @@
+#pragma once
+// The root of every fighter: its health, the hits it takes (head hits count double), its freeze
+// state and the death sequence that ends in the archer's ragdoll.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Collision2D.hpp"
+#include "game/combat/fighter/HealthChangeType.hpp"
+#include "game/combat/fighter/HealthController.hpp"
+#include "game/combat/fighter/LastImpactInfo.hpp"
+
+namespace game {
+
+class StickmanArcherController;
+
+class StickmanArcherCharacter : public eng::Cloneable<StickmanArcherCharacter> {
+public:
+    using HealthChangeType = game::HealthChangeType;
+    using LastImpactInfo = game::LastImpactInfo;
+
+    /// Seconds after death until the character object is destroyed; negative: not destroyed here.
+    float destroyDelay = -1;
+    /// Object names that count as the head.
+    std::vector<std::string> x2DamageName{"Head_HHH"};
+    /// The health bar (the child "Health" when the template sets none).
+    eng::Ref<HealthController> health;
+    /// One entry per health change, in order.
+    std::vector<HealthChangeType> healthChanges;
+    /// Raised once, after the ragdoll handover.
+    eng::Event<> onDie;
+    /// A freeze began.
+    eng::Event<> onFreeze;
+    /// A freeze ended.
+    eng::Event<> onUnfreeze;
+    /// The death sequence never runs.
+    bool immortal = false;
+    /// The bot's starting bow angle.
+    float automaticStickmanStartBowing = 0.5f;
+    /// Set by the first head hit, never cleared.
+    bool headshot = false;
+    /// Hit sound ("behit" when the template sets none).
+    std::shared_ptr<const eng::AudioClip> beHitSound;
+    /// Death sound ("die" when the template sets none).
+    std::shared_ptr<const eng::AudioClip> dieSound;
+    /// Handed to the health bar when the character starts.
+    bool lowHealthAlert = false;
+    /// The last hit that had a collider; none after a hit without one.
+    std::optional<LastImpactInfo> lastImpactInfo;
+    /// Whether the last hit was a head hit.
+    bool lastHitHeadshot = false;
+
+    /// The root's rect.
+    eng::RectTransform* rectTransform() const;
+    /// The first archer below the character (inactive ones included).
+    StickmanArcherController* archer() const;
+    /// Whether the fighter is frozen.
+    bool freeze() const { return freeze_; }
+    /// Freezes or unfreezes: the clip player stops while frozen (a corpse's stays off).
+    void setFreeze(bool value);
+
+    /// A projectile hit: the head rule, the impact record, sound, flinch and damage.
+    void beHit(float healthDamage, eng::Collision2D coll);
+    /// A ray hit from `CollisionPoint` along `CollisionVector`: no head rule.
+    void beHit(float healthDamage, eng::Vec2 CollisionPoint, eng::Vec2 CollisionVector);
+    /// Heals; false when dead, already full or out of health for good.
+    bool addHealth(float numberOfHealth);
+    /// One powered shot: the power variant until the next shot.
+    void FreePower();
+    /// The death sequence pushed by the last impact (or a default push).
+    void die();
+    /// The death sequence: nothing when already dead or immortal.
+    void die(eng::Collider2D* behitColl, eng::Vec2 force);
+    /// Plays the death (true) or hit (false) sound while alive.
+    void beHitSoundPlay(bool die);
+    /// Stops the tweens moving the character.
+    void stopMove();
+
+    void awake() override;
+    void start() override;
+
+private:
+    /// Plays a clip on the character's source.
+    void play(const std::shared_ptr<const eng::AudioClip>& clip) const;
+    /// Whether the collider's object, parent or grandparent is named as the head.
+    bool isHead(const eng::Collider2D& collider) const;
+
+    bool freeze_ = false;
+    eng::Ref<eng::AudioSource> audio_;
+    mutable eng::Ref<StickmanArcherController> archer_;
+};
+
+}  // namespace game
