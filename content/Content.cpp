@@ -8,6 +8,7 @@
 #include "content/scenes/SceneList.hpp"
 #include "content/sprites/FighterSprites.hpp"
 #include "content/sprites/WeaponSprites.hpp"
+#include "content/templates/AimPieces.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "content/templates/FighterTemplates.hpp"
 #include "content/ui/PopupTemplates.hpp"
@@ -20,6 +21,7 @@ void registerAll() {
     done = true;
     registerSprites();
     registerFighterSprites();
+    registerAimSprites();
     registerSounds();
     registerUiClips();
     registerBackgroundMusic();
