@@ -9,8 +9,10 @@ namespace content {
 
 namespace {
 
-constexpr float kAreaScale = 0.1f;
-/// Pointer discs 44 canvas units across, the line 6 thick: in the area's tenth-scale units.
+// Ten canvas units per area unit: the pull limits of 20 and 25 area units are 200 and 250 on the
+// canvas, a comfortable thumb stroke.
+constexpr float kAreaScale = 10;
+/// Pointer discs 44 canvas units across, the line 6 thick, in area units.
 constexpr float kPointerSize = 4.4f;
 constexpr float kLineWidth = 0.6f;
 
@@ -27,6 +29,29 @@ eng::Image& picture(eng::GameObject& o, const char* sprite, eng::Color colour) {
 
 std::vector<game::GuideVector> playerGuideVectors() {
     return {{1.33f, {-22, -10}}, {1.78f, {-22, -9}}, {2.17f, {-23, -8}}};
+}
+
+game::DragConsoleController& dragArea(eng::GameObject& placeholder, eng::Vec2 centre, eng::Vec2 size) {
+    // The area's own units are ten times larger than its parent's.
+    eng::GameObject& area = ui::rect(placeholder, "DragArea", ui::at({0.5f, 0.5f}, centre, size / kAreaScale));
+    area.transform().setLocalScale({kAreaScale, kAreaScale});
+    auto& target = area.add<eng::Image>();
+    target.setColor(eng::Color::white().withAlpha(0));
+
+    eng::GameObject& line = ui::rect(area, "Line", ui::at({0.5f, 0.5f}, {0, 0}, {0, kLineWidth}));
+    // The right end sits on the start point, so the line runs back to the finger.
+    line.rectTransform()->setPivot({1, 0.5f});
+    picture(line, nullptr, eng::Color::white().withAlpha(0.55f));
+    for (const char* name : {"Pointer-Start", "Pointer-End"}) {
+        eng::GameObject& p = ui::rect(area, name, ui::at({0.5f, 0.5f}, {0, 0}, {kPointerSize, kPointerSize}));
+        picture(p, sprite::aimPointer, eng::Color::white());
+    }
+
+    auto& drag = area.add<game::DragConsoleController>();
+    drag.initGuideVectors = playerGuideVectors();
+    drag.guideMagnitudeRange = 1.5f;
+    drag.guideAngleRange = 5;
+    return drag;
 }
 
 game::BowGuideController& bowGuide(eng::GameObject& bow) {

@@ -1,4 +1,5 @@
 #include "content/templates/FighterTemplates.hpp"
+#include "content/templates/AimPieces.hpp"
 
 #include <limits>
 #include <memory>
@@ -177,6 +178,7 @@ void addBow(eng::GameObject& hand, const Fighter& f) {
     eng::GameObject& tip2 = rectChild(bow, "Tip2", {0, 0}, {0.5f, 0.5f}, {-kBowDepth, -tipY});
     eng::GameObject& nock = rectChild(bow, "Nock", {0, 0}, {0.5f, 0.5f}, {BowGeometry::slackX, 0});
     addAnchor(nock, "Anchor0", f.projectile, 0, 0);
+    bowGuide(nock);
     if (f.power.stronger) {
         Projectile stronger = f.projectile;
         stronger.name = f.power.stronger;

@@ -16,6 +16,9 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "game/combat/body/JointUtility.hpp"
+#include "game/combat/fighter/StickmanArcherCharacter.hpp"
+#include "game/combat/fighter/StickmanArcherController.hpp"
+#include "game/combat/items/ShieldController.hpp"
 #include "game/foundation/util/TweenAction.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
 #include "game/foundation/util/UniversalFunc.hpp"
@@ -217,9 +220,19 @@ void ArrowController::hit(const eng::Collision2D& collision) {
     if (!other || record_.statuses.size() < 2) return;
     eng::Rigidbody2D* otherBody = collision.otherRigidbody.get();
     if (!forceFixed) {
+        bool shieldTouched = other->gameObject().compareTag("Shield") ||
+                             (otherBody && otherBody->gameObject().compareTag("Shield"));
+        if (shieldTouched) {
+            // The shield's owner becomes immune to this projectile for the rest of its flight.
+            if (eng::GameObject* owner = other->gameObject().parent()) {
+                auto archers = owner->selfOrDescendants<StickmanArcherController>();
+                if (!archers.empty()) ignoreArcher_ = archers.front();
+            }
+        }
         if (hasTag(other->gameObject(), collidableTags) ||
             (otherBody && hasTag(otherBody->gameObject(), collidableTags)))
             return;
+        if (stoppedByShield(*other)) return;
     }
     eng::Vec2 point = hitPoint(collision);
 
@@ -254,10 +267,19 @@ void ArrowController::hit(const eng::Collision2D& collision) {
     onHit.raise(damage, eng::Ref<ArrowController>(this), collision);
 }
 
-void ArrowController::Fixed(const eng::Collider2D&) {
+bool ArrowController::stoppedByShield(const eng::Collider2D& other) {
+    auto* hitArcher = other.gameObject().selfOrAncestors<StickmanArcherController>();
+    if (!hitArcher) return false;
+    if (ignoreArcher_ && ignoreArcher_.get() == hitArcher) return true;
+    eng::GameObject* holder = hitArcher->gameObject().parent();
+    return holder && !holder->descendants<ShieldController>(true).empty();
+}
+
+void ArrowController::Fixed(const eng::Collider2D& collider) {
     status_ = ArrowStatus::fixedjoint;
     if (anim_) anim_->setTrigger("fixed");
-    play(arrowFixedSound);
+    bool inFighter = collider.gameObject().selfOrAncestors<StickmanArcherCharacter>() != nullptr;
+    play(inFighter && arrowFixedDamageSound ? arrowFixedDamageSound : arrowFixedSound);
     gameObject().setLayer(kStuckLayer);
     // Held by its parent alone, it moves with the part it sticks in, also once that part falls.
     for (eng::Joint2D* j : gameObject().getAll<eng::Joint2D>()) eng::destroy(j);

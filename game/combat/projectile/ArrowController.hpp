@@ -20,6 +20,8 @@
 
 namespace game {
 
+class StickmanArcherController;
+
 class ArrowController : public eng::Cloneable<ArrowController> {
 public:
     /// Where the projectile is in its life.
@@ -165,7 +167,12 @@ private:
     void play(const std::shared_ptr<const eng::AudioClip>& clip) const;
     void stopParticleAfter(const std::string& name, float seconds);
 
+    /// Whether a shield or the fighter holding one lets this contact pass untouched.
+    bool stoppedByShield(const eng::Collider2D& other);
+
     ArrowStatus status_ = ArrowStatus::idle;
+    // The fighter whose shield this projectile touched: immune to it for the rest of its flight.
+    eng::Ref<StickmanArcherController> ignoreArcher_;
     eng::Ref<eng::Animator> anim_;
     eng::Ref<eng::AudioSource> audioSource_;
     TransformRecord record_;  // empty until the projectile is made

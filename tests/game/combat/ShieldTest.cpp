@@ -1,0 +1,66 @@
+// A fighter holding a shield bubble takes nothing from projectiles; the bubble lives its duration.
+#include "engine/core/Objects.hpp"
+#include "game/combat/items/ShieldController.hpp"
+#include "game/combat/projectile/ArrowController.hpp"
+#include "tests/game/combat/FighterTest.hpp"
+
+using namespace eng;
+using game::ArrowController;
+using game::ShieldController;
+using game::StickmanArcherCharacter;
+
+namespace {
+
+class Shield : public combat_test::FighterTest {
+protected:
+    void SetUp() override {
+        FighterTest::SetUp();
+        player_ = &place("Bowman", -300, true);
+        enemy_ = &place("Bowman", 300, false);
+        step();
+    }
+    /// Shoots at the enemy's head and lets the arrow fly its course.
+    void shootAtHead() {
+        ASSERT_TRUE(stepUntil([&] { return player_->archer()->isShootable(); }, 120));
+        shootAt(*player_, centreOf(*enemy_, "Head_HHH"));
+        step(120);
+    }
+    StickmanArcherCharacter* player_ = nullptr;
+    StickmanArcherCharacter* enemy_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Shield, AFighterHoldingABubbleTakesNothingUntilItIsGone) {
+    GameObject& bubble = enemy_->gameObject().addChild("shield");
+    auto& shield = bubble.add<ShieldController>();
+    shield.duration = 30;  // outlives the shot
+    step();
+    EXPECT_EQ(shield.archer.get(), enemy_);
+    float full = enemy_->health->currentHealth;
+    shootAtHead();
+    EXPECT_EQ(enemy_->health->currentHealth, full);
+    for (ArrowController* a : findAll<ArrowController>())
+        EXPECT_NE(a->status(), ArrowController::ArrowStatus::fixedjoint) << "nothing sticks in a shielded fighter";
+
+    destroy(bubble);
+    step();
+    shootAtHead();
+    EXPECT_LT(enemy_->health->currentHealth, full);
+}
+
+TEST_F(Shield, TheBubbleLivesItsDurationAndSitsMirroredOnALeftFacingFighter) {
+    GameObject& bubble = enemy_->gameObject().addChild("shield");
+    bubble.transform().setLocalPosition({20, 100, 0});
+    auto& shield = bubble.add<ShieldController>();
+    shield.duration = 2;
+    Ref<GameObject> handle(bubble);
+    step();
+    // The fighter's root carries the facing, so the bubble is mirrored with it, not twice.
+    EXPECT_LT(bubble.transform().lossyScale().x, 0);
+    EXPECT_EQ(bubble.transform().localPosition().x, 20);
+    step(100);
+    EXPECT_TRUE(handle.usable());
+    step(30);
+    EXPECT_FALSE(handle);
+}
