@@ -31,17 +31,17 @@ void registerUiClips() {
     });
 }
 
-std::shared_ptr<const eng::AnimatorController> popupAnimator(const char* closeHandler) {
+std::shared_ptr<const eng::AnimatorController> popupAnimator(const char* closeHandler, const char* window) {
     static std::map<std::string, std::shared_ptr<const eng::AnimatorController>> made;
-    auto& kept = made[closeHandler];
+    auto& kept = made[std::string(closeHandler) + "|" + window];
     if (kept) return kept;
     auto open = std::make_shared<AnimationClip>("PopupOpen", openSeconds, eng::WrapMode::Once);
     open->curve("", ClipProperty::ColorA, AnimationCurve::linear(0, 0, openSeconds * 0.8f, dimAlpha));
-    scale(*open, "Window", AnimationCurve::polyline({{0, 0.85f}, {openSeconds * 0.7f, 1.04f}, {openSeconds, 1}}));
+    scale(*open, window, AnimationCurve::polyline({{0, 0.85f}, {openSeconds * 0.7f, 1.04f}, {openSeconds, 1}}));
     auto close = std::make_shared<AnimationClip>("PopupClose", closeSeconds, eng::WrapMode::Once);
     close->curve("", ClipProperty::ColorA, AnimationCurve::linear(0, dimAlpha, closeSeconds, 0));
-    scale(*close, "Window", AnimationCurve::polyline({{0, 1}, {closeSeconds, 0.85f}}));
-    close->event(closeSeconds, closeHandler);
+    scale(*close, window, AnimationCurve::polyline({{0, 1}, {closeSeconds, 0.85f}}));
+    if (*closeHandler) close->event(closeSeconds, closeHandler);
 
     auto c = std::make_shared<eng::AnimatorController>();
     c->parameters.push_back({"show", eng::ParameterType::Bool, 1});

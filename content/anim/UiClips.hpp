@@ -9,8 +9,9 @@ namespace content {
 /// Registers the clip "Lurch".
 void registerUiClips();
 
-/// The popup animator: bool "show"; opens (dim fades in, "Window" scales in with an overshoot) and
-/// closes, the close's end calling `closeHandler` ("fullyHide" or "DestroyPopupObject").
-std::shared_ptr<const eng::AnimatorController> popupAnimator(const char* closeHandler);
+/// The popup animator: bool "show"; opens (dim fades in, the child `window` scales in with an
+/// overshoot) and closes, the close's end calling `closeHandler` ("fullyHide" or "DestroyPopupObject";
+/// none when empty).
+std::shared_ptr<const eng::AnimatorController> popupAnimator(const char* closeHandler, const char* window = "Window");
 
 }  // namespace content

@@ -1,5 +1,8 @@
 #include "game/services/facade/GlobalFunction.hpp"
 
+#include "engine/services/Services.hpp"
+#include "game/services/ads/InterstitialAds.hpp"
+#include "game/services/ads/VideoRewardAds.hpp"
 #include "game/services/share/ShareFunction.hpp"
 
 namespace game {
@@ -11,5 +14,23 @@ MainThreadQueue& GlobalFunction::ExecuteOnMainThread() {
 
 void GlobalFunction::rateButton() { ShareFunction::Rate(); }
 void GlobalFunction::moreGameButton() { ShareFunction::MoreGame(); }
+void GlobalFunction::PushEvent(std::string_view text) { eng::services::analytics().logEvent(text); }
+void GlobalFunction::onePlayerShareScore() { ShareFunction::ShareLink(); }
+
+void GlobalFunction::TimelyShowInterstitialAds() { InterstitialAds::LimitedShow(); }
+
+void GlobalFunction::itemVideoRewardAds(const std::function<void()>& onStart, std::function<void(bool)> onFinish) {
+    if (onStart) onStart();
+    VideoRewardAds::showVideo(std::move(onFinish));
+}
+
+void GlobalFunction::saveMeRequest(eng::Event<> onSuccessEvent, eng::Event<> onFailedEvent) {
+    itemVideoRewardAds({}, [onSuccessEvent, onFailedEvent](bool watched) {
+        if (watched)
+            onSuccessEvent.raise();
+        else
+            onFailedEvent.raise();
+    });
+}
 
 }  // namespace game

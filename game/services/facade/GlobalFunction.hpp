@@ -1,5 +1,10 @@
 #pragma once
-// The service facade the rest of the game calls: the main-thread queue and the outbound links.
+// The service facade the rest of the game calls: the main-thread queue, advertisements and the
+// outbound links.
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Event.hpp"
 #include "game/foundation/scenes/MainThreadQueue.hpp"
 
 namespace game {
@@ -12,6 +17,18 @@ public:
     static void rateButton();
     /// Opens the maker's page of other games.
     static void moreGameButton();
+    /// Sends an analytics event text.
+    static void PushEvent(std::string_view text);
+    /// Shares the endless score.
+    static void onePlayerShareScore();
+    /// A full-screen video at a match's end or exit, when one is due.
+    static void TimelyShowInterstitialAds();
+    /// Runs `onStart`, then asks for a rewarded video; `onFinish` hears true for one watched to the end
+    /// (possibly inside this call).
+    static void itemVideoRewardAds(const std::function<void()>& onStart, std::function<void(bool)> onFinish);
+    /// A rewarded video for a revive: raises `onSuccessEvent` when watched to the end, else
+    /// `onFailedEvent`.
+    static void saveMeRequest(eng::Event<> onSuccessEvent, eng::Event<> onFailedEvent);
 };
 
 }  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// The daily first-play bonus: coins for the first finished endless match of each local day.
+namespace game {
+
+class FirstPlayButtonController {
+public:
+    /// Coins the bonus pays.
+    static constexpr int rewardCoin = 200;
+
+    /// Pays the bonus, refreshes the coin counters and marks today as given.
+    static void Reward();
+};
+
+}  // namespace game

@@ -1,0 +1,273 @@
+#include "game/modes/endless/PlayingSceneController.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/core/Handlers.hpp"
+#include "engine/core/Layers.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
+#include "game/combat/aim/DragConsoleController.hpp"
+#include "game/combat/fighter/StickmanArcherController.hpp"
+#include "game/combat/items/ShieldController.hpp"
+#include "game/foundation/save/GamePref.hpp"
+#include "game/foundation/scenes/BackgroundAudioController.hpp"
+#include "game/foundation/scenes/GameSceneManager.hpp"
+#include "game/foundation/util/UniGOFunc.hpp"
+#include "game/meta/catalogue/ShopArmorList.hpp"
+#include "game/meta/catalogue/WeaponPref.hpp"
+#include "game/modes/endless/ScoreBarController.hpp"
+#include "game/services/ads/BannerAds.hpp"
+#include "game/services/facade/GlobalFunction.hpp"
+
+namespace game {
+
+namespace {
+
+/// The enemies' schedule at a kill count reached exactly.
+struct Step {
+    int kills;
+    int shotMin, shotMax;  ///< 0: unchanged
+    float delay;           ///< 0: unchanged
+};
+constexpr Step kSchedule[] = {{7, 2, 4, 0}, {10, 1, 4, 3.5f}, {20, 1, 3, 0}, {30, 0, 0, 3}};
+/// Kill counts at which the enemies come with more health.
+constexpr int kSuperHealthKills[] = {50, 60};
+/// Health multiplier of enemies from a super-health step on.
+constexpr float kSuperHealthScale = 1.5f;
+
+/// The weapon whose fighter the player gets; a stored index naming no weapon falls back to the first.
+const WeaponPref::WeaponProperty& playerWeapon(int trialWeapon) {
+    const auto& weapons = WeaponPref::weapons();
+    if (trialWeapon >= 0 && trialWeapon < static_cast<int>(weapons.size())) return weapons[trialWeapon];
+    return WeaponPref::getActiveWeaponOrFirst();
+}
+
+}  // namespace
+
+PlayingSceneController::PlayingSceneController() {
+    static const bool registered = [] {
+        eng::Handlers::add("toStartMenu", &PlayingSceneController::toStartMenu);
+        eng::Handlers::add("resetGame", &PlayingSceneController::resetGame);
+        eng::Handlers::add("shareButton", &PlayingSceneController::shareButton);
+        eng::Handlers::add("addScore", &PlayingSceneController::addScore);
+        return true;
+    }();
+    (void)registered;
+}
+
+void PlayingSceneController::awake() {
+    i = this;
+    if (WeaponPref::TrialWeapon >= 0) {
+        TrialWeapon = WeaponPref::TrialWeapon;
+        WeaponPref::TrialWeapon = -1;
+    }
+    bestscore = GamePref::getScore();
+    EnemyStream::perfectShotCountMin = 3;
+    EnemyStream::perfectShotCountMax = 6;
+    EnemyStream::shootDelay = 4.5f;
+    if (BackgroundAudioController* music = BackgroundAudioController::i()) music->EnableSound(false);
+    ShopArmorList::UpdateWeaponTrial();
+    BannerAds::AdsSceneVisibility(true);
+}
+
+void PlayingSceneController::start() {
+    const std::string weapon = playerWeapon(TrialWeapon).resourceName;
+    GlobalFunction::PushEvent((TrialWeapon >= 0 ? "Start Try Endless " : "Start Endless ") + weapon);
+
+    scoreBar_ = eng::findFirst<ScoreBarController>();
+    if (ScoreBarInterface* bar = scoreBar()) bar->initValue(score);
+    playing = true;
+
+    eng::Ref<PlayingSceneController> self(this);
+    startRoutine(UniGOFunc::endFrameRoutine([self] {
+        if (self) self->generatePlayer();
+    }));
+    if (mainAutomatic) mainAutomatic->dieEvent.addListener(*this, [self](eng::Ref<StickmanArcherCharacter> c) {
+        if (self) self->addScore(c);
+    });
+
+    if (BackgroundAudioController* music = BackgroundAudioController::i()) {
+        eng::Ref<BackgroundAudioController> m(music);
+        startRoutine(UniGOFunc::delayRoutine(
+            [m] {
+                if (m) m->PlayTing();
+            },
+            music->TingSoundDelay));
+    }
+}
+
+void PlayingSceneController::onDestroy() {
+    if (i == this) playing = false;
+}
+
+void PlayingSceneController::generatePlayer() {
+    playerAlive = true;
+    playing = true;
+    if (player && player->archer() && player->archer()->alive()) return;
+    if (!playerTemplate) {
+        eng::log::error("endless match: no player template");
+        return;
+    }
+    onPrePlayerChange.raise();
+    // Kept before cloning: the old character may be gone by the time the new one is ready.
+    eng::Ref<eng::GameObject> previousClone = playingStickman;
+    eng::GameObject& tmpl = *playerTemplate;
+    eng::GameObject& clone = eng::instantiate(tmpl, tmpl.parent());
+    clone.setSiblingIndex(tmpl.siblingIndex());
+
+    auto* placeholder = clone.getInChildren<StickmanUpdater>(true);
+    auto* drag = clone.getInChildren<DragConsoleController>(true);
+    if (!placeholder) {
+        eng::log::error("endless match: the player template holds no fighter placeholder");
+        return;
+    }
+    placeholder->stickmanName = playerWeapon(TrialWeapon).resourceName;
+    eng::Ref<PlayingSceneController> self(this);
+    if (drag) drag->onDie.addListener(*this, [self] {
+        if (self) self->onPlayerDie();
+    });
+    placeholder->onInitialized.addListener(*this, [self, previousClone](StickmanUpdater& p) {
+        if (self) self->onPlayerInitialized(p, previousClone);
+    });
+    clone.setActive(true);
+    playingStickman = clone;
+}
+
+void PlayingSceneController::onPlayerInitialized(StickmanUpdater& placeholder,
+                                                 eng::Ref<eng::GameObject> previousClone) {
+    if (player.isSet()) {
+        if (previousClone) eng::destroy(*previousClone);
+        const int sideA = eng::Layers::number("StickmanA");
+        for (StickmanArcherController* archer : eng::findAll<StickmanArcherController>())
+            if (!archer->alive() && archer->gameObject().layer() == sideA) eng::destroy(archer->gameObject());
+    }
+    player = placeholder.stickman;
+    if (!firstPlayer_ && player) startRoutine(reviveShield(player));
+    firstPlayer_ = false;
+    onPlayerChange.raise();
+}
+
+eng::Routine PlayingSceneController::reviveShield(eng::Ref<StickmanArcherCharacter> character) {
+    for (int n = 0; n < 4; ++n) {
+        if (n > 0) {
+            co_await eng::wait::seconds(0.1f);
+            co_await eng::wait::endOfFrame();
+        }
+        if (!character) co_return;
+        // Forced: a fresh five seconds replaces any bubble still up.
+        for (ShieldController* old : character->gameObject().descendants<ShieldController>(true))
+            eng::destroy(old->gameObject());
+        eng::GameObject& bubble = character->gameObject().addChild("ReviveShield", true);
+        bubble.add<ShieldController>().duration = 5;
+    }
+}
+
+void PlayingSceneController::addScore(eng::Ref<StickmanArcherCharacter> archer) {
+    if (!playing) return;
+    const int points = archer && archer->lastHitHeadshot ? 2 : 1;
+    atomscore += 1;
+    score += points;
+    if (ScoreBarInterface* bar = scoreBar()) bar->addScore(points, {0, 0});
+    onScoreChange.raise();
+    difficulty();
+}
+
+void PlayingSceneController::difficulty() {
+    for (const Step& s : kSchedule) {
+        if (s.kills != atomscore) continue;
+        if (s.shotMin > 0) {
+            EnemyStream::perfectShotCountMin = s.shotMin;
+            EnemyStream::perfectShotCountMax = s.shotMax;
+        }
+        if (s.delay > 0) EnemyStream::shootDelay = s.delay;
+    }
+    for (int k : kSuperHealthKills) {
+        if (k != atomscore) continue;
+        for (EnemyStream* stream : eng::findAll<EnemyStream>())
+            if (eng::GameObject* tmpl = stream->gameObject().childAt(0))
+                if (auto* p = tmpl->get<StickmanUpdater>()) {
+                    p->healthScale *= kSuperHealthScale;
+                    break;
+                }
+    }
+}
+
+void PlayingSceneController::onPlayerDie() {
+    playerAlive = false;
+    if (!playing) return;
+    if (SaveMeCount_ != 0) {
+        gameOver(kDeathDelay);
+        return;
+    }
+    playing = false;
+    eng::Ref<PlayingSceneController> self(this);
+    startRoutine(UniGOFunc::delayRoutine(
+        [self] {
+            if (self) self->openSaveMeMenu();
+        },
+        kDeathDelay));
+    SaveMeCount_ += 1;
+}
+
+void PlayingSceneController::openSaveMeMenu() {
+    if (!saveMeMenu) {
+        eng::log::error("endless match: no revive offer; the match ends");
+        playing = true;
+        gameOver(0);
+        return;
+    }
+    startSaveMeMenu_ = true;
+    SaveMeMenuController& menu = *saveMeMenu;
+    menu.onBuyComplete = {};
+    menu.onClose = {};
+    eng::Ref<PlayingSceneController> self(this);
+    menu.onBuyComplete.addListener(*this, [self] {
+        if (!self) return;
+        self->startSaveMeMenu_ = false;
+        playing = true;
+        self->generatePlayer();
+    });
+    menu.onClose.addListener(*this, [self] {
+        if (!self || !self->startSaveMeMenu_) return;
+        playing = true;
+        self->gameOver(0);
+    });
+    menu.gameObject().setActive(true);
+    menu.startUI();
+}
+
+void PlayingSceneController::gameOver(float delay) {
+    if (!playing) return;
+    playing = false;
+    GamePref::updateScore(score);
+    if (delay <= 0) {
+        showGameOverMenu();
+        return;
+    }
+    eng::Ref<PlayingSceneController> self(this);
+    startRoutine(UniGOFunc::delayRoutine(
+        [self] {
+            if (self) self->showGameOverMenu();
+        },
+        delay));
+}
+
+void PlayingSceneController::showGameOverMenu() {
+    GlobalFunction::TimelyShowInterstitialAds();
+    if (gameOverMenu) gameOverMenu->setValue(score, bestscore);
+    GlobalFunction::PushEvent(fmt::format("{}{}", TrialWeapon >= 0 ? "Finish Try Endless " : "Finish Endless ", score));
+}
+
+void PlayingSceneController::toStartMenu() {
+    GlobalFunction::TimelyShowInterstitialAds();
+    GameSceneManager::startMenu();
+}
+
+void PlayingSceneController::resetGame() {
+    GlobalFunction::TimelyShowInterstitialAds();
+    GameSceneManager::resetCurrentScene();
+}
+
+void PlayingSceneController::shareButton() { GlobalFunction::onePlayerShareScore(); }
+
+}  // namespace game

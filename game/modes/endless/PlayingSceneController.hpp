@@ -1,0 +1,103 @@
+#pragma once
+// The endless match: the player's fighter against a stream of enemies. Creates the player from the
+// active weapon, scores kills (two for a headshot), tightens the enemies' schedule as kills mount,
+// offers one revive after the first death and ends with the game-over menu.
+#include "engine/core/Component.hpp"
+#include "engine/core/Event.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Ref.hpp"
+#include "game/combat/fighter/StickmanArcherCharacter.hpp"
+#include "game/combat/fighter/StickmanUpdater.hpp"
+#include "game/modes/endless/EnemyStream.hpp"
+#include "game/modes/endless/ScoreBarInterface.hpp"
+#include "game/modes/menus/GameOverMenuController.hpp"
+#include "game/modes/menus/PauseMenuController.hpp"
+#include "game/modes/menus/SaveMeMenuController.hpp"
+
+namespace game {
+
+class PlayingSceneController : public eng::Cloneable<PlayingSceneController> {
+public:
+    /// Game seconds from a death to the revive offer or to the game-over menu.
+    static constexpr float kDeathDelay = 1.5f;
+
+    /// The controller of the loaded endless scene.
+    static inline eng::Ref<PlayingSceneController> i;
+    /// A match is in progress: kills score and enemies shoot only while it is set.
+    static inline bool playing = false;
+
+    /// Points of this match (1 per kill, 2 for a headshot kill).
+    int score = 0;
+    /// Kills of this match.
+    int atomscore = 0;
+    /// The stored best score when the scene woke.
+    int bestscore = 0;
+    /// Raised after every scored kill.
+    eng::Event<> onScoreChange;
+    /// The inactive player template: clone root → placeholder → drag area.
+    eng::Ref<eng::GameObject> playerTemplate;
+    /// The revive offer.
+    eng::Ref<SaveMeMenuController> saveMeMenu;
+    /// The current player character.
+    eng::Ref<StickmanArcherCharacter> player;
+    /// Coins picked up during the match.
+    int collectedCoin = 0;
+    /// The current player clone.
+    eng::Ref<eng::GameObject> playingStickman;
+    /// The pause menu.
+    eng::Ref<PauseMenuController> PauseMenu;
+    /// Index of a weapon being tried in this match; -1 for a normal match.
+    int TrialWeapon = -1;
+    /// Raised just before a new player clone is created.
+    eng::Event<> onPrePlayerChange;
+    /// Raised once a new player character is ready.
+    eng::Event<> onPlayerChange;
+    /// The current player lives.
+    bool playerAlive = false;
+    /// The game-over menu.
+    eng::Ref<GameOverMenuController> gameOverMenu;
+    /// The enemy spawner.
+    eng::Ref<EnemyStream> mainAutomatic;
+
+    PlayingSceneController();
+
+    /// Score handler of every enemy death.
+    void addScore(eng::Ref<StickmanArcherCharacter> archer);
+    /// The player died.
+    void onPlayerDie();
+    /// Ends the match: stores the best score, shows the game-over menu `delay` game seconds later.
+    void gameOver(float delay);
+    /// Fills and shows the game-over menu (a full-screen video first when due).
+    void showGameOverMenu();
+    /// Handler: a full-screen video when due, then the start screen.
+    void toStartMenu();
+    /// Handler: a full-screen video when due, then the match again.
+    void resetGame();
+    /// Handler: shares the score.
+    void shareButton();
+    /// The score of this match.
+    int getCurrentPlayingScore() const { return score; }
+    /// Revive offers used in this match (0 or 1).
+    int saveMeCount() const { return SaveMeCount_; }
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+private:
+    void generatePlayer();
+    void onPlayerInitialized(StickmanUpdater& placeholder, eng::Ref<eng::GameObject> previousClone);
+    void openSaveMeMenu();
+    void difficulty();
+    eng::Routine reviveShield(eng::Ref<StickmanArcherCharacter> character);
+
+    ScoreBarInterface* scoreBar() const { return dynamic_cast<ScoreBarInterface*>(scoreBar_.get()); }
+
+    // The scene's score label, kept as a component so a destroyed label reads as none.
+    eng::Ref<eng::Component> scoreBar_;
+    int SaveMeCount_ = 0;
+    bool firstPlayer_ = true;
+    bool startSaveMeMenu_ = false;
+};
+
+}  // namespace game
