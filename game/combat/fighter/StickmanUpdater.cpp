@@ -21,7 +21,8 @@
 namespace game {
 
 void StickmanUpdater::onEnable() {
-    if (!created_) create();
+    // A placeholder added before its template is named waits for the name and a later activation.
+    if (!created_ && !stickmanName.empty()) create();
 }
 
 void StickmanUpdater::setWatchRight(bool value) {
@@ -61,7 +62,7 @@ void StickmanUpdater::UpdateWeapon(const StickmanArcherCharacter& Source) {
 
 void StickmanUpdater::create() {
     created_ = true;
-    const eng::GameObject* tmpl = stickmanName.empty() ? nullptr : eng::Resources::loadTemplate(stickmanName);
+    const eng::GameObject* tmpl = eng::Resources::loadTemplate(stickmanName);
     if (!tmpl) {
         eng::log::warn(fmt::format("placeholder {}: no fighter template \"{}\"", gameObject().name(), stickmanName));
         onInitialized.raise(*this);
