@@ -5,18 +5,16 @@
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
 #include "content/physics/ArenaPhysics.hpp"
+#include "content/scenes/ArenaPieces.hpp"
 #include "content/templates/AimPieces.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
-#include "engine/physics/BoxCollider2D.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanArmorUpdate.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
-#include "game/combat/projectile/ArrowTimelyDestroy.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
 
@@ -26,22 +24,9 @@ namespace {
 
 using namespace ui;
 
-/// The fighters' feet, in arena units from the centre.
-constexpr float kGroundTop = -250;
-constexpr float kSideX = 420;
 /// The enemy's character (a catalogue row).
 constexpr int kEnemyCharacter = 6;
 constexpr eng::Vec2 kHudBar{380, 26};
-
-void addGround(eng::GameObject& arena) {
-    eng::GameObject& ground = image(arena, "Ground", {}, look::ground, at({0.5f, 0.5f}, {0, kGroundTop - 60}, {1400, 120})).gameObject();
-    ground.setTag("Ground");
-    ground.setLayer(layer::Default);
-    ground.add<eng::Rigidbody2D>().setBodyType(eng::BodyType::Static);
-    ground.add<eng::BoxCollider2D>().setSize({1400, 120});
-    ground.add<game::ArrowTimelyDestroy>().DestroyTime = 3;
-    image(ground, "Edge", {}, look::hillNear, at({0.5f, 1}, {0, -3}, {1400, 6}));
-}
 
 game::StickmanUpdater& placeholder(eng::GameObject& parent, const char* name, float x, bool player) {
     eng::GameObject& o = parent.addChild(name, true);
@@ -73,11 +58,7 @@ void hudBar(eng::GameObject& hud, game::StickmanUpdater& fighter, const std::str
 void buildDuelArena(eng::Scene&) {
     applyArenaCollisions();
     ui::Canvases c = ui::canvases();
-    addGround(*c.arena);
-    ui::image(*c.arena, "Backdrop", sprite::menuBackdrop, eng::Color::white(), ui::fill());
-    // Sky and ground go behind the fighters' panel, which the canvases came with.
-    c.arena->child("Backdrop")->setAsFirstSibling();
-    c.arena->child("Ground")->setSiblingIndex(1);
+    arenaBackdrop(c);
 
     game::StickmanUpdater& player = placeholder(*c.arenaSafe, "Player", -kSideX, true);
     player.stickmanName = game::WeaponPref::getActiveWeaponOrFirst().resourceName;

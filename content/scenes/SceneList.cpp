@@ -5,6 +5,7 @@
 #include "content/scenes/DuelArena.hpp"
 #include "content/scenes/HelloScreen.hpp"
 #include "content/scenes/PlaceholderScreen.hpp"
+#include "content/scenes/PlayingScene.hpp"
 #include "content/scenes/StartScene.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Scenes.hpp"
@@ -20,10 +21,11 @@ void registerScenes() {
         const char* name;
         const char* title;
     };
-    const Shell shells[] = {{"PlayingScene", "ENDLESS"}, {"WeaponTrial", "TRY-OUT"},  {"TwoPlayer", "TWO PLAYERS"},
-                            {"LevelPlaying", "LEVEL"},   {"LevelPlaying2", "LEVEL"}, {"LevelPlaying3", "LEVEL"},
-                            {"Spin Reward", "SPIN"},     {"OnlinePlay", "ONLINE"}};
-    int index = 2;
+    eng::Scenes::add("PlayingScene", 2, buildPlayingScene);
+    const Shell shells[] = {{"WeaponTrial", "TRY-OUT"},      {"TwoPlayer", "TWO PLAYERS"}, {"LevelPlaying", "LEVEL"},
+                            {"LevelPlaying2", "LEVEL"},     {"LevelPlaying3", "LEVEL"},   {"Spin Reward", "SPIN"},
+                            {"OnlinePlay", "ONLINE"}};
+    int index = 3;
     for (const Shell& s : shells) {
         std::string title = s.title;
         eng::Scenes::add(s.name, index++, [title](eng::Scene&) { buildPlaceholderScreen(title); });

@@ -52,8 +52,10 @@ void GameOverMenuController::setValue(int score, int best) {
     }
 
     gameObject().setActive(true);
-    writeText(gameObject(), "Param/Score/Value", score);
-    writeText(gameObject(), "Param/Best/Value", std::max(score, best));
+    if (ParamTranform) {
+        writeText(ParamTranform->gameObject(), "Score/Value", score);
+        writeText(ParamTranform->gameObject(), "Best/Value", std::max(score, best));
+    }
     showCoins(rewardedCoin_);
 
     if (score >= best && audioSource_)
@@ -63,7 +65,7 @@ void GameOverMenuController::setValue(int score, int best) {
 }
 
 void GameOverMenuController::showCoins(int coins) {
-    writeText(gameObject(), "Param/Coin", static_cast<int>(FirstPlayCoin_) + coins);
+    if (ParamTranform) writeText(ParamTranform->gameObject(), "Coin", static_cast<int>(FirstPlayCoin_) + coins);
 }
 
 void GameOverMenuController::DuplicateCoin() {

@@ -12,7 +12,7 @@ class GameOverMenuController : public eng::Cloneable<GameOverMenuController> {
 public:
     /// The title block.
     eng::Ref<eng::RectTransform> TitleTransform;
-    /// The values block.
+    /// The values block: "Score/Value", "Best/Value" and the first text under "Coin".
     eng::Ref<eng::RectTransform> ParamTranform;
     /// The double-coins button block.
     eng::Ref<eng::RectTransform> X2Tranform;

@@ -1,0 +1,128 @@
+#include "content/scenes/MatchMenus.hpp"
+
+#include "content/anim/UiClips.hpp"
+#include "content/look/Look.hpp"
+#include "content/look/Sprites.hpp"
+#include <string>
+#include "content/ui/UiKit.hpp"
+#include "engine/anim/Animator.hpp"
+#include "game/foundation/scenes/EscapeDetector.hpp"
+
+namespace content {
+
+namespace {
+
+using namespace ui;
+using eng::Vec2;
+
+/// A full-screen dim root with the real-time open and close animator on `window`.
+eng::GameObject& menuRoot(eng::GameObject& safe, const char* name, const char* window) {
+    eng::GameObject& root = rect(safe, name, fill());
+    root.add<eng::Image>().setColor(look::dim);
+    auto& animator = root.add<eng::Animator>();
+    animator.controller = popupAnimator("", window);
+    // Menus move while game time stands still.
+    animator.updateMode = eng::Animator::UpdateMode::RealTime;
+    return root;
+}
+
+/// A light value row: caption left, number right; returns the row.
+eng::GameObject& valueRow(eng::GameObject& parent, const char* name, const char* captionID, float y, eng::Color color) {
+    eng::GameObject& row = rect(parent, name, at({0.5f, 0.5f}, {0, y}, {460, 56}));
+    label(row, "Caption", captionID, {}, look::fontButton, look::ink, at({0, 0.5f}, {120, 0}, {240, 56}),
+          eng::TextAnchor::MiddleLeft);
+    label(row, "Value", {}, "0", look::fontHeading, color, at({1, 0.5f}, {-110, 0}, {220, 56}), eng::TextAnchor::MiddleRight);
+    return row;
+}
+
+}  // namespace
+
+game::SaveMeMenuController& saveMeMenu(eng::GameObject& safe) {
+    eng::GameObject& root = menuRoot(safe, "SaveMeMenu", "Panel");
+    auto& menu = root.add<game::SaveMeMenuController>();
+    eng::GameObject& p = panel(root, "Panel", look::panel, at({0.5f, 0.5f}, {0, 0}, {560, 470})).gameObject();
+    label(p, "Title", "SMRevive", {}, look::fontHeading, look::accentDark, at({0.5f, 1}, {0, -56}, {500, 60}));
+    eng::GameObject& time = image(p, "Time", sprite::disc, look::panelDark, at({0.5f, 1}, {0, -150}, {120, 120})).gameObject();
+    label(time, "Value", {}, "00:10", look::fontButton, look::textLight, fill());
+    auto& coins = button(p, "CoinButton", primary(), {}, "500", sprite::coin, at({0.5f, 0.5f}, {0, -40}, {360, 84}));
+    bind(coins.onClick, menu, "buyByCoin");
+    auto& video = button(p, "VideoButton", secondary(), "SMReviveVideo", {}, sprite::play, at({0.5f, 0.5f}, {0, -134}, {360, 76}));
+    bind(video.onClick, menu, "buyByAds");
+    ButtonStyle plain{look::panel, look::textMuted, sprite::pill, look::fontBody};
+    auto& close = button(p, "Close", plain, "SMNoThanks", {}, {}, at({0.5f, 0}, {0, 40}, {260, 50}));
+    bind(close.onClick, menu, "closeMenu");
+    root.setActive(false);
+    return menu;
+}
+
+game::PauseMenuController& pauseMenu(eng::GameObject& safe) {
+    eng::GameObject& root = menuRoot(safe, "PauseMenu", "Window");
+    auto& menu = root.add<game::PauseMenuController>();
+    eng::GameObject& w = panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {560, 520})).gameObject();
+    label(w, "Title", "PMPaused", {}, look::fontHeading, look::ink, at({0.5f, 1}, {0, -56}, {500, 60}));
+    auto& resume = button(w, "Continue", primary(), "PMContinue", {}, sprite::play, at({0.5f, 1}, {0, -150}, {380, 90}));
+    bind(resume.onClick, menu, "Continue");
+    auto& restart = button(w, "Restart", secondary(), "PMRestart", {}, {}, at({0.5f, 1}, {0, -250}, {380, 76}));
+    bind(restart.onClick, menu, "ResetGame");
+    auto& home = button(w, "Home", secondary(), "PMHome", {}, sprite::back, at({0.5f, 1}, {0, -336}, {380, 76}));
+    bind(home.onClick, menu, "Home");
+    const char* shops[] = {"ShopWeapon", "ShopCoin", "ShopItem"};
+    const char* ids[] = {"ShopWeapons", "ShopCoinItemName", "ShopItems"};
+    for (int i = 0; i < 3; ++i) {
+        ButtonStyle s{look::panelDark, look::textLight, sprite::pill, look::fontSmall};
+        auto& b = button(w, shops[i], s, ids[i], {}, {}, at({0.5f, 0}, {-170 + i * 170.0f, 56}, {156, 56}));
+        bind(b.onClick, menu, shops[i]);
+    }
+    // Above the match's own back-key handler: back closes the menu.
+    auto& escape = root.add<game::EscapeDetector>();
+    escape.invokeOrder = 1;
+    bind(escape.onEscape, menu, "Continue");
+    root.setActive(false);
+    return menu;
+}
+
+game::GameOverMenuController& gameOverMenu(eng::GameObject& safe, game::PlayingSceneController& match) {
+    eng::GameObject& root = menuRoot(safe, "GameOverMenu", "Window");
+    auto& menu = root.add<game::GameOverMenuController>();
+    eng::GameObject& w = panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {640, 560})).gameObject();
+    // The blocks sit on one centre line, so hiding the double-coins block can close the gap.
+    eng::GameObject& blocks = rect(w, "Blocks", at({0.5f, 0.5f}, {0, 60}, {600, 500}));
+
+    eng::GameObject& title = rect(blocks, "Title", at({0.5f, 0.5f}, {0, 130}, {600, 60}));
+    label(title, "Text", "GOTitle", {}, look::fontHeading * 1.2f, look::accentDark, fill());
+    menu.TitleTransform = *title.rectTransform();
+
+    eng::GameObject& param = rect(blocks, "Param", at({0.5f, 0.5f}, {0, 50}, {600, 200}));
+    valueRow(param, "Score", "GOScore", 30, look::ink);
+    valueRow(param, "Best", "GOBest", -30, look::secondaryDark);
+    eng::GameObject& coin = rect(param, "Coin", at({0.5f, 0.5f}, {0, -95}, {300, 60}));
+    image(coin, "Icon", sprite::coin, eng::Color::white(), at({0.5f, 0.5f}, {-70, 0}, {50, 50}));
+    label(coin, "Value", {}, "0", look::fontHeading, look::coinDark, at({0.5f, 0.5f}, {30, 0}, {160, 60}),
+          eng::TextAnchor::MiddleLeft);
+    menu.ParamTranform = *param.rectTransform();
+
+    eng::GameObject& x2 = rect(blocks, "X2", at({0.5f, 0.5f}, {0, -120}, {420, 84}));
+    auto& dbl = button(x2, "Double", primary(), "GODouble", {}, sprite::play, fill());
+    bind(dbl.onClick, menu, "DuplicateCoin");
+    menu.X2Tranform = *x2.rectTransform();
+
+    eng::GameObject& buttons = rect(blocks, "Buttons", at({0.5f, 0.5f}, {0, -250}, {600, 90}));
+    auto& home = button(buttons, "Home", secondary(), "PMHome", {}, sprite::back, at({0.5f, 0.5f}, {-200, 0}, {180, 76}));
+    bind(home.onClick, match, "toStartMenu");
+    auto& retry = button(buttons, "Retry", primary(), "GORetry", {}, {}, at({0.5f, 0.5f}, {0, 0}, {190, 84}));
+    bind(retry.onClick, match, "resetGame");
+    auto& share = button(buttons, "Share", secondary(), {}, "SHARE", {}, at({0.5f, 0.5f}, {200, 0}, {180, 76}));
+    bind(share.onClick, menu, "ShareButton");
+    menu.ButtonsTransform = *buttons.rectTransform();
+
+    // A burst of stars around the title for a new best.
+    eng::GameObject& firework = rect(root, "Firework", fill());
+    const Vec2 stars[] = {{-360, 230}, {360, 240}, {-300, 300}, {300, 310}, {-390, 150}, {390, 160}};
+    for (int i = 0; i < 6; ++i)
+        image(firework, "Star" + std::to_string(i), sprite::star, look::coin, at({0.5f, 0.5f}, stars[i], {44, 44}));
+    firework.setActive(false);
+    root.setActive(false);
+    return menu;
+}
+
+}  // namespace content

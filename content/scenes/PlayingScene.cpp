@@ -1,0 +1,109 @@
+#include "content/scenes/PlayingScene.hpp"
+
+#include "content/look/Look.hpp"
+#include "content/look/Sprites.hpp"
+#include "content/physics/ArenaPhysics.hpp"
+#include "content/scenes/ArenaPieces.hpp"
+#include "content/scenes/MatchMenus.hpp"
+#include "content/templates/AimPieces.hpp"
+#include "content/ui/UiKit.hpp"
+#include "engine/core/GameObject.hpp"
+#include "game/combat/fighter/StickmanUpdater.hpp"
+#include "game/foundation/scenes/EscapeDetector.hpp"
+#include "game/meta/shop/CoinViewController.hpp"
+#include "game/modes/endless/EnemyStream.hpp"
+#include "game/modes/endless/PlayingSceneController.hpp"
+#include "game/modes/endless/ScoreBarController.hpp"
+
+namespace content {
+
+namespace {
+
+using namespace ui;
+using eng::Vec2;
+
+/// The inactive player template: clone root → placeholder → the whole-screen drag area, with the
+/// walking path "StickmanMovePoint" beside the placeholder.
+eng::GameObject& playerTemplate(eng::GameObject& arenaSafe) {
+    eng::GameObject& root = arenaSafe.addChild("PlayerTemplate", true);
+    root.setActive(false);
+    root.transform().setLocalPosition({-kSideX, kGroundTop, 0});
+    eng::GameObject& o = root.addChild("Player", true);
+    auto& p = o.add<game::StickmanUpdater>();
+    p.normalType = true;
+    p.watchRight = true;
+    p.useArmor = true;
+    p.useTrialArmor = true;
+    p.lowHealthAlert = true;
+    dragArea(o, {kSideX, -kGroundTop}, {1280, 720});
+    eng::GameObject& path = root.addChild("StickmanMovePoint", true);
+    for (float x : {-80.0f, 80.0f}) path.addChild("Point", true).transform().setLocalPosition({x, 0, 0});
+    return root;
+}
+
+/// The enemy spawner on the right: its first child is the inactive enemy template.
+game::EnemyStream& enemySpawner(eng::GameObject& arenaSafe) {
+    eng::GameObject& area = rect(arenaSafe, "MainAutomatic", at({0.5f, 0.5f}, {kSideX, kGroundTop}, {200, 40}));
+    auto& stream = area.add<game::EnemyStream>();
+    eng::GameObject& enemy = area.addChild("Enemy", true);
+    enemy.setActive(false);
+    auto& p = enemy.add<game::StickmanUpdater>();
+    p.stickmanName = "Bowman";
+    p.normalType = false;
+    p.watchRight = false;
+    p.HealthColor = eng::Color::hex(0xe53935);
+    p.InterruptWhenBeHit = true;
+    eng::GameObject& path = area.addChild("StickmanMovePoint", true);
+    for (float x : {-100.0f, 100.0f}) path.addChild("Point", true).transform().setLocalPosition({x, 0, 0});
+    return stream;
+}
+
+/// Two white bars: the pause sign.
+void pauseSign(eng::GameObject& button) {
+    eng::GameObject* face = button.child("Face");
+    eng::GameObject& on = face ? *face : button;
+    for (float x : {-9.0f, 9.0f})
+        image(on, x < 0 ? "BarL" : "BarR", {}, look::textLight, at({0.5f, 0.5f}, {x, 0}, {10, 32})).setRaycastTarget(false);
+}
+
+void hud(eng::GameObject& hud, game::PauseMenuController& pause) {
+    eng::GameObject& bar = image(hud, "ScoreBar", sprite::pill, look::panelDark.withAlpha(0.85f),
+                                 at({0.5f, 1}, {0, -56}, {220, 76})).gameObject();
+    label(bar, "Value", {}, "0", look::fontHeading, look::textLight, fill());
+    bar.add<game::ScoreBarController>();
+    label(hud, "ScoreCaption", "GOScore", {}, look::fontSmall, look::textMuted, at({0.5f, 1}, {0, -108}, {220, 28}));
+
+    auto& pauseButton = button(hud, "PauseButton", chip(), {}, {}, {}, at({0, 1}, {64, -56}, {80, 80}));
+    pauseSign(pauseButton.gameObject());
+    bind(pauseButton.onClick, pause, "Show");
+
+    eng::GameObject& coins = image(hud, "Coins", sprite::pill, look::panelDark.withAlpha(0.85f),
+                                   at({1, 1}, {-140, -56}, {200, 60})).gameObject();
+    image(coins, "Icon", sprite::coin, eng::Color::white(), at({0, 0.5f}, {30, 0}, {52, 52})).setRaycastTarget(false);
+    auto& view = hud.add<game::CoinViewController>();
+    view.text = label(coins, "Text", {}, "0", look::fontBody, look::textLight, at({0.5f, 0.5f}, {20, 0}, {130, 50}),
+                      eng::TextAnchor::MiddleLeft);
+}
+
+}  // namespace
+
+void buildPlayingScene(eng::Scene&) {
+    applyArenaCollisions();
+    Canvases c = canvases();
+    arenaBackdrop(c);
+
+    eng::GameObject& controllerObject = eng::GameObject::create("PlayingSceneController");
+    auto& match = controllerObject.add<game::PlayingSceneController>();
+    match.playerTemplate = playerTemplate(*c.arenaSafe);
+    match.mainAutomatic = enemySpawner(*c.arenaSafe);
+
+    match.saveMeMenu = saveMeMenu(*c.safe);
+    match.PauseMenu = pauseMenu(*c.safe);
+    match.gameOverMenu = gameOverMenu(*c.safe, match);
+    hud(*c.hud, *match.PauseMenu);
+
+    auto& escape = controllerObject.add<game::EscapeDetector>();
+    bind(escape.onEscape, *match.PauseMenu, "Show");
+}
+
+}  // namespace content
