@@ -11,7 +11,10 @@
 #include "engine/core/App.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/Scenes.hpp"
+#include "game/modes/endless/AutoplayArcher.hpp"
 
 namespace {
 
@@ -25,6 +28,7 @@ struct Options {
     std::string language;
     std::string ads = "ready";
     std::string screenshot;
+    bool autoplay = false;
 };
 
 int fail(const std::string& message) {
@@ -44,6 +48,7 @@ int main(int argc, char** argv) {
     auto* seed = cli.add_option("--seed", o.seed, "Seed of the random source");
     cli.add_option("--ads", o.ads, "How the stand-in video ads answer: ready, skipped, failed or notready");
     cli.add_option("--screenshot", o.screenshot, "Software-render the last frame and write it to this PNG file");
+    cli.add_flag("--autoplay", o.autoplay, "A built-in archer plays endless matches on the player's side");
     cli.add_option("--language", o.language, "Language code to use instead of the device's (en, fr, zh-Hant...)");
     try {
         cli.parse(argc, argv);
@@ -65,6 +70,8 @@ int main(int argc, char** argv) {
     }
     if (!o.language.empty()) eng::App::setLanguageOverride(o.language);
 
+    // Autoplay plays the endless match unless another scene was asked for.
+    if (o.autoplay && !cli.count("--scene")) o.scene = "PlayingScene";
     content::registerAll();
     if (!eng::Scenes::exists(o.scene)) return fail("--scene: no scene named \"" + o.scene + "\"");
 
@@ -84,6 +91,11 @@ int main(int argc, char** argv) {
     auto game = eng::Platform::start(platform);
     if (!game) return fail("cannot start: " + eng::Platform::lastError());
 
+    if (o.autoplay) {
+        eng::GameObject& player = eng::GameObject::create("Autoplay");
+        player.add<game::AutoplayArcher>();
+        eng::keepAcrossLoads(player);
+    }
     eng::Scenes::loadNow(o.scene);
     game->engine().run(o.frames);
     game.reset();  // the last frame is written at shutdown

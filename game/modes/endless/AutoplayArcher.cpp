@@ -1,0 +1,118 @@
+#include "game/modes/endless/AutoplayArcher.hpp"
+
+#include <cstdio>
+#include <fmt/format.h>
+#include <limits>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Layers.hpp"
+#include "engine/core/Objects.hpp"
+#include "engine/core/Time.hpp"
+#include "game/combat/aim/AimSolve.hpp"
+#include "game/combat/fighter/StickmanArcherCharacter.hpp"
+#include "game/combat/fighter/StickmanArcherController.hpp"
+#include "game/foundation/save/GamePref.hpp"
+#include "game/modes/endless/PlayingSceneController.hpp"
+
+namespace game {
+
+namespace {
+
+/// The nearest living archer of the other side.
+StickmanArcherController* nearestEnemy(eng::Vec2 from) {
+    const int sideB = eng::Layers::number("StickmanB");
+    StickmanArcherController* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (StickmanArcherController* a : eng::findAll<StickmanArcherController>()) {
+        if (!a->alive() || a->gameObject().layer() != sideB) continue;
+        float d = (a->transform().position().xy() - from).length();
+        if (d < bestDistance) bestDistance = d, best = a;
+    }
+    return best;
+}
+
+}  // namespace
+
+AutoplayArcher::AutoplayArcher() {
+    report = [](const std::string& line) {
+        std::fputs((line + "\n").c_str(), stdout);
+        std::fflush(stdout);
+    };
+}
+
+void AutoplayArcher::update() {
+    PlayingSceneController* match = PlayingSceneController::i.get();
+    if (!match) return;
+    if (match_ != match) {
+        match_ = match;
+        matchStart_ = eng::Time::time();
+        overAt_ = -1;
+        dragFrame_ = -1;
+    }
+
+    if (match->gameOverMenu && match->gameOverMenu->gameObject().activeInHierarchy()) {
+        if (overAt_ < 0) matchOver();
+        if (eng::Time::realtimeSinceStartup() - overAt_ >= kRestartDelay) {
+            overAt_ = std::numeric_limits<double>::max();
+            match->resetGame();
+        }
+        return;
+    }
+    if (SaveMeMenuController* offer = match->saveMeMenu.get();
+        offer && offer->gameObject().activeInHierarchy() && !offer->answered()) {
+        if (GamePref::getCoin() >= 500)
+            offer->buyByCoin();
+        else
+            offer->closeMenu();
+        return;
+    }
+
+    StickmanArcherCharacter* player = match->player.get();
+    StickmanArcherController* archer = player ? player->archer() : nullptr;
+    DragConsoleController* drag = match->playingStickman
+                                      ? match->playingStickman->getInChildren<DragConsoleController>()
+                                      : nullptr;
+    if (!PlayingSceneController::playing || !archer || !archer->alive() || !drag) {
+        dragFrame_ = -1;
+        return;
+    }
+    if (dragFrame_ >= 0) {
+        // The pull grows over the drag, as a finger's does.
+        float t = std::min(1.0f, static_cast<float>(++dragFrame_) / (kDragFrames - 4));
+        drag->Dragging(-pull_ * t);
+        if (dragFrame_ >= kDragFrames) {
+            drag->stopDrag(-pull_);
+            dragFrame_ = -1;
+            sinceShot_ = 0;
+        }
+        return;
+    }
+    sinceShot_ += eng::Time::deltaTime();
+    if (sinceShot_ >= kShotGap && archer->isShootable()) aim(*drag);
+}
+
+void AutoplayArcher::aim(DragConsoleController& drag) {
+    StickmanArcherController* archer = drag.archerCharacter ? drag.archerCharacter->archer() : nullptr;
+    if (!archer) return;
+    StickmanArcherController* enemy = nearestEnemy(archer->transform().position().xy());
+    if (!enemy) return;
+    // The upper body: a little spread up and down makes some shots headshots.
+    eng::Vec2 target = enemy->transform().position().xy() + eng::Vec2{0, 95 + static_cast<float>(eng::Time::frameCount() % 5) * 12};
+    auto shot = solveAim(*archer, target, drag.minForce, drag.minForce + drag.maxForce);
+    if (!shot) return;
+    float t = (shot->force - drag.minForce) / drag.maxForce;
+    float length = drag.minimumDragDistance + t * (drag.maximumDragDistance - drag.minimumDragDistance);
+    pull_ = eng::Vec2::fromAngle(shot->angle) * length;
+    drag.startDrag({0, 0});
+    dragFrame_ = 0;
+}
+
+void AutoplayArcher::matchOver() {
+    overAt_ = eng::Time::realtimeSinceStartup();
+    PlayingSceneController& match = *PlayingSceneController::i;
+    ++matches;
+    report(fmt::format("match {}: score {}, kills {}, headshots {}, {:.1f} s", matches, match.score, match.atomscore,
+                       match.score - match.atomscore, eng::Time::time() - matchStart_));
+}
+
+}  // namespace game

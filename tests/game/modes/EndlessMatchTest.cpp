@@ -1,0 +1,151 @@
+// The endless match from its first shot to the game-over menu: scoring, the revive paid by coins,
+// the second death, what the store keeps, and the enemies' schedule as kills mount.
+#include "tests/game/modes/EndlessMatchTest.hpp"
+
+#include "game/combat/items/ShieldController.hpp"
+#include "game/foundation/save/GamePref.hpp"
+#include "game/modes/endless/AutoplayArcher.hpp"
+
+namespace endless_test {
+
+namespace {
+
+constexpr const char* kScoreBar = "HudCanvas/ScoreBar/Value";
+constexpr const char* kMenuParam = "PopupCanvas/SafePanel/GameOverMenu/Window/Blocks/Param/";
+
+TEST_F(EndlessMatchTest, MatchFromKillsThroughCoinReviveToGameOver) {
+    game::GamePref::updateScore(2);
+    game::GamePref::addCoin(600);
+    auto& m = startMatch();
+    EXPECT_EQ(m.bestscore, 2);
+    EXPECT_TRUE(game::PlayingSceneController::playing);
+
+    // A finger on the bow until the first enemy falls to real arrows.
+    for (int shot = 0; shot < 12 && m.atomscore == 0; ++shot) {
+        shootByDrag();
+        step(40);
+    }
+    ASSERT_EQ(m.atomscore, 1) << "the player's arrows never killed the enemy";
+    const int afterFirst = m.score;
+    EXPECT_TRUE(afterFirst == 1 || afterFirst == 2);
+    ASSERT_TRUE(stepUntil([] { return living(enemy()); }, 200));
+
+    killEnemy(true);
+    EXPECT_EQ(m.atomscore, 2);
+    EXPECT_EQ(m.score, afterFirst + 2);
+    EXPECT_EQ(text(kScoreBar), std::to_string(m.score));
+
+    // First death: the offer comes 1.5 s later, and a kill meanwhile does not score.
+    eng::Ref<eng::GameObject> firstClone = m.playingStickman;
+    killPlayer();
+    EXPECT_FALSE(game::PlayingSceneController::playing);
+    m.addScore({});
+    EXPECT_EQ(m.atomscore, 2);
+    stepSeconds(1.4f);
+    EXPECT_FALSE(m.saveMeMenu->gameObject().activeSelf());
+    stepSeconds(0.2f);
+    ASSERT_TRUE(m.saveMeMenu->gameObject().activeSelf());
+
+    // Two taps on the coin button pay once.
+    m.saveMeMenu->buyByCoin();
+    m.saveMeMenu->buyByCoin();
+    EXPECT_EQ(game::GamePref::getCoin(), 100);
+    EXPECT_TRUE(game::PlayingSceneController::playing);
+    ASSERT_TRUE(stepUntil([&] { return living(player()) && m.playingStickman != firstClone; }, 10));
+    step(2);
+    EXPECT_FALSE(firstClone.alive()) << "the first player's clone stays";
+    EXPECT_FALSE(player()->gameObject().descendants<game::ShieldController>(true).empty()) << "no revive shield";
+    stepSeconds(1);
+    EXPECT_FALSE(m.saveMeMenu->gameObject().activeSelf());
+
+    // Second death: straight to the game-over menu 1.5 s later, no second offer.
+    const int score = m.score;
+    killPlayer();
+    stepSeconds(1.4f);
+    EXPECT_FALSE(m.gameOverMenu->gameObject().activeSelf());
+    EXPECT_FALSE(m.saveMeMenu->gameObject().activeSelf());
+    stepSeconds(0.2f);
+    ASSERT_TRUE(m.gameOverMenu->gameObject().activeSelf());
+    EXPECT_EQ(m.saveMeCount(), 1);
+
+    EXPECT_EQ(game::GamePref::getScore(), score);
+    // 100 left after the revive, the day's first-play bonus, and twice the score.
+    EXPECT_EQ(game::GamePref::getCoin(), 100 + 200 + 2 * score);
+    EXPECT_EQ(text((std::string(kMenuParam) + "Score/Value").c_str()), std::to_string(score));
+    EXPECT_EQ(text((std::string(kMenuParam) + "Best/Value").c_str()), std::to_string(score));
+    EXPECT_EQ(text((std::string(kMenuParam) + "Coin").c_str()), std::to_string(2 * score));
+    EXPECT_TRUE(eng::findInScene("PopupCanvas/SafePanel/GameOverMenu/Firework")->activeSelf());
+    EXPECT_FALSE(game::PlayingSceneController::playing);
+}
+
+TEST_F(EndlessMatchTest, LowerScoreKeepsTheBestAndShowsNoFirework) {
+    game::GamePref::updateScore(50);
+    auto& m = startMatch();
+    killEnemy(false);
+    m.gameOver(0);
+    EXPECT_EQ(game::GamePref::getScore(), 50);
+    EXPECT_EQ(text((std::string(kMenuParam) + "Best/Value").c_str()), "50");
+    EXPECT_FALSE(m.gameOverMenu->gameObject().child("Firework")->activeSelf());
+    // A second end does nothing: the menu is filled once.
+    std::int64_t coins = game::GamePref::getCoin();
+    m.gameOver(0);
+    EXPECT_EQ(game::GamePref::getCoin(), coins);
+}
+
+TEST_F(EndlessMatchTest, EnemiesScheduleStepsAtExactKillCounts) {
+    struct Row {
+        int kills, shotMin, shotMax;
+        float delay;
+    };
+    const Row rows[] = {{1, 3, 6, 4.5f},  {6, 3, 6, 4.5f},  {7, 2, 4, 4.5f}, {9, 2, 4, 4.5f},
+                        {10, 1, 4, 3.5f}, {19, 1, 4, 3.5f}, {20, 1, 3, 3.5f}, {30, 1, 3, 3}};
+    auto& m = startMatch();
+    EXPECT_EQ(game::EnemyStream::perfectShotCountMin, 3);
+    for (const Row& r : rows) {
+        while (m.atomscore < r.kills) m.addScore({});
+        SCOPED_TRACE(r.kills);
+        EXPECT_EQ(game::EnemyStream::perfectShotCountMin, r.shotMin);
+        EXPECT_EQ(game::EnemyStream::perfectShotCountMax, r.shotMax);
+        EXPECT_FLOAT_EQ(game::EnemyStream::shootDelay, r.delay);
+    }
+    // The next match starts on the easy schedule again.
+    eng::Scenes::loadNow("PlayingScene");
+    step();
+    EXPECT_EQ(game::EnemyStream::perfectShotCountMin, 3);
+    EXPECT_FLOAT_EQ(game::EnemyStream::shootDelay, 4.5f);
+}
+
+TEST_F(EndlessMatchTest, SuperHealthAtFiftyAndSixtyKills) {
+    auto& m = startMatch();
+    auto* tmpl = m.mainAutomatic->gameObject().childAt(0)->get<game::StickmanUpdater>();
+    const float base = tmpl->healthScale;
+    while (m.atomscore < 49) m.addScore({});
+    EXPECT_FLOAT_EQ(tmpl->healthScale, base);
+    m.addScore({});
+    const float first = tmpl->healthScale;
+    EXPECT_GT(first, base);
+    while (m.atomscore < 60) m.addScore({});
+    EXPECT_GT(tmpl->healthScale, first);
+}
+
+TEST_F(EndlessMatchTest, AutoplayScoresWithRealShots) {
+    eng::GameObject& o = make("Autoplay");
+    auto& bot = o.add<game::AutoplayArcher>();
+    std::vector<std::string> lines;
+    bot.report = [&lines](const std::string& line) { lines.push_back(line); };
+    eng::keepAcrossLoads(o);
+    auto& m = startMatch();
+    ASSERT_TRUE(stepUntil([&] { return m.atomscore >= 2; }, 900)) << "autoplay scored " << m.atomscore;
+    // At the game over it reports the match and starts the next one.
+    m.gameOver(0);
+    step(2);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("kills " + std::to_string(m.atomscore)), std::string::npos) << lines[0];
+    ASSERT_TRUE(stepUntil([] { return game::PlayingSceneController::i && game::PlayingSceneController::i->atomscore == 0 &&
+                                      game::PlayingSceneController::playing; },
+                          200));
+}
+
+}  // namespace
+
+}  // namespace endless_test
