@@ -22,8 +22,9 @@ PauseMenuController::PauseMenuController() {
     (void)registered;
 }
 
-void PauseMenuController::start() {
-    // On the menu's own object, the register holds time exactly while the menu is up.
+void PauseMenuController::awake() {
+    // On the menu's own object, the register holds time exactly while the menu is up, from the
+    // moment it is first shown.
     if (!gameObject().get<StopTimeRegister>()) gameObject().add<StopTimeRegister>();
 }
 

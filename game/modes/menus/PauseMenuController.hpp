@@ -30,7 +30,7 @@ public:
     /// Handler: the shop window on its items tab.
     void ShopItem();
 
-    void start() override;
+    void awake() override;
 
 private:
     void openShop(int tab);

@@ -97,15 +97,14 @@ void SaveMeMenuController::buyByAds() {
     }
     eng::Ref<SaveMeMenuController> self(this);
     int opening = opening_;
-    eng::Event<> success, failure;
-    success.addListener([self, opening] {
-        if (self && self->opening_ == opening && !self->answered_) self->buyComplete();
-    });
-    failure.addListener([self, opening] {
-        // The player gets the full time again to choose.
-        if (self && self->opening_ == opening && !self->answered_) self->armCountdown();
-    });
-    GlobalFunction::saveMeRequest(success, failure);
+    GlobalFunction::saveMeRequest(
+        [self, opening] {
+            if (self && self->opening_ == opening && !self->answered_) self->buyComplete();
+        },
+        [self, opening] {
+            // The player gets the full time again to choose.
+            if (self && self->opening_ == opening && !self->answered_) self->armCountdown();
+        });
 }
 
 void SaveMeMenuController::buyComplete() {

@@ -24,12 +24,10 @@ void GlobalFunction::itemVideoRewardAds(const std::function<void()>& onStart, st
     VideoRewardAds::showVideo(std::move(onFinish));
 }
 
-void GlobalFunction::saveMeRequest(eng::Event<> onSuccessEvent, eng::Event<> onFailedEvent) {
-    itemVideoRewardAds({}, [onSuccessEvent, onFailedEvent](bool watched) {
-        if (watched)
-            onSuccessEvent.raise();
-        else
-            onFailedEvent.raise();
+void GlobalFunction::saveMeRequest(std::function<void()> onSuccessEvent, std::function<void()> onFailedEvent) {
+    itemVideoRewardAds({}, [onSuccessEvent = std::move(onSuccessEvent), onFailedEvent = std::move(onFailedEvent)](bool watched) {
+        const auto& answer = watched ? onSuccessEvent : onFailedEvent;
+        if (answer) answer();
     });
 }
 

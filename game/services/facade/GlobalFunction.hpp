@@ -4,7 +4,6 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/core/Event.hpp"
 #include "game/foundation/scenes/MainThreadQueue.hpp"
 
 namespace game {
@@ -26,9 +25,9 @@ public:
     /// Runs `onStart`, then asks for a rewarded video; `onFinish` hears true for one watched to the end
     /// (possibly inside this call).
     static void itemVideoRewardAds(const std::function<void()>& onStart, std::function<void(bool)> onFinish);
-    /// A rewarded video for a revive: raises `onSuccessEvent` when watched to the end, else
+    /// A rewarded video for a revive: runs `onSuccessEvent` when watched to the end, else
     /// `onFailedEvent`.
-    static void saveMeRequest(eng::Event<> onSuccessEvent, eng::Event<> onFailedEvent);
+    static void saveMeRequest(std::function<void()> onSuccessEvent, std::function<void()> onFailedEvent);
 };
 
 }  // namespace game

@@ -1,0 +1,73 @@
+// The game-over menu's coins: twice the score credited on fill, the same again for a video watched
+// to the end (once), and the first-play bonus once per local day.
+#include "game/foundation/save/GamePref.hpp"
+#include "game/meta/offers/FirstPlayButtonController.hpp"
+#include "game/meta/offers/FirstPlayPref.hpp"
+#include "tests/game/modes/EndlessMatchTest.hpp"
+
+namespace endless_test {
+
+namespace {
+
+class GameOverMenuTest : public EndlessMatchTest {
+protected:
+    game::GameOverMenuController& menu() { return *match().gameOverMenu; }
+    std::string coinText() { return text("PopupCanvas/SafePanel/GameOverMenu/Window/Blocks/Param/Coin"); }
+};
+
+TEST_F(GameOverMenuTest, DoublingPaysOnlyForAVideoWatchedToTheEnd) {
+    using eng::services::AdAnswer;
+    struct Case {
+        AdAnswer answer;
+        int score;
+        int coins;   ///< balance after the video, the bonus left out
+        const char* shown;
+        bool blockHidden;
+    };
+    const Case cases[] = {{AdAnswer::Ready, 12, 48, "48", true},    {AdAnswer::Skipped, 12, 24, "24", false},
+                          {AdAnswer::Failed, 12, 24, "24", false},  {AdAnswer::NotReady, 12, 24, "24", false},
+                          {AdAnswer::Ready, 0, 0, "0", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        eng::setStore(eng::PreferenceStore::inMemory());
+        game::FirstPlayPref::setTodayRewarded();
+        ads(c.answer);
+        startMatch();
+        menu().setValue(c.score, 100);
+        EXPECT_EQ(game::GamePref::getCoin(), 2 * c.score);
+        menu().DuplicateCoin();
+        step(5);
+        // A second tap after a paid doubling pays nothing more.
+        menu().DuplicateCoin();
+        step(5);
+        EXPECT_EQ(game::GamePref::getCoin(), c.coins);
+        EXPECT_EQ(coinText(), c.shown);
+        EXPECT_EQ(!menu().X2Tranform->gameObject().activeSelf(), c.blockHidden);
+    }
+}
+
+TEST_F(GameOverMenuTest, FirstPlayBonusOncePerLocalDay) {
+    startMatch();
+    struct Step {
+        std::int64_t at;
+        std::int64_t coins;  ///< balance after the fill
+    };
+    // Score 1 credits 2 each time; the bonus comes on the first fill of each day.
+    const Step steps[] = {{kNow, 202}, {kNow + 3'600'000, 204}, {kNow + kDayMs, 406}, {kNow + kDayMs + 60'000, 408}};
+    for (const Step& s : steps) {
+        eng::LocalClock::setOverride(s.at);
+        menu().setValue(1, 0);
+        EXPECT_EQ(game::GamePref::getCoin(), s.coins);
+        EXPECT_TRUE(game::FirstPlayPref::isTodayRewarded());
+    }
+    // The bonus itself: 200 coins and today marked.
+    eng::setStore(eng::PreferenceStore::inMemory());
+    EXPECT_FALSE(game::FirstPlayPref::isTodayRewarded());
+    game::FirstPlayButtonController::Reward();
+    EXPECT_EQ(game::GamePref::getCoin(), game::FirstPlayButtonController::rewardCoin);
+    EXPECT_TRUE(game::FirstPlayPref::isTodayRewarded());
+}
+
+}  // namespace
+
+}  // namespace endless_test
