@@ -7,10 +7,12 @@
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/SceneList.hpp"
 #include "content/sprites/FighterSprites.hpp"
+#include "content/sprites/SkinSprites.hpp"
 #include "content/sprites/WeaponSprites.hpp"
 #include "content/templates/AimPieces.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "content/templates/FighterTemplates.hpp"
+#include "content/templates/SkinTemplates.hpp"
 #include "content/ui/PopupTemplates.hpp"
 
 namespace content {
@@ -21,6 +23,7 @@ void registerAll() {
     done = true;
     registerSprites();
     registerFighterSprites();
+    registerSkinSprites();
     registerAimSprites();
     registerSounds();
     registerUiClips();
@@ -30,6 +33,7 @@ void registerAll() {
     registerCombatTemplates();
     registerWeaponSprites();
     registerFighterTemplates();
+    registerSkinTemplates();
     registerScenes();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/DuelArena.hpp"
 #include "content/scenes/HelloScreen.hpp"
 #include "content/scenes/PlaceholderScreen.hpp"
 #include "content/scenes/StartScene.hpp"
@@ -13,6 +14,7 @@ namespace content {
 void registerScenes() {
     eng::Scenes::add("HelloScreen", 0, buildHelloScreen);
     eng::Scenes::add("StartScene", 1, buildStartScene);
+    eng::Scenes::add(kDuelArena, kDuelArenaIndex, buildDuelArena);
     // Screens still to come show their title and lead back, so that every switch lands somewhere.
     struct Shell {
         const char* name;

@@ -131,7 +131,9 @@ void inkLimbs(eng::GameObject& body) {
         if (node->name() != game::StickmanStartGenerator::colliderName || !image || !image->sprite() ||
             image->sprite()->name() != kStickSprite)
             continue;
+        // The bone's own picture loses its sprite too: a skin re-enables every "stick" picture it finds.
         image->setEnabled(false);
+        image->setSprite(nullptr);
         float length = node->rectTransform()->sizeDelta().x;
         eng::GameObject& ink = node->addChild("Ink", true);
         ink.setLayer(layer::UI);
@@ -157,7 +159,7 @@ void addHealthBar(eng::GameObject& root) {
 void addAnchor(eng::GameObject& nock, const char* name, const Projectile& p, int identifier, float offset) {
     eng::GameObject& o = rectChild(nock, name, p.size, {1, 0.5f}, eng::Vec2::fromAngle(offset) * p.size.x);
     o.transform().setLocalAngle(offset);
-    picture(o, "stick", kLimbColour);
+    picture(o, kShaftSprite, kLimbColour);
     o.add<game::WeaponIdentifier>().identifier = identifier;
     auto& anchor = o.add<game::WeaponGenerator>();
     anchor.angleOffset = offset;
@@ -190,13 +192,13 @@ void addBow(eng::GameObject& hand, const Fighter& f) {
     string.center = nock.transform();
     for (int i = 1; i <= 2; ++i) {
         eng::GameObject& line = rectChild(bow, i == 1 ? "String1" : "String2", {1, kStringWidth}, {0, 0.5f}, {0, 0});
-        picture(line, "stick", kStringColour);
+        picture(line, kShaftSprite, kStringColour);
         (i == 1 ? string.line1 : string.line2) = line.rectTransform();
     }
 }
 
-std::unique_ptr<eng::GameObject> buildFighter(const Fighter& f) {
-    auto root = eng::GameObject::createTemplate(f.rootName, true);
+std::unique_ptr<eng::GameObject> buildFighter(const Fighter& f, const char* rootName) {
+    auto root = eng::GameObject::createTemplate(rootName, true);
     root->setLayer(layer::UI);
     root->rectTransform()->setPivot({0.5f, 0});
     root->rectTransform()->setSizeDelta({100, 200});
@@ -220,7 +222,11 @@ std::unique_ptr<eng::GameObject> buildFighter(const Fighter& f) {
 void registerFighterTemplates() {
     for (const Projectile& p : kOwnProjectiles)
         addProjectileTemplate(p.name, p.size, p.sharpness, p.piercing, p.destroyDelay, p.damage);
-    for (const Fighter& f : kFighters) eng::Resources::addTemplate(f.resource, [&f] { return buildFighter(f); });
+    for (const Fighter& f : kFighters) eng::Resources::addTemplate(f.resource, [&f] { return buildFighter(f, f.rootName); });
+}
+
+std::unique_ptr<eng::GameObject> buildFighterTemplate(std::size_t weapon, const char* rootName) {
+    return buildFighter(kFighters.at(weapon), rootName);
 }
 
 }  // namespace content

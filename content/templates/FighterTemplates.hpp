@@ -2,6 +2,12 @@
 // The fighter templates: one per weapon, each a character root with its health bar and the archer's
 // body, clips, bow and weapon anchors.
 #include <array>
+#include <cstddef>
+#include <memory>
+
+namespace eng {
+class GameObject;
+}
 
 namespace content {
 
@@ -13,5 +19,9 @@ inline constexpr std::array<const char*, 8> kFighterTemplates = {
 
 /// Registers the eight fighter templates and their projectiles.
 void registerFighterTemplates();
+
+/// A new template of the fighter of weapon `weapon` (an index of kFighterTemplates) under another
+/// root name: the base that character skins dress.
+std::unique_ptr<eng::GameObject> buildFighterTemplate(std::size_t weapon, const char* rootName);
 
 }  // namespace content

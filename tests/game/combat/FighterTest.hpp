@@ -24,14 +24,22 @@ public:
 
     /// A placeholder at x on the ground creating `fighter`; `player` picks the side and the facing.
     game::StickmanArcherCharacter& place(const std::string& fighter, float x, bool player) {
+        game::StickmanUpdater& placeholder = placeholderAt(x, player);
+        placeholder.stickmanName = fighter;
+        placeholder.gameObject().setActive(true);
+        return *placeholder.stickman;
+    }
+
+    /// An inactive placeholder at x on the ground; `player` picks the side and the facing. Activating
+    /// it creates the fighter.
+    game::StickmanUpdater& placeholderAt(float x, bool player) {
         eng::GameObject& o = make(player ? "Player" : "Enemy", &arena(), true);
+        o.setActive(false);
         o.transform().setPosition(eng::Vec2{x, kGround});
         auto& placeholder = o.add<game::StickmanUpdater>();
         placeholder.normalType = player;
         placeholder.watchRight = player;
-        placeholder.stickmanName = fighter;
-        placeholder.onEnable();
-        return *placeholder.stickman;
+        return placeholder;
     }
 
     /// The fighter's bone (or its image node with `image`).

@@ -56,9 +56,9 @@ TEST_F(Shield, TheBubbleLivesItsDurationAndSitsMirroredOnALeftFacingFighter) {
     shield.duration = 2;
     Ref<GameObject> handle(bubble);
     step();
-    // The fighter's root carries the facing, so the bubble is mirrored with it, not twice.
+    // The archer carries the facing, not the root: the bubble mirrors itself onto the other side.
     EXPECT_LT(bubble.transform().lossyScale().x, 0);
-    EXPECT_EQ(bubble.transform().localPosition().x, 20);
+    EXPECT_EQ(bubble.transform().localPosition().x, -20);
     step(100);
     EXPECT_TRUE(handle.usable());
     step(30);
