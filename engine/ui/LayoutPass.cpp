@@ -7,7 +7,7 @@
 #include "engine/core/Objects.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/ui/AspectRatioFitter.hpp"
+#include "engine/ui/RatioFitter.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/DimensionsChangedHandler.hpp"
@@ -48,7 +48,7 @@ void LayoutPass::fitSizes(GameObject& object) {
 // Parents first: a group places children whose own groups then place theirs.
 void LayoutPass::arrange(GameObject& object) {
     if (!object.activeInHierarchy()) return;
-    for (auto* f : object.getAll<AspectRatioFitter>())
+    for (auto* f : object.getAll<RatioFitter>())
         if (f->enabled()) f->fit();
     for (auto* g : object.getAll<LayoutGroup>())
         if (g->enabled()) g->arrange();

@@ -11,7 +11,7 @@
 #include "engine/core/Resources.hpp"
 #include "engine/physics/FixedJoint2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/ui/AspectRatioFitter.hpp"
+#include "engine/ui/RatioFitter.hpp"
 #include "game/combat/body/FuncHingeJoints.hpp"
 #include "game/combat/body/StickmanDieAnimation.hpp"
 #include "game/combat/body/StickmanStartGenerator.hpp"
@@ -47,7 +47,7 @@ void StickmanRagdoll::becomeRagdoll(eng::GameObject& archer, eng::Collider2D* hi
     for (eng::Collider2D* c : archer.descendants<eng::Collider2D>(true)) c->setMaterial(kMaterial);
 
     if (auto* generator = archer.get<StickmanStartGenerator>()) {
-        for (eng::AspectRatioFitter* f : archer.selfOrDescendants<eng::AspectRatioFitter>(true)) eng::destroy(f);
+        for (eng::RatioFitter* f : archer.selfOrDescendants<eng::RatioFitter>(true)) eng::destroy(f);
         pinRects(archer);
         generator->beStatic(false);
         generator->enableJoints(true);

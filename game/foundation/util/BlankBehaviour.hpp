@@ -16,11 +16,11 @@ public:
     eng::Event<> onAwake;
     /// Raised when it starts.
     eng::Event<> onStart;
-    /// Raised when it is enabled (the spec's `onEnable`).
+    /// Raised when it is enabled.
     eng::Event<> onEnableEvent;
-    /// Raised when it is disabled (the spec's `onDisable`).
+    /// Raised when it is disabled.
     eng::Event<> onDisableEvent;
-    /// Raised when it is destroyed (the spec's `onDestroy`).
+    /// Raised when it is destroyed.
     eng::Event<> onDestroyEvent;
 
     /// Handler "Destroy": destroys the object passed to it.

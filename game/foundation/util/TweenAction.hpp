@@ -37,7 +37,7 @@ public:
     std::function<void()> onStart;
     /// Runs once after the end value was delivered.
     std::function<void()> onFinish;
-    /// Runs when the tween is destroyed, finished or not (the spec's `onDestroy`).
+    /// Runs when the tween is destroyed, finished or not.
     std::function<void()> onDestroyAction;
     /// Above 0: each step's delta is clamped to [0, clampDeltaTime]; -1: no clamp.
     float clampDeltaTime = -1;

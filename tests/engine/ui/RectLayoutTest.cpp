@@ -1,7 +1,7 @@
 // Rect transforms against hand-computed rectangles, and the layout pass that keeps them in step.
 #include <gtest/gtest.h>
 
-#include "engine/ui/AspectRatioFitter.hpp"
+#include "engine/ui/RatioFitter.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/DimensionsChangedHandler.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
@@ -180,7 +180,7 @@ TEST_P(AspectFit, SizesToTheRatio) {
     eng::Canvas& c = canvas("Canvas");
     eng::GameObject& frame = rect("Frame", c.gameObject(), {0.5f, 0.5f}, {0, 0}, {400, 100});
     eng::GameObject& picture = rect("Picture", frame, {0.5f, 0.5f}, {0, 0}, {50, 80});
-    auto& fitter = picture.add<eng::AspectRatioFitter>();
+    auto& fitter = picture.add<eng::RatioFitter>();
     fitter.setAspectRatio(2);
     fitter.setMode(GetParam().mode);
     step();

@@ -8,7 +8,7 @@ namespace eng {
 /// rect to the largest that fits inside, or the smallest that covers, the parent, centred on it.
 enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 
-class AspectRatioFitter : public Cloneable<AspectRatioFitter> {
+class RatioFitter : public Cloneable<RatioFitter> {
 public:
     AspectMode mode() const { return mode_; }
     void setMode(AspectMode m) { mode_ = m; }

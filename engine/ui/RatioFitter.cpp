@@ -1,4 +1,4 @@
-#include "engine/ui/AspectRatioFitter.hpp"
+#include "engine/ui/RatioFitter.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 namespace eng {
 
-void AspectRatioFitter::fit() {
+void RatioFitter::fit() {
     RectTransform* rt = gameObject().rectTransform();
     if (!rt || mode_ == AspectMode::None) return;
     auto near = [](float a, float b) { return std::abs(a - b) < 1e-4f; };

@@ -1,0 +1,77 @@
+// The first duel, played the way a player plays it: mouse drags on the arena, released to shoot.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Scenes.hpp"
+#include "engine/input/InputScript.hpp"
+#include "game/combat/fighter/StickmanArcherCharacter.hpp"
+#include "game/combat/fighter/StickmanArcherController.hpp"
+#include "game/combat/fighter/HealthController.hpp"
+#include "content/Content.hpp"
+#include "support/EngineTest.hpp"
+
+using namespace eng;
+using game::StickmanArcherCharacter;
+
+namespace {
+
+class DuelArenaTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        content::registerAll();
+        ASSERT_TRUE(Scenes::loadNow("DuelArena"));
+        step(5);
+        auto fighters = findAll<StickmanArcherCharacter>();
+        ASSERT_EQ(fighters.size(), 2u);
+        std::sort(fighters.begin(), fighters.end(), [](auto* a, auto* b) {
+            return a->transform().position().x < b->transform().position().x;
+        });
+        player = fighters[0];
+        enemy = fighters[1];
+    }
+
+    /// Pulls the mouse back from the middle of the screen by a full draw aimed at `degrees`, releases
+    /// it, and lets the shot fly.
+    void pullAndRelease(float degrees) {
+        ASSERT_TRUE(stepUntil([&] { return player->archer()->isShootable(); }, 180));
+        Vec2 from{640, 360};
+        Vec2 to = from - Vec2::fromAngle(degrees) * 260;
+        play(InputScript().drag(0, -1, from, to, 12));
+        step(14 + 150);
+    }
+
+    StickmanArcherCharacter* player = nullptr;
+    StickmanArcherCharacter* enemy = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DuelArenaTest, DraggingTheMouseShootsAndEnoughHitsKillTheEnemy) {
+    float full = enemy->health->currentHealth;
+    ASSERT_GT(full, 0);
+    // Find the arc that carries across the arena, as a player would by trying.
+    float hitting = NAN;
+    for (float degrees : {40.0f, 35.0f, 45.0f, 30.0f, 50.0f, 25.0f, 38.0f, 42.0f}) {
+        float before = enemy->health->currentHealth;
+        pullAndRelease(degrees);
+        if (enemy->health->currentHealth < before) {
+            hitting = degrees;
+            break;
+        }
+    }
+    ASSERT_FALSE(std::isnan(hitting)) << "no full draw reached the enemy";
+    EXPECT_LT(enemy->health->currentHealth, full);
+    for (int shot = 0; shot < 20 && enemy->archer()->alive(); ++shot) pullAndRelease(hitting);
+    EXPECT_FALSE(enemy->archer()->alive());
+    EXPECT_EQ(enemy->health->currentHealth, 0);
+    EXPECT_TRUE(player->archer()->alive());
+}
+
+TEST_F(DuelArenaTest, AShortPullDoesNotShoot) {
+    ASSERT_TRUE(stepUntil([&] { return player->archer()->isShootable(); }, 180));
+    int before = countLive<game::ArrowController>();
+    play(InputScript().drag(0, -1, {640, 360}, {600, 350}, 6));
+    step(10);
+    EXPECT_EQ(countLive<game::ArrowController>(), before);
+}
