@@ -11,6 +11,7 @@
 #include "game/combat/fighter/StickmanUpdater.hpp"
 #include "game/foundation/scenes/EscapeDetector.hpp"
 #include "game/meta/shop/CoinViewController.hpp"
+#include "game/modes/bots/AutomaticStickmanController.hpp"
 #include "game/modes/endless/EnemyStream.hpp"
 #include "game/modes/endless/PlayingSceneController.hpp"
 #include "game/modes/endless/ScoreBarController.hpp"
@@ -53,6 +54,7 @@ game::EnemyStream& enemySpawner(eng::GameObject& arenaSafe) {
     p.watchRight = false;
     p.HealthColor = eng::Color::hex(0xe53935);
     p.InterruptWhenBeHit = true;
+    enemy.addChild("Bot").add<game::AutomaticStickmanController>().stickmanUpdater = p;
     eng::GameObject& path = area.addChild("StickmanMovePoint", true);
     for (float x : {-100.0f, 100.0f}) path.addChild("Point", true).transform().setLocalPosition({x, 0, 0});
     return stream;

@@ -15,6 +15,7 @@
 #include "game/foundation/util/UniGOFunc.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
+#include "game/modes/bots/AutomaticStickmanController.hpp"
 #include "game/modes/endless/ScoreBarController.hpp"
 #include "game/services/ads/BannerAds.hpp"
 #include "game/services/facade/GlobalFunction.hpp"
@@ -62,9 +63,9 @@ void PlayingSceneController::awake() {
         WeaponPref::TrialWeapon = -1;
     }
     bestscore = GamePref::getScore();
-    EnemyStream::perfectShotCountMin = 3;
-    EnemyStream::perfectShotCountMax = 6;
-    EnemyStream::shootDelay = 4.5f;
+    AutomaticStickmanController::perfectShotCountMin = 3;
+    AutomaticStickmanController::perfectShotCountMax = 6;
+    AutomaticStickmanController::shootDelay = 4.5f;
     if (BackgroundAudioController* music = BackgroundAudioController::i()) music->EnableSound(false);
     ShopArmorList::UpdateWeaponTrial();
     BannerAds::AdsSceneVisibility(true);
@@ -176,10 +177,10 @@ void PlayingSceneController::difficulty() {
     for (const Step& s : kSchedule) {
         if (s.kills != atomscore) continue;
         if (s.shotMin > 0) {
-            EnemyStream::perfectShotCountMin = s.shotMin;
-            EnemyStream::perfectShotCountMax = s.shotMax;
+            AutomaticStickmanController::perfectShotCountMin = s.shotMin;
+            AutomaticStickmanController::perfectShotCountMax = s.shotMax;
         }
-        if (s.delay > 0) EnemyStream::shootDelay = s.delay;
+        if (s.delay > 0) AutomaticStickmanController::shootDelay = s.delay;
     }
     for (int k : kSuperHealthKills) {
         if (k != atomscore) continue;

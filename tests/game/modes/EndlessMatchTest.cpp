@@ -100,19 +100,19 @@ TEST_F(EndlessMatchTest, EnemiesScheduleStepsAtExactKillCounts) {
     const Row rows[] = {{1, 3, 6, 4.5f},  {6, 3, 6, 4.5f},  {7, 2, 4, 4.5f}, {9, 2, 4, 4.5f},
                         {10, 1, 4, 3.5f}, {19, 1, 4, 3.5f}, {20, 1, 3, 3.5f}, {30, 1, 3, 3}};
     auto& m = startMatch();
-    EXPECT_EQ(game::EnemyStream::perfectShotCountMin, 3);
+    EXPECT_EQ(game::AutomaticStickmanController::perfectShotCountMin, 3);
     for (const Row& r : rows) {
         while (m.atomscore < r.kills) m.addScore({});
         SCOPED_TRACE(r.kills);
-        EXPECT_EQ(game::EnemyStream::perfectShotCountMin, r.shotMin);
-        EXPECT_EQ(game::EnemyStream::perfectShotCountMax, r.shotMax);
-        EXPECT_FLOAT_EQ(game::EnemyStream::shootDelay, r.delay);
+        EXPECT_EQ(game::AutomaticStickmanController::perfectShotCountMin, r.shotMin);
+        EXPECT_EQ(game::AutomaticStickmanController::perfectShotCountMax, r.shotMax);
+        EXPECT_FLOAT_EQ(game::AutomaticStickmanController::shootDelay, r.delay);
     }
     // The next match starts on the easy schedule again.
     eng::Scenes::loadNow("PlayingScene");
     step();
-    EXPECT_EQ(game::EnemyStream::perfectShotCountMin, 3);
-    EXPECT_FLOAT_EQ(game::EnemyStream::shootDelay, 4.5f);
+    EXPECT_EQ(game::AutomaticStickmanController::perfectShotCountMin, 3);
+    EXPECT_FLOAT_EQ(game::AutomaticStickmanController::shootDelay, 4.5f);
 }
 
 TEST_F(EndlessMatchTest, SuperHealthAtFiftyAndSixtyKills) {

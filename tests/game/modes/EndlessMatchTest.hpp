@@ -17,6 +17,7 @@
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
+#include "game/modes/bots/AutomaticStickmanController.hpp"
 #include "game/modes/endless/EnemyStream.hpp"
 #include "game/modes/endless/PlayingSceneController.hpp"
 #include "support/UiTest.hpp"

@@ -1,0 +1,183 @@
+// The bot archer through the real engine: its hit-and-miss schedule, real shots that hit or miss a
+// standing target as planned, a dead target and a hit that spoils the aim.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "engine/core/Random.hpp"
+#include "game/combat/fighter/CharacterDamageReceiver.hpp"
+#include "game/modes/bots/AutomaticStickmanController.hpp"
+#include "tests/game/combat/FighterTest.hpp"
+
+using namespace eng;
+using game::AutomaticStickmanController;
+using game::StickmanArcherCharacter;
+
+namespace {
+
+class BotArcher : public combat_test::FighterTest {
+protected:
+    void SetUp() override {
+        FighterTest::SetUp();
+        saved_ = {AutomaticStickmanController::perfectShotCountMin, AutomaticStickmanController::perfectShotCountMax};
+        savedDelay_ = AutomaticStickmanController::shootDelay;
+    }
+    void TearDown() override {
+        AutomaticStickmanController::perfectShotCountMin = saved_.first;
+        AutomaticStickmanController::perfectShotCountMax = saved_.second;
+        AutomaticStickmanController::shootDelay = savedDelay_;
+        FighterTest::TearDown();
+    }
+    static void schedule(int min, int max, float delay = 4.5f) {
+        AutomaticStickmanController::perfectShotCountMin = min;
+        AutomaticStickmanController::perfectShotCountMax = max;
+        AutomaticStickmanController::shootDelay = delay;
+    }
+    /// An enemy at x driven by a bot on the placeholder's child "Bot".
+    AutomaticStickmanController& botAt(float x, bool interruptWhenHit = false) {
+        game::StickmanUpdater& placeholder = placeholderAt(x, false);
+        placeholder.stickmanName = "Bowman";
+        placeholder.InterruptWhenBeHit = interruptWhenHit;
+        auto& bot = placeholder.gameObject().addChild("Bot").add<AutomaticStickmanController>();
+        bot.stickmanUpdater = placeholder;
+        placeholder.gameObject().setActive(true);
+        step();
+        return bot;
+    }
+    /// Counts the hits a character takes.
+    static void countHits(StickmanArcherCharacter& c, int& hits) {
+        c.archer()->gameObject().get<game::CharacterDamageReceiver>()->onBeHit.addListener(
+            [&hits](float, Collision2D) { ++hits; });
+    }
+    void seconds(float s) { step(static_cast<int>(s * 60 + 0.5f)); }
+
+    std::pair<int, int> saved_;
+    float savedDelay_ = 0;
+};
+
+struct ScheduleCase {
+    int min, max;
+    int fewestBetweenHits, mostBetweenHits;
+};
+
+// Shot i after a hit has counter i; it hits once i reaches the drawn k, so hits come every
+// min..max-1 shots (every shot when the bounds allow 1).
+TEST_F(BotArcher, PlannedHitsComeEveryDrawnNumberOfShots) {
+    const ScheduleCase cases[] = {
+        {3, 6, 3, 5}, {2, 4, 2, 3}, {1, 4, 1, 3}, {1, 3, 1, 2}, {1, 2, 1, 1}, {1, 1, 1, 1},
+    };
+    for (const ScheduleCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "bounds " << c.min << ".." << c.max);
+        schedule(c.min, c.max);
+        Random::seed(7);
+        auto& bot = make("Bot").add<AutomaticStickmanController>();
+        std::vector<int> hitsAt;
+        for (int shot = 1; shot <= 400; ++shot)
+            if (bot.planShot() > 0) hitsAt.push_back(shot);
+        ASSERT_GT(hitsAt.size(), 1u);
+        EXPECT_GE(hitsAt.front(), c.fewestBetweenHits) << "the counter starts at 1";
+        EXPECT_LE(hitsAt.front(), c.mostBetweenHits);
+        std::set<int> gaps;
+        for (std::size_t i = 1; i < hitsAt.size(); ++i) gaps.insert(hitsAt[i] - hitsAt[i - 1]);
+        EXPECT_EQ(*gaps.begin(), c.fewestBetweenHits);
+        EXPECT_EQ(*gaps.rbegin(), c.mostBetweenHits);
+        EXPECT_EQ(static_cast<int>(gaps.size()), c.mostBetweenHits - c.fewestBetweenHits + 1) << "every gap occurs";
+    }
+}
+
+TEST_F(BotArcher, AScheduleOverrideAimsEveryShotAtTheTarget) {
+    Random::seed(3);
+    auto& bot = make("Bot").add<AutomaticStickmanController>();
+    bot.AIinfo = game::AIInfo{{2, 3}, 5.5f};
+    int middle = 0;
+    for (int shot = 0; shot < 400; ++shot) {
+        float aim = bot.planShot();
+        ASSERT_TRUE(aim == 0 || aim == 1);
+        middle += aim == 0;
+    }
+    EXPECT_NEAR(middle / 400.0, 0.5, 0.08) << "one in m = 2 shots anywhere on the target";
+}
+
+struct RealShotsCase {
+    int min, max;
+    int shots, plannedHits;
+};
+
+// Orders every 3 s, each aim ending within 2.8 s, real projectiles: a planned miss passes above or
+// below the target; a planned hit aims at a point of its rectangle, which the thin figure mostly
+// but not wholly covers.
+TEST_F(BotArcher, RealShotsHitAndMissAsPlanned) {
+    const RealShotsCase cases[] = {{1, 1, 3, 3}, {2, 3, 4, 2}, {3, 6, 2, 0}};
+    for (const RealShotsCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "bounds " << c.min << ".." << c.max);
+        schedule(c.min, c.max, 2.4f);
+        StickmanArcherCharacter& player = place("Bowman", -300, true);
+        player.immortal = true;
+        AutomaticStickmanController& bot = botAt(300);
+        int shots = 0, hits = 0;
+        bot.archer->archer()->OnArrowShoot.addListener([&shots] { ++shots; });
+        countHits(player, hits);
+        seconds(0.5f + 3.0f * (c.shots - 1) + 2.8f + 1.5f);
+        EXPECT_EQ(bot.rival(), &player);
+        EXPECT_EQ(shots, c.shots);
+        EXPECT_LE(hits, c.plannedHits) << "no planned miss lands";
+        EXPECT_GE(2 * hits, c.plannedHits) << "most planned hits land";
+        destroy(player.gameObject().parent());
+        destroy(bot.gameObject().parent());
+        step();
+    }
+}
+
+TEST_F(BotArcher, AimsLevelAcrossTheArenaMirroredWhenFacingLeft) {
+    AutomaticStickmanController& left = botAt(300);
+    EXPECT_NEAR(left.normalizedToAngle(0.5f), 180.1f, 1e-4);
+    EXPECT_FLOAT_EQ(left.normalizedToAngle(2), 180 - 49.9f) << "clamped to 1";
+    AutomaticStickmanController& right = make("Bot").add<AutomaticStickmanController>();
+    EXPECT_NEAR(right.normalizedToAngle(0.5f), -0.1f, 1e-4);
+}
+
+TEST_F(BotArcher, ABotWhoseTargetDiedStopsShooting) {
+    schedule(1, 1, 2.4f);
+    StickmanArcherCharacter& player = place("Bowman", -300, true);
+    AutomaticStickmanController& bot = botAt(300);
+    int shots = 0;
+    bot.archer->archer()->OnArrowShoot.addListener([&shots] { ++shots; });
+    seconds(0.6f);
+    ASSERT_EQ(bot.rival(), &player);
+    player.die();
+    seconds(6);
+    EXPECT_EQ(shots, 0) << "the aim under way when the target died is dropped";
+    EXPECT_EQ(bot.rival(), nullptr);
+}
+
+struct InterruptCase {
+    bool interruptWhenHit;
+    bool aimingAfterHit;
+    int shotsByRelease;
+};
+
+TEST_F(BotArcher, AHitWhileAimingSpoilsTheShotOnlyWhenThePlaceholderSaysSo) {
+    for (const InterruptCase& c : {InterruptCase{true, false, 0}, InterruptCase{false, true, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "InterruptWhenBeHit " << c.interruptWhenHit);
+        StickmanArcherCharacter& player = place("Bowman", -300, true);
+        player.immortal = true;
+        AutomaticStickmanController& bot = botAt(300, c.interruptWhenHit);
+        StickmanArcherCharacter& enemy = *bot.archer;
+        int shots = 0, hits = 0;
+        enemy.archer()->OnArrowShoot.addListener([&shots] { ++shots; });
+        countHits(enemy, hits);
+        ASSERT_TRUE(stepUntil([&] { return bot.isAiming; }, 120));
+        shootAt(player, centreOf(enemy, "BackBone_BBB"));  // a hit it survives
+        ASSERT_TRUE(stepUntil([&] { return hits > 0; }, 60));
+        EXPECT_EQ(bot.isAiming, c.aimingAfterHit);
+        seconds(1.8f);  // past the spoilt shot's release
+        EXPECT_EQ(shots, c.shotsByRelease);
+        EXPECT_EQ(bot.isAiming, c.interruptWhenHit) << "a spoilt shot is ordered again 0.5 s after the hit";
+        destroy(player.gameObject().parent());
+        destroy(bot.gameObject().parent());
+        step();
+    }
+}
+
+}  // namespace
