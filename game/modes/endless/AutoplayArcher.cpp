@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Layers.hpp"
 #include "engine/core/Objects.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "game/combat/aim/AimSolve.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
@@ -96,8 +97,9 @@ void AutoplayArcher::aim(DragConsoleController& drag) {
     if (!archer) return;
     StickmanArcherController* enemy = nearestEnemy(archer->transform().position().xy());
     if (!enemy) return;
-    // The upper body: a little spread up and down makes some shots headshots.
-    eng::Vec2 target = enemy->transform().position().xy() + eng::Vec2{0, 95 + static_cast<float>(eng::Time::frameCount() % 5) * 12};
+    // An ordinary player: the upper body, some shots at the head, and some that go well wide.
+    eng::Vec2 target = enemy->transform().position().xy() + eng::Vec2{0, eng::Random::range(80.0f, 150.0f)};
+    if (eng::Random::value() < kMissShare) target.x += eng::Random::range(140.0f, 260.0f) * (eng::Random::value() < 0.5f ? -1 : 1);
     auto shot = solveAim(*archer, target, drag.minForce, drag.minForce + drag.maxForce);
     if (!shot) return;
     float t = (shot->force - drag.minForce) / drag.maxForce;

@@ -19,7 +19,9 @@ public:
     /// Frames a drag is held before release.
     static constexpr int kDragFrames = 18;
     /// Game seconds between shots.
-    static constexpr float kShotGap = 1.2f;
+    static constexpr float kShotGap = 2.5f;
+    /// Share of shots aimed well wide of the enemy, so matches are won and lost.
+    static constexpr float kMissShare = 0.5f;
     /// Real seconds the game-over menu stays before the restart.
     static constexpr float kRestartDelay = 1.5f;
 
