@@ -12,6 +12,7 @@
 #include "game/foundation/save/GamePref.hpp"
 #include "game/foundation/scenes/BackgroundAudioController.hpp"
 #include "game/foundation/scenes/GameSceneManager.hpp"
+#include "game/foundation/ui/YesNoPopup.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
@@ -254,9 +255,23 @@ void PlayingSceneController::gameOver(float delay) {
 }
 
 void PlayingSceneController::showGameOverMenu() {
+    if (TrialWeapon < 0) {
+        fillGameOverMenu();
+        GlobalFunction::PushEvent(fmt::format("Finish Endless {}", score));
+        return;
+    }
+    GlobalFunction::PushEvent(fmt::format("Finish Try Endless {}", score));
+    eng::Ref<PlayingSceneController> self(this);
+    YesNoPopup::ShowPopup("LOVE THIS WEAPON?", "BUY TO PLAY MORE!", {"BUY", "LATER"}, [self](int answer) {
+        if (!self) return;
+        self->fillGameOverMenu();
+        if (answer == 0 && self->PauseMenu) self->PauseMenu->ShopWeapon();
+    });
+}
+
+void PlayingSceneController::fillGameOverMenu() {
     GlobalFunction::TimelyShowInterstitialAds();
     if (gameOverMenu) gameOverMenu->setValue(score, bestscore);
-    GlobalFunction::PushEvent(fmt::format("{}{}", TrialWeapon >= 0 ? "Finish Try Endless " : "Finish Endless ", score));
 }
 
 void PlayingSceneController::toStartMenu() {

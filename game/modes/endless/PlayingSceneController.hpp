@@ -67,7 +67,7 @@ public:
     void onPlayerDie();
     /// Ends the match: stores the best score, shows the game-over menu `delay` game seconds later.
     void gameOver(float delay);
-    /// Fills and shows the game-over menu (a full-screen video first when due).
+    /// Shows the game-over menu; after a weapon try-out, once the player has answered whether to buy it.
     void showGameOverMenu();
     /// Handler: a full-screen video when due, then the start screen.
     void toStartMenu();
@@ -88,6 +88,8 @@ private:
     void generatePlayer();
     void onPlayerInitialized(StickmanUpdater& placeholder, eng::Ref<eng::GameObject> previousClone);
     void openSaveMeMenu();
+    /// A full-screen video when due, then the menu filled and shown.
+    void fillGameOverMenu();
     void difficulty();
     eng::Routine reviveShield(eng::Ref<StickmanArcherCharacter> character);
 

@@ -1,6 +1,9 @@
 // The game-over menu's coins: twice the score credited on fill, the same again for a video watched
 // to the end (once), and the first-play bonus once per local day.
+#include "engine/ui/Button.hpp"
 #include "game/foundation/save/GamePref.hpp"
+#include "game/foundation/ui/YesNoPopup.hpp"
+#include "game/meta/shop/ShopCoinController.hpp"
 #include "game/meta/offers/FirstPlayButtonController.hpp"
 #include "game/meta/offers/FirstPlayPref.hpp"
 #include "tests/game/modes/EndlessMatchTest.hpp"
@@ -66,6 +69,37 @@ TEST_F(GameOverMenuTest, FirstPlayBonusOncePerLocalDay) {
     game::FirstPlayButtonController::Reward();
     EXPECT_EQ(game::GamePref::getCoin(), game::FirstPlayButtonController::rewardCoin);
     EXPECT_TRUE(game::FirstPlayPref::isTodayRewarded());
+}
+
+TEST_F(GameOverMenuTest, WeaponTryOutAsksBeforeTheMenu) {
+    struct Case {
+        int answer;
+        bool shopOpens;
+    };
+    for (Case c : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.answer);
+        game::WeaponPref::TrialWeapon = 3;
+        auto& m = startMatch();
+        EXPECT_EQ(m.TrialWeapon, 3);
+        EXPECT_EQ(game::WeaponPref::TrialWeapon, -1) << "the try-out is used by this match only";
+        EXPECT_EQ(m.playingStickman->getInChildren<game::StickmanUpdater>()->stickmanName,
+                  game::WeaponPref::weapons()[3].resourceName);
+        killEnemy(false);
+        m.gameOver(0);
+        EXPECT_EQ(game::GamePref::getScore(), 1) << "the best score is stored either way";
+        EXPECT_FALSE(menu().gameObject().activeSelf());
+        auto* question = eng::findFirst<game::YesNoPopup>();
+        ASSERT_TRUE(question);
+        step(30);
+        std::vector<eng::Button*> buttons = question->gameObject().descendants<eng::Button>();
+        ASSERT_EQ(buttons.size(), 2u);
+        buttons[c.answer]->onClick.raise();
+        step(2);
+        EXPECT_TRUE(menu().gameObject().activeSelf());
+        auto* shop = eng::findFirst<game::ShopCoinController>();
+        EXPECT_EQ(shop && shop->gameObject().activeInHierarchy(), c.shopOpens);
+        eng::setStore(eng::PreferenceStore::inMemory());
+    }
 }
 
 }  // namespace
