@@ -42,9 +42,10 @@ eng::GameObject& playerTemplate(eng::GameObject& arenaSafe) {
     return root;
 }
 
-/// The enemy spawner on the right: its first child is the inactive enemy template.
+/// The enemy spawner on the right, within the bots' reach of the player: its first child is the
+/// inactive enemy template.
 game::EnemyStream& enemySpawner(eng::GameObject& arenaSafe) {
-    eng::GameObject& area = rect(arenaSafe, "MainAutomatic", at({0.5f, 0.5f}, {kSideX, kGroundTop}, {200, 40}));
+    eng::GameObject& area = rect(arenaSafe, "MainAutomatic", at({0.5f, 0.5f}, {kSideX - 200, kGroundTop}, {200, 40}));
     auto& stream = area.add<game::EnemyStream>();
     eng::GameObject& enemy = area.addChild("Enemy", true);
     enemy.setActive(false);
@@ -54,7 +55,11 @@ game::EnemyStream& enemySpawner(eng::GameObject& arenaSafe) {
     p.watchRight = false;
     p.HealthColor = eng::Color::hex(0xe53935);
     p.InterruptWhenBeHit = true;
-    enemy.addChild("Bot").add<game::AutomaticStickmanController>().stickmanUpdater = p;
+    auto& bot = enemy.addChild("Bot").add<game::AutomaticStickmanController>();
+    bot.stickmanUpdater = p;
+    // The bow's middle is raised 35 degrees: a level shot across the arena must arc to reach.
+    bot.minimumAngle = 10;
+    bot.maximumAngle = 60;
     eng::GameObject& path = area.addChild("StickmanMovePoint", true);
     for (float x : {-100.0f, 100.0f}) path.addChild("Point", true).transform().setLocalPosition({x, 0, 0});
     return stream;
