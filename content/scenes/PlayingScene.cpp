@@ -105,8 +105,9 @@ void buildPlayingScene(eng::Scene&) {
     match.mainAutomatic = enemySpawner(*c.arenaSafe);
 
     match.saveMeMenu = saveMeMenu(*c.safe);
-    match.PauseMenu = pauseMenu(*c.safe);
     match.gameOverMenu = gameOverMenu(*c.safe, match);
+    // Last, so that it covers whichever panel it pauses.
+    match.PauseMenu = pauseMenu(*c.safe);
     hud(*c.hud, *match.PauseMenu);
 
     auto& escape = controllerObject.add<game::EscapeDetector>();
