@@ -2,8 +2,10 @@
 // the second death, what the store keeps, and the enemies' schedule as kills mount.
 #include "tests/game/modes/EndlessMatchTest.hpp"
 
+#include "engine/ui/Button.hpp"
 #include "game/combat/items/ShieldController.hpp"
 #include "game/foundation/save/GamePref.hpp"
+#include "game/foundation/save/StoreWrite.hpp"
 #include "game/modes/endless/AutoplayArcher.hpp"
 
 namespace endless_test {
@@ -76,6 +78,26 @@ TEST_F(EndlessMatchTest, MatchFromKillsThroughCoinReviveToGameOver) {
     EXPECT_EQ(text((std::string(kMenuParam) + "Coin").c_str()), std::to_string(2 * score));
     EXPECT_TRUE(eng::findInScene("PopupCanvas/SafePanel/GameOverMenu/Firework")->activeSelf());
     EXPECT_FALSE(game::PlayingSceneController::playing);
+}
+
+TEST_F(EndlessMatchTest, StartScreenPlayLeadsToAMatchWithTheActiveWeapon) {
+    struct Case {
+        int stored;  ///< the stored active weapon index
+        int weapon;  ///< the weapon the player gets
+    };
+    // An index naming no weapon gives the first weapon rather than no player.
+    for (Case c : {Case{2, 2}, Case{9, 0}, Case{-3, 0}}) {
+        SCOPED_TRACE(c.stored);
+        game::StoreWrite::setInt(game::WeaponPref::weaponActiveKey, c.stored);
+        ASSERT_TRUE(eng::Scenes::loadNow("StartScene"));
+        step(2);
+        eng::findInScene("SinglePlayer/Play")->get<eng::Button>()->onClick.raise();
+        ASSERT_TRUE(stepUntil([] { return living(player()) && living(enemy()); }, 120));
+        EXPECT_EQ(eng::Scenes::activeSceneName(), "PlayingScene");
+        EXPECT_EQ(match().playingStickman->getInChildren<game::StickmanUpdater>()->stickmanName,
+                  game::WeaponPref::weapons()[c.weapon].resourceName);
+        EXPECT_TRUE(game::PlayingSceneController::playing);
+    }
 }
 
 TEST_F(EndlessMatchTest, LowerScoreKeepsTheBestAndShowsNoFirework) {
