@@ -234,6 +234,18 @@ TEST_F(EnemySpawner, AWalkingEnemyPatrolsItsSpotAndFallsWhereItDies) {
     EXPECT_NEAR(std::abs(walker.transform().position().x - start), 60, 3) << "120 units a second";
     EXPECT_FLOAT_EQ(walker.transform().position().y, combat_test::FighterTest::kGround) << "along the ground";
     EXPECT_LE(std::abs(walker.transform().position().x - start), content::kEnemyWalkReach + 0.5f);
+    // A bot aims at a point of the walker's path, raised by half its height, hit or miss.
+    GameObject& path = *s.gameObject().child("StickmanMovePoint");
+    float left = path.childAt(0)->transform().position().x, right = path.childAt(1)->transform().position().x;
+    RectTransform& body = *s.currentStickmanUpdater->stickman->archer()->gameObject().rectTransform();
+    for (float randomHit : {1.0f, -1.0f})
+        for (int i = 0; i < 10; ++i) {
+            Vec2 aim = game::AutomaticStickmanController::getRandomPosition(body, randomHit);
+            EXPECT_GE(aim.x, left);
+            EXPECT_LE(aim.x, right);
+            EXPECT_NEAR(aim.y, kGround + content::kEnemySize.y / 2, 0.01f);
+        }
+
     s.currentStickmanUpdater->stickman->die();
     step();
     float fell = walker.transform().position().x;
