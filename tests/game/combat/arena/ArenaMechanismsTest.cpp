@@ -5,6 +5,7 @@
 
 #include "content/templates/ArenaTemplates.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "engine/physics/FixedJoint2D.hpp"
 #include "engine/physics/HingeJoint2D.hpp"
 #include "game/combat/arena/BarrierRotateController.hpp"
@@ -34,8 +35,13 @@ TEST_F(Arena, TheWallRisesAndSinksAwayWhenSentOff) {
     Ref<GameObject> alive = barrier;
     GameObject& wall = *barrier.child("Wall");
     EXPECT_LT(wall.transform().localPosition().y, -200) << "starts in the ground";
+    // The wall's collider rises with it: projectiles meet it above the ground only once it is up.
+    auto solidAt = [](Vec2 p) { return !Physics2D::overlapCircleAll(p, 1).empty(); };
+    Vec2 high = barrier.transform().position().xy() + Vec2{0, 200};
+    EXPECT_FALSE(solidAt(high));
     seconds(content::kBarrierRiseSeconds + 0.1f);
     EXPECT_NEAR(wall.transform().localPosition().y, 0, 0.5f) << "risen";
+    EXPECT_TRUE(solidAt(high));
     seconds(1);
     EXPECT_NEAR(wall.transform().localPosition().y, 0, 0.5f) << "stays up until sent off";
 
