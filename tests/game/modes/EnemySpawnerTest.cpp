@@ -176,6 +176,20 @@ TEST_F(EnemySpawner, TheNextEnemyComesTwoGameSecondsAfterADeath) {
     EXPECT_EQ(enemies(s).size(), 3u) << "switched on again: one at once";
 }
 
+TEST_F(EnemySpawner, ACopyStartsOffWithoutEnemiesAndIsThenStarted) {
+    AutomaticSpawnController& s = spawner();
+    s.Spawn(true);
+    GameObject& copyObject = instantiate(s.gameObject(), &arena());
+    auto& copy = *copyObject.get<AutomaticSpawnController>();
+    step();
+    EXPECT_FALSE(copy.Spawning);
+    EXPECT_EQ(copy.currentStickmanUpdater.get(), nullptr);
+    EXPECT_EQ(copy.automaticStickarcher->gameObject().parent(), &copyObject) << "its template is its own first child";
+    copy.Spawn(true);
+    ASSERT_NE(copy.currentStickmanUpdater.get(), nullptr);
+    EXPECT_EQ(copy.currentStickmanUpdater->gameObject().parent(), &copyObject);
+}
+
 TEST_F(EnemySpawner, SpawnedEnemiesShootAtThePlayer) {
     game::StickmanArcherCharacter& player = place("Bowman", -300, true);
     player.immortal = true;
