@@ -1,10 +1,13 @@
 #include "content/templates/CombatTemplates.hpp"
 
+#include "content/templates/ArenaTemplates.hpp"
+
 namespace content {
 
 void registerCombatTemplates() {
     registerProjectileTemplates();
     registerBodyTemplates();
+    registerArenaTemplates();
 }
 
 }  // namespace content

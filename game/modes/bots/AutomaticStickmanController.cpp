@@ -40,10 +40,9 @@ bool walks(const eng::GameObject& o) { return o.selfOrAncestors<MovableObject>()
 }  // namespace
 
 AutomaticStickmanController::AutomaticStickmanController() {
+    // The timed repeat calls the order by name.
     static const bool registered = [] {
         eng::Handlers::add("orderShot", &AutomaticStickmanController::orderShot);
-        eng::Handlers::add("orderShootable", &AutomaticStickmanController::orderShootable);
-        eng::Handlers::add("InterruptAiming", &AutomaticStickmanController::InterruptAiming);
         return true;
     }();
     (void)registered;

@@ -7,7 +7,9 @@
 
 #include "engine/core/Random.hpp"
 #include "game/combat/fighter/CharacterDamageReceiver.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
+#include "game/modes/endless/PlayingSceneController.hpp"
 #include "tests/game/combat/FighterTest.hpp"
 
 using namespace eng;
@@ -34,9 +36,9 @@ protected:
         AutomaticStickmanController::perfectShotCountMax = max;
         AutomaticStickmanController::shootDelay = delay;
     }
-    /// An enemy at x driven by a bot on the placeholder's child "Bot".
-    AutomaticStickmanController& botAt(float x, bool interruptWhenHit = false) {
-        game::StickmanUpdater& placeholder = placeholderAt(x, false);
+    /// An enemy at x driven by a bot on the placeholder's child "Bot" (under `parent` when given).
+    AutomaticStickmanController& botAt(float x, bool interruptWhenHit = false, GameObject* parent = nullptr) {
+        game::StickmanUpdater& placeholder = parent ? placeholderUnder(*parent, x, false) : placeholderAt(x, false);
         placeholder.stickmanName = "Bowman";
         placeholder.InterruptWhenBeHit = interruptWhenHit;
         auto& bot = placeholder.gameObject().addChild("Bot").add<AutomaticStickmanController>();
@@ -44,6 +46,16 @@ protected:
         placeholder.gameObject().setActive(true);
         step();
         return bot;
+    }
+    /// An inactive placeholder under `parent`, as the fixture's own.
+    game::StickmanUpdater& placeholderUnder(GameObject& parent, float x, bool player) {
+        GameObject& o = make(player ? "Player" : "Enemy", &parent, true);
+        o.setActive(false);
+        o.transform().setPosition(Vec2{x, kGround});
+        auto& placeholder = o.add<game::StickmanUpdater>();
+        placeholder.normalType = player;
+        placeholder.watchRight = player;
+        return placeholder;
     }
     /// Counts the hits a character takes.
     static void countHits(StickmanArcherCharacter& c, int& hits) {
@@ -149,6 +161,55 @@ TEST_F(BotArcher, ABotWhoseTargetDiedStopsShooting) {
     seconds(6);
     EXPECT_EQ(shots, 0) << "the aim under way when the target died is dropped";
     EXPECT_EQ(bot.rival(), nullptr);
+}
+
+TEST_F(BotArcher, AFreezeHoldsTheCycleAndDeathEndsTheBot) {
+    schedule(1, 1, 2.4f);
+    StickmanArcherCharacter& player = place("Bowman", -300, true);
+    player.immortal = true;
+    Ref<AutomaticStickmanController> bot = botAt(300);
+    StickmanArcherCharacter& enemy = *bot->archer;
+    int shots = 0, botDeaths = 0;
+    enemy.archer()->OnArrowShoot.addListener([&shots] { ++shots; });
+    bot->onDie.addListener([&botDeaths] { ++botDeaths; });
+
+    ASSERT_TRUE(stepUntil([&] { return bot->isAiming; }, 120));
+    enemy.setFreeze(true);
+    EXPECT_FALSE(bot->isAiming);
+    seconds(6);
+    EXPECT_EQ(shots, 0) << "no orders while frozen";
+    enemy.setFreeze(false);
+    seconds(0.5f + 2.8f + 0.1f);
+    EXPECT_EQ(shots, 1) << "ordering again 0.5 s after the thaw";
+
+    enemy.die();
+    EXPECT_EQ(botDeaths, 1);
+    step();
+    EXPECT_FALSE(bot) << "the bot leaves with its fighter";
+}
+
+// The endless scene's bots wait for its match; elsewhere they always shoot.
+TEST_F(BotArcher, InTheEndlessSceneBotsShootOnlyDuringAMatch) {
+    constexpr const char* kScene = "PlayingSceneBots";
+    if (!Scenes::exists(kScene)) Scenes::add(kScene, 990, [](Scene& s) { s.create("Arena", true).add<Canvas>(); });
+    ASSERT_TRUE(Scenes::loadNow(kScene));
+    GameObject& arena = *findInScene("Arena");
+    schedule(1, 1, 2.4f);
+    game::StickmanUpdater& player = placeholderUnder(arena, -300, true);
+    player.stickmanName = "Bowman";
+    player.gameObject().setActive(true);
+    player.stickman->immortal = true;
+    AutomaticStickmanController& bot = botAt(300, false, &arena);
+    int shots = 0;
+    bot.archer->archer()->OnArrowShoot.addListener([&shots] { ++shots; });
+    for (bool playing : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << "playing " << playing);
+        game::PlayingSceneController::playing = playing;
+        shots = 0;
+        seconds(3.4f);  // one order each (every 3 s from 0.5 s), released within 2.8 s of it
+        EXPECT_EQ(shots, playing ? 1 : 0);
+    }
+    game::PlayingSceneController::playing = false;
 }
 
 struct InterruptCase {
