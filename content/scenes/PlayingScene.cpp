@@ -4,6 +4,7 @@
 #include "content/look/Sprites.hpp"
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/ArenaPieces.hpp"
+#include "content/scenes/EnemySpawnerSetup.hpp"
 #include "content/scenes/MatchMenus.hpp"
 #include "content/templates/AimPieces.hpp"
 #include "content/ui/UiKit.hpp"
@@ -12,7 +13,6 @@
 #include "game/foundation/scenes/EscapeDetector.hpp"
 #include "game/meta/shop/CoinViewController.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
-#include "game/modes/endless/EnemyStream.hpp"
 #include "game/modes/endless/PlayingSceneController.hpp"
 #include "game/modes/endless/ScoreBarController.hpp"
 
@@ -42,27 +42,16 @@ eng::GameObject& playerTemplate(eng::GameObject& arenaSafe) {
     return root;
 }
 
-/// The enemy spawner on the right, within the bots' reach of the player: its first child is the
-/// inactive enemy template.
-game::EnemyStream& enemySpawner(eng::GameObject& arenaSafe) {
-    eng::GameObject& area = rect(arenaSafe, "MainAutomatic", at({0.5f, 0.5f}, {kSideX - 200, kGroundTop}, {200, 40}));
-    auto& stream = area.add<game::EnemyStream>();
-    eng::GameObject& enemy = area.addChild("Enemy", true);
-    enemy.setActive(false);
-    auto& p = enemy.add<game::StickmanUpdater>();
-    p.stickmanName = "Bowman";
-    p.normalType = false;
-    p.watchRight = false;
-    p.HealthColor = eng::Color::hex(0xe53935);
-    p.InterruptWhenBeHit = true;
-    auto& bot = enemy.addChild("Bot").add<game::AutomaticStickmanController>();
-    bot.stickmanUpdater = p;
+/// The enemy spawner on the right, within the bots' reach of the player.
+game::AutomaticSpawnController& enemySpawner(eng::GameObject& arenaSafe) {
+    const eng::Vec2 size{260, kEnemySize.y};
+    auto& spawner = addEnemySpawner(arenaSafe, "MainAutomatic", {kSideX - 200, kGroundTop + size.y / 2}, size);
+    spawner.TwoStickmanPeriodRange = {20, 60};
+    auto& bot = *spawner.gameObject().childAt(0)->child("Bot")->get<game::AutomaticStickmanController>();
     // The bow's middle is raised 35 degrees: a level shot across the arena must arc to reach.
     bot.minimumAngle = 10;
     bot.maximumAngle = 60;
-    eng::GameObject& path = area.addChild("StickmanMovePoint", true);
-    for (float x : {-100.0f, 100.0f}) path.addChild("Point", true).transform().setLocalPosition({x, 0, 0});
-    return stream;
+    return spawner;
 }
 
 /// Two white bars: the pause sign.

@@ -32,10 +32,8 @@ struct Step {
     float delay;           ///< 0: unchanged
 };
 constexpr Step kSchedule[] = {{7, 2, 4, 0}, {10, 1, 4, 3.5f}, {20, 1, 3, 0}, {30, 0, 0, 3}};
-/// Kill counts at which the enemies come with more health.
+/// Kill counts at which the next spawner's enemies come with more health.
 constexpr int kSuperHealthKills[] = {50, 60};
-/// Health multiplier of enemies from a super-health step on.
-constexpr float kSuperHealthScale = 1.5f;
 
 /// The weapon whose fighter the player gets; a stored index naming no weapon falls back to the first.
 const WeaponPref::WeaponProperty& playerWeapon(int trialWeapon) {
@@ -84,9 +82,12 @@ void PlayingSceneController::start() {
     startRoutine(UniGOFunc::endFrameRoutine([self] {
         if (self) self->generatePlayer();
     }));
-    if (mainAutomatic) mainAutomatic->dieEvent.addListener(*this, [self](eng::Ref<StickmanArcherCharacter> c) {
-        if (self) self->addScore(c);
-    });
+    if (mainAutomatic) {
+        mainAutomatic->dieEvent.addListener(*this, [self](eng::Ref<StickmanArcherCharacter> c) {
+            if (self) self->addScore(c);
+        });
+        mainAutomatic->Spawn(true);
+    }
 
     if (BackgroundAudioController* music = BackgroundAudioController::i()) {
         eng::Ref<BackgroundAudioController> m(music);
@@ -175,6 +176,7 @@ void PlayingSceneController::addScore(eng::Ref<StickmanArcherCharacter> archer) 
 }
 
 void PlayingSceneController::difficulty() {
+    for (AutomaticSpawnController* spawner : eng::findAll<AutomaticSpawnController>()) spawner->Difficulity = atomscore;
     for (const Step& s : kSchedule) {
         if (s.kills != atomscore) continue;
         if (s.shotMin > 0) {
@@ -185,12 +187,8 @@ void PlayingSceneController::difficulty() {
     }
     for (int k : kSuperHealthKills) {
         if (k != atomscore) continue;
-        for (EnemyStream* stream : eng::findAll<EnemyStream>())
-            if (eng::GameObject* tmpl = stream->gameObject().childAt(0))
-                if (auto* p = tmpl->get<StickmanUpdater>()) {
-                    p->healthScale *= kSuperHealthScale;
-                    break;
-                }
+        for (AutomaticSpawnController* spawner : eng::findAll<AutomaticSpawnController>())
+            if (spawner->superHealth()) break;
     }
 }
 

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
-#include "game/modes/endless/EnemyStream.hpp"
+#include "game/modes/bots/AutomaticSpawnController.hpp"
 #include "game/modes/endless/ScoreBarInterface.hpp"
 #include "game/modes/menus/GameOverMenuController.hpp"
 #include "game/modes/menus/PauseMenuController.hpp"
@@ -56,8 +56,8 @@ public:
     bool playerAlive = false;
     /// The game-over menu.
     eng::Ref<GameOverMenuController> gameOverMenu;
-    /// The enemy spawner.
-    eng::Ref<EnemyStream> mainAutomatic;
+    /// The main enemy spawner.
+    eng::Ref<AutomaticSpawnController> mainAutomatic;
 
     PlayingSceneController();
 

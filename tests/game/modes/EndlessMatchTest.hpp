@@ -18,7 +18,6 @@
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
-#include "game/modes/endless/EnemyStream.hpp"
 #include "game/modes/endless/PlayingSceneController.hpp"
 #include "support/UiTest.hpp"
 
@@ -67,7 +66,8 @@ protected:
     }
     static game::StickmanArcherCharacter* enemy() {
         auto* m = game::PlayingSceneController::i.get();
-        return m && m->mainAutomatic ? m->mainAutomatic->current() : nullptr;
+        game::StickmanUpdater* p = m && m->mainAutomatic ? m->mainAutomatic->currentStickmanUpdater.get() : nullptr;
+        return p ? p->stickman.get() : nullptr;
     }
     static bool living(game::StickmanArcherCharacter* c) { return c && c->archer() && c->archer()->alive(); }
 
