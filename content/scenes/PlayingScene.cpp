@@ -92,6 +92,10 @@ void buildPlayingScene(eng::Scene&) {
     auto& match = controllerObject.add<game::PlayingSceneController>();
     match.playerTemplate = playerTemplate(*c.arenaSafe);
     match.mainAutomatic = enemySpawner(*c.arenaSafe);
+    // Where the two enemies of a two-enemy phase stand: the side one (first) and the middle one.
+    eng::GameObject& two = rect(*c.arena, "TwoAutomaticStickman", fill());
+    rect(two, "SideArea", at({0.5f, 0.5f}, {kSideX, kGroundTop + kEnemySize.y / 2}, {160, kEnemySize.y}));
+    rect(two, "CenterArea", at({0.5f, 0.5f}, {60, kGroundTop + kEnemySize.y / 2}, {200, kEnemySize.y}));
 
     match.saveMeMenu = saveMeMenu(*c.safe);
     match.gameOverMenu = gameOverMenu(*c.safe, match);

@@ -1,10 +1,14 @@
 #include "game/modes/endless/PlayingSceneController.hpp"
 
 #include <fmt/format.h>
+#include <memory>
 
 #include "engine/core/Handlers.hpp"
 #include "engine/core/Layers.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/core/Objects.hpp"
 #include "game/combat/aim/DragConsoleController.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
@@ -86,6 +90,11 @@ void PlayingSceneController::start() {
         mainAutomatic->dieEvent.addListener(*this, [self](eng::Ref<StickmanArcherCharacter> c) {
             if (self) self->addScore(c);
         });
+        InitializeStickman();
+        TwoStickanGeneratePeriod_ = drawTwoStickmanPeriod();
+        mainAutomatic->onAStickmanDie.addListener(*this, [self](eng::Ref<StickmanUpdater>) {
+            if (self) self->onMainStickmanDie();
+        });
         mainAutomatic->Spawn(true);
     }
 
@@ -96,6 +105,91 @@ void PlayingSceneController::start() {
                 if (m) m->PlayTing();
             },
             music->TingSoundDelay));
+    }
+}
+
+void PlayingSceneController::update() { TwoStickanGeneratePeriod_ -= eng::Time::deltaTime(); }
+
+float PlayingSceneController::drawTwoStickmanPeriod() const {
+    const AutomaticSpawnController& main = *mainAutomatic;
+    float u = eng::Random::value();
+    float c = main.TwoStickanPeriodCurve ? main.TwoStickanPeriodCurve->evaluate(u) : u;
+    return main.TwoStickmanPeriodRange.x + (main.TwoStickmanPeriodRange.y - main.TwoStickmanPeriodRange.x) * c;
+}
+
+void PlayingSceneController::updateSameSize(const eng::Transform& source, eng::Transform& target) {
+    auto* from = dynamic_cast<const eng::RectTransform*>(&source);
+    auto* to = dynamic_cast<eng::RectTransform*>(&target);
+    if (from && to) {
+        to->setAnchors(from->anchorMin(), from->anchorMax());
+        to->setOffsetMin(from->offsetMin());
+        to->setOffsetMax(from->offsetMax());
+    }
+    target.setPosition(source.position());
+    target.setLocalAngle(source.localAngle());
+    target.setLocalScale(source.localScale());
+}
+
+void PlayingSceneController::InitializeStickman() {
+    eng::GameObject* holder = nullptr;
+    for (eng::Canvas* canvas : eng::findAll<eng::Canvas>())
+        if ((holder = canvas->gameObject().child("TwoAutomaticStickman"))) break;
+    if (!holder || holder->childCount() < 2) {
+        eng::log::error("endless match: no \"TwoAutomaticStickman\" with two markers; one enemy at a time");
+        return;
+    }
+    eng::Ref<eng::GameObject> sideMarker(holder->childAt(0)), centreMarker(holder->childAt(1));
+    eng::Ref<PlayingSceneController> self(this);
+    auto copy = [&](eng::GameObject& marker) -> AutomaticSpawnController* {
+        eng::GameObject& o = eng::instantiate(mainAutomatic->gameObject(), holder);
+        updateSameSize(marker.transform(), o.transform());
+        auto* spawner = o.get<AutomaticSpawnController>();
+        // Code listeners stay with the original: the copy scores through its own.
+        if (spawner) spawner->dieEvent.addListener(*this, [self](eng::Ref<StickmanArcherCharacter> c) {
+            if (self) self->addScore(c);
+        });
+        return spawner;
+    };
+    AutomaticStickmanCenter = copy(*centreMarker);
+    AutomaticStickmanSide = copy(*sideMarker);
+    holder->setName(holder->name() + "[Updated]");
+    eng::destroy(*sideMarker);
+    eng::destroy(*centreMarker);
+}
+
+void PlayingSceneController::onMainStickmanDie() {
+    if (TwoStickanGeneratePeriod_ > 0 || !AutomaticStickmanCenter || !AutomaticStickmanSide) return;
+    TwoStickanGeneratePeriod_ = drawTwoStickmanPeriod();
+    mainAutomatic->Spawn(false);
+    const bool centreLeads = eng::Random::range(0, 2) == 1;
+    eng::Ref<AutomaticSpawnController> lead = centreLeads ? AutomaticStickmanCenter : AutomaticStickmanSide;
+    eng::Ref<AutomaticSpawnController> sub = centreLeads ? AutomaticStickmanSide : AutomaticStickmanCenter;
+    sub->Spawn(true);
+    startRoutine(UniGOFunc::delayRoutine(
+        [lead] {
+            if (lead) lead->Spawn(true);
+        },
+        eng::Random::range(0.0f, 10.0f)));
+
+    // Until the lead copy's first enemy stands, the sub copy keeps respawning; after it, each copy
+    // stops at its enemy's next death, and 2 s after the last the single enemy comes back.
+    auto closable = std::make_shared<bool>(false);
+    lead->onNewStickman = {};
+    lead->onNewStickman.addListener(*this, [closable](eng::Ref<StickmanUpdater>) { *closable = true; });
+    eng::Ref<PlayingSceneController> self(this);
+    for (const eng::Ref<AutomaticSpawnController>& copy : {lead, sub}) {
+        copy->onAStickmanDie = {};
+        copy->onAStickmanDie.addListener(*this, [self, copy, lead, sub, closable](eng::Ref<StickmanUpdater>) {
+            if (!self || !copy) return;
+            if (*closable) copy->Spawn(false);
+            if ((lead && lead->Spawning) || (sub && sub->Spawning)) return;
+            eng::Ref<AutomaticSpawnController> main = self->mainAutomatic;
+            self->startRoutine(UniGOFunc::delayRoutine(
+                [main] {
+                    if (main) main->Spawn(true);
+                },
+                2));
+        });
     }
 }
 

@@ -58,6 +58,10 @@ public:
     eng::Ref<GameOverMenuController> gameOverMenu;
     /// The main enemy spawner.
     eng::Ref<AutomaticSpawnController> mainAutomatic;
+    /// The copy of the main spawner that stands in the middle during a two-enemy phase.
+    eng::Ref<AutomaticSpawnController> AutomaticStickmanCenter;
+    /// The copy of the main spawner that stands at the side during a two-enemy phase.
+    eng::Ref<AutomaticSpawnController> AutomaticStickmanSide;
 
     PlayingSceneController();
 
@@ -80,8 +84,13 @@ public:
     /// Revive offers used in this match (0 or 1).
     int saveMeCount() const { return SaveMeCount_; }
 
+    /// Copies the rectangle's offsets and anchors (when both are rects), the world position, the local
+    /// rotation and the local scale of `source` onto `target`.
+    static void updateSameSize(const eng::Transform& source, eng::Transform& target);
+
     void awake() override;
     void start() override;
+    void update() override;
     void onDestroy() override;
 
 private:
@@ -91,6 +100,12 @@ private:
     /// A full-screen video when due, then the menu filled and shown.
     void fillGameOverMenu();
     void difficulty();
+    /// Makes the two extra spawners from the main one in "TwoAutomaticStickman".
+    void InitializeStickman();
+    /// A fresh wait before the next two-enemy phase may start.
+    float drawTwoStickmanPeriod() const;
+    /// An enemy of the main spawner died: perhaps the start of a two-enemy phase.
+    void onMainStickmanDie();
     eng::Routine reviveShield(eng::Ref<StickmanArcherCharacter> character);
 
     ScoreBarInterface* scoreBar() const { return dynamic_cast<ScoreBarInterface*>(scoreBar_.get()); }
@@ -100,6 +115,7 @@ private:
     int SaveMeCount_ = 0;
     bool firstPlayer_ = true;
     bool startSaveMeMenu_ = false;
+    float TwoStickanGeneratePeriod_ = 0;
 };
 
 }  // namespace game

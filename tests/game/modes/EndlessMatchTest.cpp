@@ -6,6 +6,7 @@
 #include "game/combat/items/ShieldController.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/foundation/save/StoreWrite.hpp"
+#include "game/modes/bots/AutomaticSpawnController.hpp"
 #include "game/modes/endless/AutoplayArcher.hpp"
 
 namespace endless_test {
@@ -147,6 +148,39 @@ TEST_F(EndlessMatchTest, KillsReachTheSpawnerAndSuperHealthAtFifty) {
     // At 60 the one spawner has had its raise: nothing more, nothing fails.
     while (m.atomscore < 60) m.addScore({});
     EXPECT_FLOAT_EQ(m.mainAutomatic->HealthScale, 1.5f);
+}
+
+TEST_F(EndlessMatchTest, TwoEnemyPhaseAndBackToOne) {
+    ASSERT_TRUE(eng::Scenes::loadNow("PlayingScene"));
+    // No wait before the first phase.
+    match().mainAutomatic->TwoStickmanPeriodRange = {0, 0};
+    ASSERT_TRUE(stepUntil([] { return living(player()) && living(enemy()); }, 30));
+    auto& m = match();
+    ASSERT_TRUE(m.AutomaticStickmanCenter && m.AutomaticStickmanSide);
+    EXPECT_TRUE(eng::findInScene("ArenaCanvas/TwoAutomaticStickman[Updated]"));
+
+    auto livingEnemies = [] {
+        int n = 0;
+        for (auto* s : eng::findAll<game::AutomaticSpawnController>())
+            if (s->currentStickmanUpdater && living(s->currentStickmanUpdater->stickman.get())) ++n;
+        return n;
+    };
+    enemy()->die();
+    step();
+    EXPECT_FALSE(m.mainAutomatic->Spawning);
+    ASSERT_TRUE(stepUntil([&] { return livingEnemies() == 2; }, 11 * 60)) << "no second enemy";
+    EXPECT_TRUE(m.AutomaticStickmanCenter->Spawning && m.AutomaticStickmanSide->Spawning);
+    const int kills = m.atomscore;
+    for (auto* s : {m.AutomaticStickmanCenter.get(), m.AutomaticStickmanSide.get()}) {
+        s->currentStickmanUpdater->stickman->die();
+        step();
+    }
+    EXPECT_EQ(m.atomscore, kills + 2) << "the copies' kills score";
+    EXPECT_FALSE(m.AutomaticStickmanCenter->Spawning || m.AutomaticStickmanSide->Spawning);
+    stepSeconds(1.8f);
+    EXPECT_FALSE(m.mainAutomatic->Spawning);
+    stepSeconds(0.4f);
+    EXPECT_TRUE(m.mainAutomatic->Spawning);
 }
 
 TEST_F(EndlessMatchTest, AutoplayScoresWithRealShots) {
