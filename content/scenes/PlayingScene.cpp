@@ -1,4 +1,7 @@
 #include "content/scenes/PlayingScene.hpp"
+#include "content/templates/ArenaTemplates.hpp"
+#include "engine/core/Objects.hpp"
+#include "engine/core/Resources.hpp"
 
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
@@ -81,6 +84,19 @@ void hud(eng::GameObject& hud, game::PauseMenuController& pause) {
                       eng::TextAnchor::MiddleLeft);
 }
 
+// An inactive copy of a barrier in the middle of the arena, cloned by the match when a barrier shows.
+eng::GameObject* barrierTemplate(eng::GameObject& arenaSafe, const char* name) {
+    // Copied under a sleeping holder so that the copy never wakes, then moved into the arena.
+    eng::GameObject& holder = arenaSafe.addChild("BarrierHolder", true);
+    holder.setActive(false);
+    eng::GameObject& copy = eng::instantiate(*eng::Resources::loadTemplate(name), &holder);
+    copy.setActive(false);
+    copy.setParent(&arenaSafe, false);
+    copy.transform().setLocalPosition({0, kGroundTop, 0});
+    eng::destroy(holder);
+    return &copy;
+}
+
 }  // namespace
 
 void buildPlayingScene(eng::Scene&) {
@@ -96,6 +112,9 @@ void buildPlayingScene(eng::Scene&) {
     eng::GameObject& two = rect(*c.arena, "TwoAutomaticStickman", fill());
     rect(two, "SideArea", at({0.5f, 0.5f}, {kSideX, kGroundTop + kEnemySize.y / 2}, {160, kEnemySize.y}));
     rect(two, "CenterArea", at({0.5f, 0.5f}, {60, kGroundTop + kEnemySize.y / 2}, {200, kEnemySize.y}));
+
+    match.BarrierVertical = barrierTemplate(*c.arenaSafe, kBarrierVerticalTemplate)->get<game::BarrierVerticalController>();
+    match.BarrierRotate = barrierTemplate(*c.arenaSafe, kBarrierRotateTemplate)->get<game::BarrierRotateController>();
 
     match.saveMeMenu = saveMeMenu(*c.safe);
     match.gameOverMenu = gameOverMenu(*c.safe, match);

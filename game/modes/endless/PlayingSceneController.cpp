@@ -75,6 +75,8 @@ void PlayingSceneController::awake() {
 }
 
 void PlayingSceneController::start() {
+    // The first barrier comes between kill 5 and kill 31.
+    ScoreShowCount_ = eng::Random::range(3, 30);
     const std::string weapon = playerWeapon(TrialWeapon).resourceName;
     GlobalFunction::PushEvent((TrialWeapon >= 0 ? "Start Try Endless " : "Start Endless ") + weapon);
 
@@ -267,6 +269,43 @@ void PlayingSceneController::addScore(eng::Ref<StickmanArcherCharacter> archer) 
     if (ScoreBarInterface* bar = scoreBar()) bar->addScore(points, {0, 0});
     onScoreChange.raise();
     difficulty();
+    UpdateBarrier();
+}
+
+void PlayingSceneController::UpdateBarrier() {
+    if (atomscore < 3) return;
+    if (BarrierShowCount_ >= 1) {
+        if (--BarrierShowCount_ == 0) HideBarrier();
+        return;
+    }
+    // The last barrier's end animation is still running.
+    if (BarrierRotateActioning_ || BarrierVerticalActioning_) return;
+    if (--ScoreShowCount_ > 0) return;
+    ScoreShowCount_ = eng::Random::range(3, 30);
+    BarrierShowCount_ = eng::Random::range(6, 8);
+    ShowBarrier();
+}
+
+void PlayingSceneController::ShowBarrier() {
+    bool vertical = eng::Random::range(0, 2) == 1;
+    eng::Component* source = vertical ? static_cast<eng::Component*>(BarrierVertical.get()) : BarrierRotate.get();
+    if (!source) {
+        eng::log::error("The match has no barrier template to show");
+        return;
+    }
+    eng::GameObject& t = source->gameObject();
+    eng::GameObject& copy = eng::instantiate(t, t.parent());
+    copy.setSiblingIndex(t.siblingIndex());
+    copy.setActive(true);
+    if (vertical)
+        BarrierVerticalActioning_ = copy.get<BarrierVerticalController>();
+    else
+        BarrierRotateActioning_ = copy.get<BarrierRotateController>();
+}
+
+void PlayingSceneController::HideBarrier() {
+    if (BarrierVerticalActioning_) BarrierVerticalActioning_->End();
+    if (BarrierRotateActioning_) BarrierRotateActioning_->End();
 }
 
 void PlayingSceneController::difficulty() {

@@ -3,6 +3,8 @@
 // active weapon, scores kills (two for a headshot), tightens the enemies' schedule as kills mount,
 // offers one revive after the first death and ends with the game-over menu.
 #include "engine/core/Component.hpp"
+#include "game/combat/arena/BarrierRotateController.hpp"
+#include "game/combat/arena/BarrierVerticalController.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"
@@ -62,6 +64,9 @@ public:
     eng::Ref<AutomaticSpawnController> AutomaticStickmanCenter;
     /// The copy of the main spawner that stands at the side during a two-enemy phase.
     eng::Ref<AutomaticSpawnController> AutomaticStickmanSide;
+    /// The inactive barrier templates of the scene, cloned now and then during a match.
+    eng::Ref<BarrierVerticalController> BarrierVertical;
+    eng::Ref<BarrierRotateController> BarrierRotate;
 
     PlayingSceneController();
 
@@ -100,6 +105,10 @@ private:
     /// A full-screen video when due, then the menu filled and shown.
     void fillGameOverMenu();
     void difficulty();
+    /// After a scored kill: counts the shown barrier down and sends it off, or brings the next one.
+    void UpdateBarrier();
+    void ShowBarrier();
+    void HideBarrier();
     /// Makes the two extra spawners from the main one in "TwoAutomaticStickman".
     void InitializeStickman();
     /// A fresh wait before the next two-enemy phase may start.
@@ -116,6 +125,10 @@ private:
     bool firstPlayer_ = true;
     bool startSaveMeMenu_ = false;
     float TwoStickanGeneratePeriod_ = 0;
+    int BarrierShowCount_ = 0;
+    int ScoreShowCount_ = 0;
+    eng::Ref<BarrierRotateController> BarrierRotateActioning_;
+    eng::Ref<BarrierVerticalController> BarrierVerticalActioning_;
 };
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "game/foundation/save/StoreWrite.hpp"
 #include "game/modes/bots/AutomaticSpawnController.hpp"
 #include "game/modes/endless/AutoplayArcher.hpp"
+#include "game/combat/arena/BarrierRotateController.hpp"
+#include "game/combat/arena/BarrierVerticalController.hpp"
 
 namespace endless_test {
 
@@ -148,6 +150,31 @@ TEST_F(EndlessMatchTest, KillsReachTheSpawnerAndSuperHealthAtFifty) {
     // At 60 the one spawner has had its raise: nothing more, nothing fails.
     while (m.atomscore < 60) m.addScore({});
     EXPECT_FLOAT_EQ(m.mainAutomatic->HealthScale, 1.5f);
+}
+
+TEST_F(EndlessMatchTest, BarriersComeBetweenKillFiveAndThirtyOneAndStaySixOrSevenKills) {
+    auto& m = startMatch();
+    auto barriers = [] {
+        return eng::countLive<game::BarrierVerticalController>() + eng::countLive<game::BarrierRotateController>();
+    };
+    EXPECT_EQ(barriers(), 0);
+    int shownAt = -1;
+    while (m.atomscore < 40 && shownAt < 0) {
+        m.addScore({});
+        step();
+        if (barriers() == 1) shownAt = m.atomscore;
+    }
+    ASSERT_GE(shownAt, 5);
+    EXPECT_LE(shownAt, 31);
+    int kills = 0;
+    while (barriers() == 1 && kills < 20) {
+        m.addScore({});
+        ++kills;
+        step(120);  // its end animation plays out
+    }
+    EXPECT_GE(kills, 6);
+    EXPECT_LE(kills, 7);
+    EXPECT_EQ(barriers(), 0);
 }
 
 TEST_F(EndlessMatchTest, TwoEnemyPhaseAndBackToOne) {
