@@ -46,8 +46,7 @@ std::unique_ptr<Platform> Platform::start(const PlatformOptions& options) {
     p->engine_->addSystem(std::make_unique<AudioSystem>(std::move(sound)));
     p->engine_->addSystem(std::make_unique<PhysicsSystem>());
     if (p->window_) p->engine_->setEventPump([w = p->window_.get()] { w->pumpEvents(); });
-    RendererKind kind = options.renderer.value_or(
-        p->window_ ? RendererKind::Window : (options.screenshotPath.empty() ? RendererKind::None : RendererKind::Software));
+    RendererKind kind = options.renderer.value_or(p->window_ ? RendererKind::Window : RendererKind::None);
     p->engine_->addSystem(std::make_unique<UISystem>());
     // Headless runs keep the stand-in's set answers; a window shows its banner and videos.
     auto* ads = p->window_ ? dynamic_cast<services::LocalAds*>(&services::ads()) : nullptr;

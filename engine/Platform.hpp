@@ -23,9 +23,9 @@ struct PlatformOptions {
     std::filesystem::path dataDir;
     /// How the ad stand-in answers video requests.
     services::AdAnswer adAnswer = services::AdAnswer::Ready;
-    /// When set, the last frame is written there as a PNG at shutdown (headless runs then draw in software).
+    /// When set, the run's final frame is drawn in software and written there as a PNG at shutdown.
     std::string screenshotPath;
-    /// Overrides the drawing backend (default: Window with a window, else None, or Software for a screenshot).
+    /// Overrides the drawing backend (default: Window with a window, else None).
     std::optional<RendererKind> renderer;
     EngineOptions engine;
 };

@@ -63,7 +63,10 @@ void Engine::setScript(InputScript script) {
 }
 
 void Engine::run(std::int64_t maxFrames) {
-    for (std::int64_t n = 0; !quitRequested_ && (maxFrames < 0 || n < maxFrames); ++n) frame();
+    for (std::int64_t n = 0; !quitRequested_ && (maxFrames < 0 || n < maxFrames); ++n) {
+        lastFrameOfRun_ = maxFrames >= 0 && n == maxFrames - 1;
+        frame();
+    }
 }
 
 void Engine::frame() {

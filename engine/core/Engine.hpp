@@ -80,6 +80,8 @@ public:
     /// Ends the run at this frame's end, after tearing every object down.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    /// True in the frame that ends the run: the last of `run`'s frame limit, or one that asked to quit.
+    bool finalFrame() const { return lastFrameOfRun_ || quitRequested_; }
     /// True while a scene builds: objects created then wake when the build is done.
     bool building() const { return buildDepth_ > 0; }
 
@@ -154,6 +156,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     Phase phase_ = Phase::Idle;
     bool quitRequested_ = false;
+    bool lastFrameOfRun_ = false;
     int buildDepth_ = 0;
 
     // clocks

@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.hpp"
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawContext.hpp"
@@ -29,7 +30,8 @@ void RenderSystem::drawScene(Renderer& renderer) {
 
 void RenderSystem::onRender() {
     if (renderer_) drawScene(*renderer_);
-    if (shot_) drawScene(*shot_);
+    // Only the frame that ends the run is written out, so only that one is drawn for it.
+    if (shot_ && Engine::current().finalFrame()) drawScene(*shot_);
 }
 
 void RenderSystem::onShutdown() {

@@ -32,8 +32,7 @@ public:
 private:
     RendererKind kind_;
     std::unique_ptr<Renderer> renderer_;
-    // With a window and a screenshot wanted, each frame is also drawn in software: by shutdown the
-    // scene is gone, so the last frame must already be there.
+    // The screenshot's software target, drawn in the run's final frame: by shutdown the scene is gone.
     std::unique_ptr<Renderer> shot_;
     std::string screenshotPath_;
 };
