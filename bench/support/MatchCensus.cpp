@@ -39,7 +39,8 @@ MatchCensus MatchCensus::take() {
     for (auto* arrow : eng::findAll<game::ArrowController>())
         if (arrow->status() == game::ArrowController::ArrowStatus::simulating) ++c.arrowsFlying;
     for (auto* body : eng::findAll<eng::Rigidbody2D>())
-        if (body->gameObject().layer() == corpse && body->bodyType() == eng::BodyType::Dynamic &&
+        // A stuck arrow goes to the corpse layer with its corpse but no longer simulates.
+        if (body->gameObject().layer() == corpse && body->bodyType() == eng::BodyType::Dynamic && body->simulated() &&
             body->velocity().y < -kFallingSpeed)
             ++c.corpseBodiesFalling;
     return c;
