@@ -3,12 +3,12 @@
 // a plain Box2D step of the very same world for comparison, loading the match scene, and how many
 // seconds of play the headless autoplay runs per wall second.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <chrono>
 #include <string>
 
 #include "bench/support/MatchRun.hpp"
+#include "bench/support/ThreadClock.hpp"
 #include "bench/support/WorldCopy.hpp"
 #include "engine/core/Scenes.hpp"
 #include "engine/core/Screen.hpp"
@@ -27,12 +27,6 @@ constexpr float kDt = 1.0f / 60.0f;
 // of play, so the stretch holds the match end, the menu, the reload and the next match.
 constexpr unsigned kAutoplaySeed = 30;
 constexpr int kAutoplayFrames = 3600;
-
-double threadSeconds() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
-}
 
 std::unique_ptr<bench::WorldCopy> copyOfLiveWorld(benchmark::State& state, eng::Engine& engine) {
     std::string error;
@@ -53,13 +47,13 @@ void MatchFrame(benchmark::State& state) {
     if (!match) return state.SkipWithError(error.c_str());
     auto copy = copyOfLiveWorld(state, match->engine());
     if (!copy) return;
-    double rawStart = threadSeconds();
+    double rawStart = bench::threadSeconds();
     for (int i = 0; i < kWindow; ++i) copy->world().Step(kDt, 8, 3);
-    double raw = (threadSeconds() - rawStart) / kWindow;
+    double raw = (bench::threadSeconds() - rawStart) / kWindow;
 
-    double start = threadSeconds();
+    double start = bench::threadSeconds();
     for (auto _ : state) match->engine().frame();
-    double frame = (threadSeconds() - start) / static_cast<double>(state.iterations());
+    double frame = (bench::threadSeconds() - start) / static_cast<double>(state.iterations());
     addFrameCounters(state);
     state.counters["raw_step_ms"] = raw * 1e3;
     state.counters["frame_vs_raw"] = frame / raw;

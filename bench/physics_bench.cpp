@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/ThreadClock.hpp"
 #include "bench/support/WorldCopy.hpp"
 #include "engine/Platform.hpp"
 #include "engine/core/Log.hpp"
@@ -105,10 +106,40 @@ void RawBox2D(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kStepsPerRun);
 }
 
+// The layer's cost over plain Box2D with both sides stepped in turn from the same start, on the
+// thread's clock, so a change of load on the machine touches both alike. Each iteration builds
+// its world afresh; only the counter means anything.
+void EngineLayerVsRaw(benchmark::State& state) {
+    eng::log::setQuiet(true);
+    double layer = 0, raw = 0;
+    for (auto _ : state) {
+        auto platform = eng::Platform::start({});
+        buildEngineWorld();
+        auto* physics = platform->engine().system<eng::PhysicsSystem>();
+        std::string error;
+        auto copy = bench::WorldCopy::of(physics->world(), error);
+        if (!copy) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        double start = bench::threadSeconds();
+        for (int i = 0; i < kStepsPerRun; ++i) copy->world().Step(kDt, 8, 3);
+        double middle = bench::threadSeconds();
+        for (int i = 0; i < kStepsPerRun; ++i) {
+            physics->beforeFixedUpdate();
+            physics->afterFixedUpdate(kDt);
+        }
+        raw += middle - start;
+        layer += bench::threadSeconds() - middle;
+    }
+    state.counters["layer_vs_raw"] = raw > 0 ? layer / raw : 0;
+}
+
 }  // namespace
 
 // Repeated, so the layer's share over plain Box2D reads from medians rather than from one noisy run.
 BENCHMARK(RawBox2D)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineLayer)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineWorldBox2DStepOnly)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineLayerVsRaw)->Iterations(15)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

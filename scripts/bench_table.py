@@ -124,9 +124,10 @@ def rows(r):
         return f"{ms(write)} ({ms(r.value('writeOnly', 'cpu_time'))} CPU)", None, "", None, None
 
     def physics_layer():
+        ratio = r.value("EngineLayerVsRaw", "layer_vs_raw")
         layer = r.value("EngineLayer", "cpu_time")
         raw = r.value("RawBox2D", "cpu_time")
-        return f"{layer / raw:.2f}x ({ms(layer / 120)} / {ms(raw / 120)} a step)", layer / raw, "<= 1.2x", 1.2, False
+        return f"{ratio:.2f}x ({ms(layer / 120)} / {ms(raw / 120)} a step)", ratio, "<= 1.2x", 1.2, False
 
     def core_frame():
         return ms(r.value("BM_FrameOfBusyScene/16", "cpu_time")), None, "", None, None
