@@ -1,7 +1,7 @@
 // The endless match as the game plays it headless with autoplay: a busy frame (the player, two
 // enemies, arrows in flight and a ragdoll falling) with no renderer and in software at 1280 x 720,
-// a plain Box2D step of the very same world for comparison, loading the match scene, and how many
-// seconds of play the headless autoplay runs per wall second.
+// a plain Box2D step of the very same world for comparison, and how many seconds of play the
+// headless autoplay runs per wall second. Loading the match is timed in scene_bench.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,9 +10,7 @@
 #include "bench/support/MatchRun.hpp"
 #include "bench/support/ThreadClock.hpp"
 #include "bench/support/WorldCopy.hpp"
-#include "engine/core/Scenes.hpp"
 #include "engine/core/Screen.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/internal/PhysicsWorld.hpp"
 #include "game/modes/endless/PlayingSceneController.hpp"
@@ -57,6 +55,7 @@ void MatchFrame(benchmark::State& state) {
     addFrameCounters(state);
     state.counters["raw_step_ms"] = raw * 1e3;
     state.counters["frame_vs_raw"] = frame / raw;
+    state.counters["busy_frame"] = match->busyFrame();
 }
 BENCHMARK(MatchFrame)->Iterations(kWindow)->Repetitions(5)->Unit(benchmark::kMillisecond);
 

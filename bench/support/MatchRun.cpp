@@ -40,10 +40,16 @@ std::unique_ptr<MatchRun> MatchRun::busy(std::string& error, std::optional<eng::
     auto m = open(renderer);
     m->loadMatch();
     m->engine().step(kBusyFrame);
-    MatchCensus census = MatchCensus::take();
-    if (!census.busy()) {
-        error = fmt::format("the match is not busy at frame {} of seed {}: {}", kBusyFrame, kSeed, census.describe());
-        return nullptr;
+    m->frame_ = kBusyFrame;
+    MatchCensus atFrame = MatchCensus::take();
+    for (MatchCensus census = atFrame; !census.busy(); census = MatchCensus::take()) {
+        if (m->frame_ == kBusyFrame + kBusySlack) {
+            error = fmt::format("the match of seed {} is not busy at frame {} ({}) nor in the {} frames after it", kSeed,
+                                kBusyFrame, atFrame.describe(), kBusySlack);
+            return nullptr;
+        }
+        m->engine().frame();
+        ++m->frame_;
     }
     return m;
 }
