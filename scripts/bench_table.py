@@ -103,12 +103,14 @@ def rows(r):
 
     def first_load():
         load = r.value("PlayingSceneFirstLoad", "real_time")
+        build = r.value("PlayingSceneFirstLoad", "build_ms") / 1e3
         n = r.samples("PlayingSceneFirstLoad")
-        return f"{ms(load)} (median of {n})", load * 1e3, "< 20 ms", 20, False
+        return f"{ms(load)} (build {ms(build)}; median of {n})", load * 1e3, "< 20 ms", 20, False
 
     def load_again():
         load = r.value("PlayingSceneLoad", "real_time")
-        return ms(load), load * 1e3, "< 20 ms", 20, False
+        build = r.value("PlayingSceneLoad", "build_ms") / 1e3
+        return f"{ms(load)} (build {ms(build)})", load * 1e3, "< 20 ms", 20, False
 
     def ui_frame():
         fps = r.value("BM_SoftwareUiFrame", "fps")
