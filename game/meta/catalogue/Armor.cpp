@@ -10,6 +10,7 @@
 #include "engine/core/Resources.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/store/Json.hpp"
+#include "engine/store/PreferenceStore.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/meta/catalogue/RecordField.hpp"
 
@@ -36,6 +37,8 @@ ShopArmorList::Purchase ShopArmorList::Armor::buyWithCoin() const {
     if (isHasBought()) return Purchase::AlreadyOwned;
     if (price <= 0) return Purchase::NotForSale;
     if (GamePref::getCoin() < price) return Purchase::TooFew;
+    // The price and the character are one commit: a crash never takes the coins without granting it.
+    eng::PreferenceStore::Batch purchase(eng::store());
     GamePref::addCoin(-std::int64_t(price));
     grant();
     return Purchase::Bought;
@@ -45,6 +48,7 @@ ShopArmorList::Purchase ShopArmorList::Armor::buyWithDiamond() const {
     if (isHasBought()) return Purchase::AlreadyOwned;
     if (DiamondPrice <= 0) return Purchase::NotForSale;
     if (GamePref::getDiamond() < DiamondPrice) return Purchase::TooFew;
+    eng::PreferenceStore::Batch purchase(eng::store());
     GamePref::addDiamond(-DiamondPrice);
     grant();
     return Purchase::Bought;
