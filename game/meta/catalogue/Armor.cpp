@@ -57,7 +57,9 @@ ShopArmorList::Purchase ShopArmorList::Armor::buyWithDiamond() const {
 ShopArmorList::Purchase ShopArmorList::Armor::addVideo() const {
     if (video <= 0) return Purchase::NotForSale;
     // Videos keep counting once the goal is reached, so a character won with videos whose year has
-    // passed is granted again by the next one.
+    // passed is granted again by the next one. The count and the grant are one commit: a crash never
+    // counts the winning video without granting the character.
+    eng::PreferenceStore::Batch together(eng::store());
     pref().addAds(1);
     if (pref().getAds() < video) return Purchase::Counted;
     grant();

@@ -3,7 +3,9 @@
 // process reports each changing statement as SQLite runs it, and the watching test keeps what the
 // file may hold should the process die at that moment.
 #include <fmt/format.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <map>
@@ -39,6 +41,21 @@ inline int watchConnection(sqlite3* db, char**, const sqlite3_api_routines*) {
     sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, onTrace, nullptr);
     return SQLITE_OK;
 }
+
+inline int killCountdown = 0;
+
+inline int onTraceKill(unsigned, void*, void* statement, void*) {
+    char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+    const bool change = sql && changes(sql);
+    sqlite3_free(sql);
+    if (change && killCountdown > 0 && --killCountdown == 0) ::kill(::getpid(), SIGKILL);
+    return 0;
+}
+
+inline int armConnection(sqlite3* db, char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, onTraceKill, nullptr);
+    return SQLITE_OK;
+}
 }  // namespace detail
 
 /// In the game process, before its store opens: every connection opened from now on reports its
@@ -47,6 +64,14 @@ inline void reportStoreWrites(int fd) {
     detail::reportFd = fd;
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(detail::watchConnection));
 }
+
+/// In the game process, before its store opens: from now on the process can be made to kill itself
+/// (SIGKILL) at a given moment of its store writes, see `killAtStoreEvent`.
+inline void armStoreKill() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(detail::armConnection)); }
+
+/// The process kills itself at the `n`-th moment of its store writes from now on (1: as the next
+/// changing statement starts, 2: as it returns, and so on); 0 never.
+inline void killAtStoreEvent(int n) { detail::killCountdown = n; }
 
 /// A value as the store keeps it: its kind (0 integer, 1 float, 2 text) and its text.
 struct StoredValue {
