@@ -1,7 +1,8 @@
-// A purchase or a reward killed at each moment of its store writes: a game process runs one step on
-// its real store and kills itself (SIGKILL) as the n-th of the step's statements starts or returns,
-// for every n; the store then holds the player's state from before the step or from after it, never
-// a part of it (coins taken without the character, a reward paid but not marked as paid).
+// A purchase, a reward or a renewal killed at each moment of its store writes: a game process runs
+// one step on its real store and kills itself (SIGKILL) as the n-th of the step's statements starts
+// or returns, for every n; the store then holds the state from before the step or from after it,
+// never a part of it (coins taken without the character, a reward paid but not marked as paid, a
+// day's value without its day).
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,6 +19,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/foundation/save/GamePref.hpp"
+#include "game/foundation/save/OrderIntegerPreference.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
 #include "game/meta/kill/Holdings.hpp"
@@ -37,11 +39,12 @@ using game::WeaponPref;
 /// 15 January 2023, noon UTC.
 constexpr std::int64_t kNow = 1'673'784'000'000;
 
-// A step of the player's: what makes it possible, then the step itself.
+// A step: what makes it possible, the step itself, and the state it moves from one value to another.
 struct Step {
     const char* name;
     void (*setUp)();
     void (*run)();
+    std::string (*state)();
 };
 
 void PrintTo(const Step& s, std::ostream* os) { *os << s.name; }
@@ -51,10 +54,20 @@ constexpr int kVideoCharacter = 2;
 
 // The player's state as the game reads it: holdings, the selected character, the videos watched
 // toward one, and whether today's first-play bonus was paid.
-std::string playerState() {
+std::string player() {
     return Holdings::read().text() + fmt::format(" selected {} videos {}", ShopArmorList::getCurrentArmor().index,
                                                  ShopArmorList::armors()[kVideoCharacter].pref().getAds()) +
            (game::FirstPlayPref::isTodayRewarded() ? " rewarded today" : "");
+}
+
+// A value renewed each day, drawn as 7 today; it was 3 yesterday.
+game::OrderIntegerPreference daily() {
+    return {[] { return 7; }, [] { return std::string("15/01/2023"); }, "daily", 0};
+}
+
+// The day's value as stored, without renewing it.
+std::string dailyState() {
+    return fmt::format("{} of {}", eng::store().getInt(daily().valueKey, -1), eng::store().getString(daily().orderKey));
 }
 
 // The real platform headless, keeping the store in `dir` (in memory when empty).
@@ -72,9 +85,9 @@ std::pair<std::string, std::string> beforeAndAfter(const Step& step) {
     auto platform = startGame({});
     eng::setStore(eng::PreferenceStore::inMemory());
     step.setUp();
-    std::pair<std::string, std::string> states{playerState(), ""};
+    std::pair<std::string, std::string> states{step.state(), ""};
     step.run();
-    states.second = playerState();
+    states.second = step.state();
     eng::setStore(nullptr);
     return states;
 }
@@ -102,7 +115,7 @@ bool runKilledAt(const Step& step, const fs::path& dir, int moment) {
     return true;
 }
 
-class PurchaseKillTest : public ::testing::TestWithParam<Step> {
+class StepKillTest : public ::testing::TestWithParam<Step> {
 protected:
     void SetUp() override {
         eng::log::setQuiet(true);
@@ -114,7 +127,7 @@ protected:
     }
 };
 
-TEST_P(PurchaseKillTest, KilledAtAnyWriteTheStepIsWholeOrUndone) {
+TEST_P(StepKillTest, KilledAtAnyWriteTheStepIsWholeOrUndone) {
     const auto [before, after] = beforeAndAfter(GetParam());
     ASSERT_NE(before, after) << "the step changes nothing";
     // Every moment until the step runs to its end unkilled; a step of a hundred moments is broken.
@@ -125,14 +138,14 @@ TEST_P(PurchaseKillTest, KilledAtAnyWriteTheStepIsWholeOrUndone) {
         const bool killed = runKilledAt(GetParam(), dir.path(), moment);
         eng::log::Capture log;
         eng::setStore(eng::PreferenceStore::open(dir.path()));
-        const std::string state = playerState();
+        const std::string state = GetParam().state();
         EXPECT_EQ(log.count(eng::log::Level::Error), 0) << "moment " << moment << ": " << log.lines().front().text;
         if (!killed) {
             EXPECT_EQ(state, after) << "the step ran to its end";
             break;
         }
         EXPECT_TRUE(state == before || state == after)
-            << "killed at moment " << moment << ", the player holds " << state << ": neither " << before
+            << "killed at moment " << moment << ", the store holds " << state << ": neither " << before
             << " before the step nor " << after << " after it";
         eng::setStore(nullptr);
     }
@@ -140,19 +153,22 @@ TEST_P(PurchaseKillTest, KilledAtAnyWriteTheStepIsWholeOrUndone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Steps, PurchaseKillTest,
+    Steps, StepKillTest,
     ::testing::Values(
-        Step{"CharacterForCoins", [] { GamePref::addCoin(8000); }, [] { ShopArmorList::armors()[1].buyWithCoin(); }},
+        Step{"CharacterForCoins", [] { GamePref::addCoin(8000); }, [] { ShopArmorList::armors()[1].buyWithCoin(); },
+             player},
         Step{"CharacterForDiamonds", [] { GamePref::addDiamond(600); },
-             [] { ShopArmorList::armors()[3].buyWithDiamond(); }},
+             [] { ShopArmorList::armors()[3].buyWithDiamond(); }, player},
         Step{"CharacterForTheLastVideo",
              [] {
                  const auto& armor = ShopArmorList::armors()[kVideoCharacter];
                  armor.pref().addAds(armor.video - 1);
              },
-             [] { ShopArmorList::armors()[kVideoCharacter].addVideo(); }},
-        Step{"WeaponForCoins", [] { GamePref::addCoin(600); }, [] { WeaponPref::weapons()[1].buy(false); }},
-        Step{"FirstPlayReward", [] {}, [] { game::FirstPlayButtonController::Reward(); }}),
+             [] { ShopArmorList::armors()[kVideoCharacter].addVideo(); }, player},
+        Step{"WeaponForCoins", [] { GamePref::addCoin(600); }, [] { WeaponPref::weapons()[1].buy(false); }, player},
+        Step{"FirstPlayReward", [] {}, [] { game::FirstPlayButtonController::Reward(); }, player},
+        Step{"DailyValueRenewed", [] { daily().UpdateValue(3, "14/01/2023"); }, [] { daily().getValue(); },
+             dailyState}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
