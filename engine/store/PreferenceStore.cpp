@@ -262,13 +262,15 @@ PreferenceStore::Batch::Batch(PreferenceStore& store) : store_(store) {
 PreferenceStore::Batch::~Batch() {
     if (--store_.impl_->batches > 0) return;
     sqlite3* db = store_.impl_->db.get();
-    if (sqlite3_get_autocommit(db)) return;  // it never started
-    const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        log::error(fmt::format("preference store: cannot commit a batch, none of its writes are kept: {}",
-                               describe(db, rc)));
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return;
+    // Without a transaction (it could not start) the writes are committed already.
+    if (!sqlite3_get_autocommit(db)) {
+        const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            log::error(fmt::format("preference store: cannot commit a batch, none of its writes are kept: {}",
+                                   describe(db, rc)));
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return;
+        }
     }
     store_.save();
 }
