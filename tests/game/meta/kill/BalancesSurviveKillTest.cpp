@@ -4,8 +4,8 @@
 // opens cleanly and holds, key by key, what was committed or what was being committed, never a part
 // of a purchase.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,7 +89,8 @@ struct KillMoment {
     int delayUs = 0;
 
     std::string text() const {
-        static constexpr const char* names[] = {"while starting", "at frame", "at the first write after frame",
+        static constexpr const char* names[] = {"while starting", "at frame",
+                                                "at the first write after frame",
                                                 "at the first purchase after frame"};
         std::string out = names[static_cast<int>(when)];
         if (when != When::Starting) out += " " + std::to_string(frame);
@@ -110,13 +111,17 @@ struct Watch {
 
     void take(const Message& m) {
         switch (m.kind) {
-            case Report::Frame: frame = std::stoi(m.payload); break;
+            case Report::Frame:
+                frame = std::stoi(m.payload);
+                break;
             case Report::WriteStarted:
                 store.started(m.payload);
                 ++writes;
                 if (!before) known.reset();  // the match writes on its own
                 break;
-            case Report::WriteEnded: store.ended(m.payload); break;
+            case Report::WriteEnded:
+                store.ended(m.payload);
+                break;
             case Report::OpStarted: {
                 const std::size_t bar = m.payload.find('|');
                 before = Holdings::parse(m.payload.substr(0, bar));
@@ -133,7 +138,9 @@ struct Watch {
                 after.reset();
                 buying = false;
                 break;
-            case Report::Fault: faults.push_back(m.payload); break;
+            case Report::Fault:
+                faults.push_back(m.payload);
+                break;
         }
     }
 };
@@ -166,8 +173,7 @@ public:
         }
         ::close(fds[1]);
         reader_.emplace(fds[0]);
-        if (moment.when == When::Starting)
-            killAt_ = Clock::now() + std::chrono::microseconds(moment.delayUs);
+        if (moment.when == When::Starting) killAt_ = Clock::now() + std::chrono::microseconds(moment.delayUs);
     }
 
     /// The game's folder.
@@ -205,9 +211,14 @@ private:
         const bool armed = watch_.frame >= moment_.frame;
         bool now = false;
         switch (moment_.when) {
-            case When::Starting: break;
-            case When::AtFrame: now = armed; break;
-            case When::AtWrite: now = armed && write; break;
+            case When::Starting:
+                break;
+            case When::AtFrame:
+                now = armed;
+                break;
+            case When::AtWrite:
+                now = armed && write;
+                break;
             case When::AtPurchase:
                 now = armed && write && (watch_.buying || watch_.frame > moment_.frame + kPurchaseWaitFrames);
                 break;
@@ -257,7 +268,8 @@ void checkStore(const fs::path& dir, const Watch& watch) {
         mismatches += "\n  either:";
         for (const std::string& d : differ) mismatches += " " + d + ";";
     }
-    EXPECT_TRUE(matched) << "the store holds neither the committed state nor the one being committed:" << mismatches;
+    EXPECT_TRUE(matched) << "the store holds neither the committed state nor the one being committed:"
+                         << mismatches;
 
     // The balances and possessions through the game's own readers: nothing unreadable, nothing lost.
     eng::setStore(std::move(store));
@@ -282,7 +294,8 @@ std::pair<int, int> playAndKillAll(const std::vector<KillMoment>& moments, std::
     int steps = 0, writes = 0;
     while (next < moments.size() || !running.empty()) {
         while (running.size() < parallel && next < moments.size()) {
-            running.push_back(std::make_unique<WatchedGame>(static_cast<std::uint32_t>(next + 1), moments[next]));
+            running.push_back(
+                std::make_unique<WatchedGame>(static_cast<std::uint32_t>(next + 1), moments[next]));
             if (running.back()->failedToStart()) {
                 ADD_FAILURE() << running.back()->name() << " did not start";
                 running.pop_back();

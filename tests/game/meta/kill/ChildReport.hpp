@@ -14,12 +14,12 @@ namespace kill_test {
 
 /// What a message tells.
 enum class Report : char {
-    Frame = 'F',          ///< a frame began; the payload is its number
-    WriteStarted = 'S',   ///< a statement that changes the store is about to run; the payload is its SQL
-    WriteEnded = 'E',     ///< that statement returned
-    OpStarted = 'O',      ///< a scripted earn, spend or purchase begins; "holdings before|after"
-    OpDone = 'D',         ///< it returned, with the holdings as read back
-    Fault = 'X',          ///< the game did something the script did not expect; the payload says what
+    Frame = 'F',         ///< a frame began; the payload is its number
+    WriteStarted = 'S',  ///< a statement that changes the store is about to run; the payload is its SQL
+    WriteEnded = 'E',    ///< that statement returned
+    OpStarted = 'O',     ///< a scripted earn, spend or purchase begins; "holdings before|after"
+    OpDone = 'D',        ///< it returned, with the holdings as read back
+    Fault = 'X',         ///< the game did something the script did not expect; the payload says what
 };
 
 struct Message {

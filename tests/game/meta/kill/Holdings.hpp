@@ -15,10 +15,10 @@
 namespace kill_test {
 
 struct Holdings {
-    std::int64_t coin = 0;     ///< coin balance
-    int diamond = 0;           ///< diamond balance
-    unsigned characters = 0;   ///< bit i: character i of the catalogue is owned
-    unsigned weapons = 0;      ///< bit i: weapon i is owned
+    std::int64_t coin = 0;    ///< coin balance
+    int diamond = 0;          ///< diamond balance
+    unsigned characters = 0;  ///< bit i: character i of the catalogue is owned
+    unsigned weapons = 0;     ///< bit i: weapon i is owned
 
     static Holdings read() {
         Holdings h{game::GamePref::getCoin(), game::GamePref::getDiamond()};

@@ -58,7 +58,8 @@ private:
                 break;
             }
             case 1: {
-                const int amount = pick(0, static_cast<int>(std::min<std::int64_t>(before.coin / 4, 1 << 30)));
+                const int amount =
+                    pick(0, static_cast<int>(std::min<std::int64_t>(before.coin / 4, 1 << 30)));
                 after.coin -= amount;
                 run(before, after, [amount] { GamePref::addCoin(-amount); });
                 break;
@@ -77,7 +78,8 @@ private:
             }
             case 4:
             case 5: {
-                const auto& armor = armors[static_cast<std::size_t>(pick(1, static_cast<int>(armors.size()) - 1))];
+                const auto& armor =
+                    armors[static_cast<std::size_t>(pick(1, static_cast<int>(armors.size()) - 1))];
                 const bool owned = before.characters & (1u << armor.index);
                 if (armor.price > 0) {
                     if (!owned && before.coin >= armor.price) {
@@ -95,7 +97,8 @@ private:
                 break;
             }
             default: {
-                const auto& weapon = weapons[static_cast<std::size_t>(pick(1, static_cast<int>(weapons.size()) - 1))];
+                const auto& weapon =
+                    weapons[static_cast<std::size_t>(pick(1, static_cast<int>(weapons.size()) - 1))];
                 const unsigned bit = 1u << weapon.index;
                 if (!(before.weapons & bit) && before.coin >= weapon.price) {
                     after.coin -= weapon.price;

@@ -47,7 +47,9 @@ struct Step {
     std::string (*state)();
 };
 
-void PrintTo(const Step& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Step& s, std::ostream* os) {
+    *os << s.name;
+}
 
 // The character won with videos below.
 constexpr int kVideoCharacter = 2;
@@ -55,8 +57,9 @@ constexpr int kVideoCharacter = 2;
 // The player's state as the game reads it: holdings, the selected character, the videos watched
 // toward one, and whether today's first-play bonus was paid.
 std::string player() {
-    return Holdings::read().text() + fmt::format(" selected {} videos {}", ShopArmorList::getCurrentArmor().index,
-                                                 ShopArmorList::armors()[kVideoCharacter].pref().getAds()) +
+    return Holdings::read().text() +
+           fmt::format(" selected {} videos {}", ShopArmorList::getCurrentArmor().index,
+                       ShopArmorList::armors()[kVideoCharacter].pref().getAds()) +
            (game::FirstPlayPref::isTodayRewarded() ? " rewarded today" : "");
 }
 
@@ -67,7 +70,8 @@ game::OrderIntegerPreference daily() {
 
 // The day's value as stored, without renewing it.
 std::string dailyState() {
-    return fmt::format("{} of {}", eng::store().getInt(daily().valueKey, -1), eng::store().getString(daily().orderKey));
+    return fmt::format("{} of {}", eng::store().getInt(daily().valueKey, -1),
+                       eng::store().getString(daily().orderKey));
 }
 
 // The real platform headless, keeping the store in `dir` (in memory when empty).
@@ -139,7 +143,8 @@ TEST_P(StepKillTest, KilledAtAnyWriteTheStepIsWholeOrUndone) {
         eng::log::Capture log;
         eng::setStore(eng::PreferenceStore::open(dir.path()));
         const std::string state = GetParam().state();
-        EXPECT_EQ(log.count(eng::log::Level::Error), 0) << "moment " << moment << ": " << log.lines().front().text;
+        EXPECT_EQ(log.count(eng::log::Level::Error), 0)
+            << "moment " << moment << ": " << log.lines().front().text;
         if (!killed) {
             EXPECT_EQ(state, after) << "the step ran to its end";
             break;
@@ -154,21 +159,22 @@ TEST_P(StepKillTest, KilledAtAnyWriteTheStepIsWholeOrUndone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, StepKillTest,
-    ::testing::Values(
-        Step{"CharacterForCoins", [] { GamePref::addCoin(8000); }, [] { ShopArmorList::armors()[1].buyWithCoin(); },
-             player},
-        Step{"CharacterForDiamonds", [] { GamePref::addDiamond(600); },
-             [] { ShopArmorList::armors()[3].buyWithDiamond(); }, player},
-        Step{"CharacterForTheLastVideo",
-             [] {
-                 const auto& armor = ShopArmorList::armors()[kVideoCharacter];
-                 armor.pref().addAds(armor.video - 1);
-             },
-             [] { ShopArmorList::armors()[kVideoCharacter].addVideo(); }, player},
-        Step{"WeaponForCoins", [] { GamePref::addCoin(600); }, [] { WeaponPref::weapons()[1].buy(false); }, player},
-        Step{"FirstPlayReward", [] {}, [] { game::FirstPlayButtonController::Reward(); }, player},
-        Step{"DailyValueRenewed", [] { daily().UpdateValue(3, "14/01/2023"); }, [] { daily().getValue(); },
-             dailyState}),
+    ::testing::Values(Step{"CharacterForCoins", [] { GamePref::addCoin(8000); },
+                           [] { ShopArmorList::armors()[1].buyWithCoin(); }, player},
+                      Step{"CharacterForDiamonds", [] { GamePref::addDiamond(600); },
+                           [] { ShopArmorList::armors()[3].buyWithDiamond(); }, player},
+                      Step{"CharacterForTheLastVideo",
+                           [] {
+                               const auto& armor = ShopArmorList::armors()[kVideoCharacter];
+                               armor.pref().addAds(armor.video - 1);
+                           },
+                           [] { ShopArmorList::armors()[kVideoCharacter].addVideo(); }, player},
+                      Step{"WeaponForCoins", [] { GamePref::addCoin(600); },
+                           [] { WeaponPref::weapons()[1].buy(false); }, player},
+                      Step{"FirstPlayReward", [] {}, [] { game::FirstPlayButtonController::Reward(); },
+                           player},
+                      Step{"DailyValueRenewed", [] { daily().UpdateValue(3, "14/01/2023"); },
+                           [] { daily().getValue(); }, dailyState}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,7 +23,8 @@ namespace detail {
 inline int reportFd = -1;
 
 inline bool changes(std::string_view sql) {
-    for (std::string_view verb : {"INSERT", "DELETE", "UPDATE", "REPLACE", "BEGIN", "COMMIT", "END", "ROLLBACK"})
+    for (std::string_view verb :
+         {"INSERT", "DELETE", "UPDATE", "REPLACE", "BEGIN", "COMMIT", "END", "ROLLBACK"})
         if (sql.starts_with(verb)) return true;
     return false;
 }
@@ -32,7 +33,8 @@ inline bool changes(std::string_view sql) {
 // commit when it commits by itself).
 inline int onTrace(unsigned type, void*, void* statement, void*) {
     char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
-    if (sql && changes(sql)) send(reportFd, type == SQLITE_TRACE_STMT ? Report::WriteStarted : Report::WriteEnded, sql);
+    if (sql && changes(sql))
+        send(reportFd, type == SQLITE_TRACE_STMT ? Report::WriteStarted : Report::WriteEnded, sql);
     sqlite3_free(sql);
     return 0;
 }
@@ -67,11 +69,15 @@ inline void reportStoreWrites(int fd) {
 
 /// In the game process, before its store opens: from now on the process can be made to kill itself
 /// (SIGKILL) at a given moment of its store writes, see `killAtStoreEvent`.
-inline void armStoreKill() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(detail::armConnection)); }
+inline void armStoreKill() {
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(detail::armConnection));
+}
 
 /// The process kills itself at the `n`-th moment of its store writes from now on (1: as the next
 /// changing statement starts, 2: as it returns, and so on); 0 never.
-inline void killAtStoreEvent(int n) { detail::killCountdown = n; }
+inline void killAtStoreEvent(int n) {
+    detail::killCountdown = n;
+}
 
 /// A value as the store keeps it: its kind (0 integer, 1 float, 2 text) and its text.
 struct StoredValue {
@@ -199,9 +205,12 @@ inline std::string describeStored(const eng::PreferenceStore& store, const std::
 inline std::string describe(const std::optional<StoredValue>& value) {
     if (!value) return "missing";
     switch (value->kind) {
-        case 0: return fmt::format("int {}", std::atoi(value->text.c_str()));
-        case 1: return fmt::format("float {}", static_cast<float>(std::atof(value->text.c_str())));
-        default: return fmt::format("text \"{}\"", value->text);
+        case 0:
+            return fmt::format("int {}", std::atoi(value->text.c_str()));
+        case 1:
+            return fmt::format("float {}", static_cast<float>(std::atof(value->text.c_str())));
+        default:
+            return fmt::format("text \"{}\"", value->text);
     }
 }
 
