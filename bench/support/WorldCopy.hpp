@@ -2,7 +2,9 @@
 // A plain Box2D world read back from the engine's live one: every body with its pose, velocities,
 // damping, gravity scale, flags and mass, every fixture with its shape and material, every joint
 // with its anchors, limits and motor, and a contact filter that decides pairs as the engine's does.
-// Stepping it tells what Box2D alone costs for the very world the engine steps.
+// Stepping it tells what Box2D alone costs for the very world the engine steps. Contacts are not
+// carried over: the copy finds them in its first step, so a copy of a world in motion drifts from
+// it by the warm start it lacks, while a copy of a world not yet stepped moves exactly as it does.
 #include <box2d/b2_world.h>
 
 #include <memory>
