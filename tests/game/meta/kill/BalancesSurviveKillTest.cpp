@@ -3,6 +3,7 @@
 // from its first frames to well into the match and in the middle of writes, and the store it leaves
 // opens cleanly and holds, key by key, what was committed or what was being committed, never a part
 // of a purchase.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -92,9 +93,10 @@ struct KillMoment {
         static constexpr const char* names[] = {"while starting", "at frame",
                                                 "at the first write after frame",
                                                 "at the first purchase after frame"};
-        std::string out = names[static_cast<int>(when)];
-        if (when != When::Starting) out += " " + std::to_string(frame);
-        return out + ", +" + std::to_string(delayUs) + " us";
+        // Formatted in one go: g++ 12 at -O3 takes "literal" + std::string for an overlapping copy
+        // (-Werror=restrict) and the Release build stops.
+        if (when == When::Starting) return fmt::format("{}, +{} us", names[0], delayUs);
+        return fmt::format("{} {}, +{} us", names[static_cast<int>(when)], frame, delayUs);
     }
 };
 
