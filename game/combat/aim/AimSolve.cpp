@@ -11,7 +11,7 @@
 namespace game {
 
 std::optional<AimShot> solveAim(const StickmanArcherController& archer, eng::Vec2 target, float minForce,
-                                float maxForce) {
+                                float maxForce, float lowestAngle) {
     const WeaponGenerator* anchor = nullptr;
     for (const auto& w : archer.arrowPosition)
         if ((anchor = w.get())) break;
@@ -25,7 +25,7 @@ std::optional<AimShot> solveAim(const StickmanArcherController& archer, eng::Vec
     const eng::Vec2 start = anchor->transform().position().xy();
     const eng::Vec2 d = target - start;
     const float scale = arrow->ShotForceScale > 0 ? arrow->ShotForceScale : 1;
-    for (float up = 2; up <= 70; up += 1) {
+    for (float up = lowestAngle; up <= 70; up += 1) {
         float angle = d.x >= 0 ? up : 180 - up;
         eng::Vec2 v = ArrowController::getForceByVector(eng::Vec2::fromAngle(angle), d, acceleration);
         if (std::isnan(v.x) || std::isnan(v.y)) continue;

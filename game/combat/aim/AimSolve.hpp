@@ -15,10 +15,10 @@ struct AimShot {
     float force = 0;  ///< launch force
 };
 
-/// The lowest angle from the archer's first weapon anchor, toward the target's side, that reaches
-/// `target` with a force in [minForce, maxForce]; none when no angle up to 70 degrees does or the
-/// archer carries no projectile.
+/// The lowest angle from `lowestAngle` up, from the archer's first weapon anchor toward the target's
+/// side, that reaches `target` with a force in [minForce, maxForce]; none when no angle up to 70
+/// degrees does or the archer carries no projectile.
 std::optional<AimShot> solveAim(const StickmanArcherController& archer, eng::Vec2 target, float minForce,
-                                float maxForce);
+                                float maxForce, float lowestAngle = 2);
 
 }  // namespace game

@@ -49,6 +49,12 @@ void AutoplayArcher::update() {
         matchStart_ = eng::Time::time();
         overAt_ = -1;
         dragFrame_ = -1;
+        shotsSinceKill_ = 0;
+        killsSeen_ = 0;
+    }
+    if (match->atomscore != killsSeen_) {
+        killsSeen_ = match->atomscore;
+        shotsSinceKill_ = 0;
     }
 
     if (match->gameOverMenu && match->gameOverMenu->gameObject().activeInHierarchy()) {
@@ -100,8 +106,14 @@ void AutoplayArcher::aim(DragConsoleController& drag) {
     // An ordinary player: the upper body, some shots at the head, and some that go well wide.
     eng::Vec2 target = enemy->transform().position().xy() + eng::Vec2{0, eng::Random::range(80.0f, 150.0f)};
     if (eng::Random::value() < kMissShare) target.x += eng::Random::range(140.0f, 260.0f) * (eng::Random::value() < 0.5f ? -1 : 1);
-    auto shot = solveAim(*archer, target, drag.minForce, drag.minForce + drag.maxForce);
+    // Straight shots that keep missing are blocked, most likely by a wall that stays until kills
+    // send it off: then every other shot goes over it.
+    bool lob = shotsSinceKill_ >= kShotsBeforeLob && shotsSinceKill_ % 2 == 0;
+    auto shot = solveAim(*archer, target, drag.minForce, drag.minForce + drag.maxForce, 
+                         lob ? eng::Random::range(kLobAngle, 68.0f) : 2);
+    if (!shot && lob) shot = solveAim(*archer, target, drag.minForce, drag.minForce + drag.maxForce);
     if (!shot) return;
+    ++shotsSinceKill_;
     float t = (shot->force - drag.minForce) / drag.maxForce;
     float length = drag.minimumDragDistance + t * (drag.maximumDragDistance - drag.minimumDragDistance);
     pull_ = eng::Vec2::fromAngle(shot->angle) * length;

@@ -24,6 +24,10 @@ public:
     static constexpr float kMissShare = 0.5f;
     /// Real seconds the game-over menu stays before the restart.
     static constexpr float kRestartDelay = 1.5f;
+    /// Shots in a row without a kill after which it lobs, as over a wall between the fighters.
+    static constexpr int kShotsBeforeLob = 4;
+    /// Lowest launch angle of a lob, degrees (each lob draws its own from here up to 68).
+    static constexpr float kLobAngle = 45;
 
     /// Where each match's line goes (standard output unless a test replaces it).
     std::function<void(const std::string&)> report;
@@ -42,6 +46,8 @@ private:
     eng::Vec2 pull_;
     int dragFrame_ = -1;
     float sinceShot_ = 0;
+    int shotsSinceKill_ = 0;
+    int killsSeen_ = 0;
     double matchStart_ = -1;
     double overAt_ = -1;
     eng::Ref<PlayingSceneController> match_;

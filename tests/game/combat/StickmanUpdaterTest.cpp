@@ -177,7 +177,7 @@ TEST_F(Spawner, AMissingTemplateStillFinishesCreationWithoutAFighter) {
     p.stickmanName = "NoSuchFighter";
     int initialised = 0;
     p.onInitialized.addListener([&](StickmanUpdater&) { ++initialised; });
-    spawn(p);
+    p.gameObject().setActive(true);  // not spawn(): there is no fighter to bind a reference to
     EXPECT_EQ(initialised, 1);
     EXPECT_FALSE(p.stickman);
     EXPECT_EQ(p.gameObject().childCount(), 0);

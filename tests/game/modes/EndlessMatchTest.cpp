@@ -228,6 +228,19 @@ TEST_F(EndlessMatchTest, AutoplayScoresWithRealShots) {
                           200));
 }
 
+TEST_F(EndlessMatchTest, AutoplayLobsOverAWallThatBlocksItsShots) {
+    eng::GameObject& o = make("Autoplay");
+    o.add<game::AutoplayArcher>().report = [](const std::string&) {};
+    eng::keepAcrossLoads(o);
+    auto& m = startMatch();
+    // A risen wall between the fighters that no kill sends off: every straight shot sticks in it.
+    eng::GameObject& source = m.BarrierVertical->gameObject();
+    eng::Ref<eng::GameObject> wall = eng::instantiate(source, source.parent());
+    wall->setActive(true);
+    ASSERT_TRUE(stepUntil([&] { return m.atomscore >= 1; }, 60 * 120)) << "the autoplay never got past the wall";
+    EXPECT_TRUE(wall.usable());
+}
+
 }  // namespace
 
 }  // namespace endless_test
