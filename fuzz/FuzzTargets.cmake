@@ -7,14 +7,17 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 
 set(FUZZ_PARSER_SOURCES
-  # the parsers
+  # the parsers and the readers of stored values
   engine/crypto/Base64.cpp engine/crypto/Pkcs7.cpp engine/crypto/Utf16.cpp
   engine/crypto/Ciphers.cpp engine/crypto/Pbkdf2.cpp engine/crypto/Rijndael256.cpp engine/crypto/SecureRandom.cpp
-  engine/store/Json.cpp engine/store/PreferenceStore.cpp engine/ui/RichText.cpp
+  engine/store/Json.cpp engine/ui/RichText.cpp
   game/foundation/language/FuncStr.cpp game/foundation/language/GameLanguage.cpp
   game/foundation/language/Parse.cpp game/foundation/language/SystemLanguage.cpp
-  game/foundation/save/EncryptString.cpp game/foundation/util/UniversalFunc.cpp
-  game/meta/catalogue/Armor.cpp game/meta/catalogue/GlobalCoinFunction.cpp game/meta/catalogue/RecordField.cpp
+  game/foundation/save/EncryptString.cpp game/foundation/save/GamePref.cpp
+  game/foundation/save/GameLongPreference.cpp game/foundation/save/GameLongPreferenceEncrypt.cpp
+  game/foundation/util/UniversalFunc.cpp
+  game/meta/catalogue/Armor.cpp game/meta/catalogue/ArmorPref.cpp game/meta/catalogue/GlobalCoinFunction.cpp
+  game/meta/catalogue/RecordField.cpp game/meta/catalogue/ShopArmorList.cpp
   game/combat/body/JointUtility.cpp
   # what they reach: the object model, resources, the store, hinges
   engine/core/App.cpp engine/core/Component.cpp engine/core/Engine.cpp engine/core/GameObject.cpp
@@ -26,11 +29,9 @@ set(FUZZ_PARSER_SOURCES
   engine/physics/PhysicsSystem.cpp engine/physics/Rigidbody2D.cpp engine/physics/internal/ContactFilter.cpp
   engine/physics/internal/ContactRecorder.cpp engine/physics/internal/PhysicsWorld.cpp
   engine/render/Sprite.cpp engine/render/SpriteRegistry.cpp
-  engine/store/SqliteStatement.cpp
-  game/foundation/save/GameIntegerPreference.cpp game/foundation/save/GameLongPreferenceEncrypt.cpp
-  game/foundation/save/GamePref.cpp
-  game/foundation/save/GameStringPreference.cpp game/foundation/save/StoreWrite.cpp
-  game/meta/catalogue/ArmorPref.cpp game/meta/catalogue/ShopArmorList.cpp)
+  engine/store/PreferenceStore.cpp engine/store/SqliteStatement.cpp
+  game/foundation/save/GameIntegerPreference.cpp game/foundation/save/GameStringPreference.cpp
+  game/foundation/save/StoreWrite.cpp)
 list(TRANSFORM FUZZ_PARSER_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
 
 set(FUZZ_SANITIZERS address,undefined)

@@ -10,6 +10,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "fuzz/FuzzCheck.hpp"
+#include "game/foundation/save/GameLongPreference.hpp"
 #include "game/foundation/save/GameLongPreferenceEncrypt.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
@@ -33,12 +34,13 @@ bool sameCatalogue(const std::vector<ShopArmorList::Armor>& a, const std::vector
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     eng::log::setQuiet(true);
     eng::App::setLanguageOverride("en");
+    eng::setStore(eng::PreferenceStore::inMemory());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    eng::setStore(eng::PreferenceStore::inMemory());
     eng::PreferenceStore& store = eng::store();
+    store.deleteAll();
     FuzzedDataProvider input(data, size);
     const std::string stored = input.ConsumeRandomLengthString(1024);
     const std::string catalogue = input.ConsumeRemainingBytesAsString();
@@ -56,7 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GamePref::addDiamond(-1);
     FUZZ_CHECK(GamePref::getDiamond() == (diamonds == 0 ? 0 : diamonds - 1));
 
-    // A strong-cipher counter of any length.
+    // 64-bit counters, plain and strong-enciphered (of any length).
+    const game::GameLongPreference plain("plain", 7);
+    store.setString(plain.key, stored);
+    const std::int64_t plainRead = plain.getValue();
+    plain.setValue(plainRead);
+    FUZZ_CHECK(plain.getValue() == plainRead);
     const game::GameLongPreferenceEncrypt counter("counter", 7);
     store.setString(counter.key, stored);
     const std::int64_t read = counter.getValue();
