@@ -1,4 +1,6 @@
 // Strict Base64: only the encoder's own texts decode, and they decode to what was encoded.
+#include <algorithm>
+
 #include "engine/crypto/Base64.hpp"
 #include "fuzz/FuzzCheck.hpp"
 

@@ -26,8 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ranges::replace(asStored, ' ', '+');
         FUZZ_CHECK(EncryptString::Encrypt(*strong) == asStored);
     }
+    // Only one-block texts are deciphered; any other stays as stored.
     const std::string oneBlock = EncryptString::Decrypt(text);
-    if (text.size() != 24) FUZZ_CHECK(oneBlock == text);
+    FUZZ_CHECK(oneBlock == (text.size() == 24 ? EncryptString::tryDecryptStrong(text).value_or("") : text));
 
     (void)EncryptString::DecryptRandom(text, passPhrase);
 

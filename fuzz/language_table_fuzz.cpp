@@ -1,6 +1,10 @@
 // The language tables and device codes: any resource text reads as entries that a table written
-// from them reads again unchanged, every entry is found by its name in any letter case, and any
-// device code names a listed language.
+// from them reads again unchanged, every entry is found by its name in any letter case, a device
+// language asks only for its own resources and English's, in order; and any device code names a
+// listed language.
+#include <algorithm>
+#include <vector>
+
 #include "fuzz/FuzzCheck.hpp"
 #include "game/foundation/language/GameLanguage.hpp"
 #include "game/foundation/language/SystemLanguage.hpp"
@@ -27,16 +31,25 @@ bool sameEntries(const GameLanguage::GameTexts& a, const GameLanguage::GameTexts
                       [](const auto& x, const auto& y) { return x.name == y.name && x.text == y.text && x.font == y.font; });
 }
 
-/// Whether a table's resource key is one the device language or the English fallback may ask for.
-bool isListedKey(std::string_view key, int number) {
-    for (int n : {number, SystemLanguage::English}) {
+std::string lowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+/// The resources a device language asks for, in order: its number, its name in lower case, its
+/// name as listed, then the same for English.
+std::vector<std::string> tableKeys(int number) {
+    std::vector<int> numbers{number};
+    if (number != SystemLanguage::English) numbers.push_back(SystemLanguage::English);
+    std::vector<std::string> keys;
+    for (int n : numbers) {
         const std::string_view name = SystemLanguage::name(n);
-        std::string lower(name);
-        for (char& c : lower)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (key == std::to_string(n) || key == name || key == lower) return true;
+        for (const std::string& key : {std::to_string(n), lowerAscii(name), std::string(name)})
+            keys.push_back(std::string(GameLanguage::languageFolder) + key);
     }
-    return false;
+    return keys;
 }
 
 std::string swapCase(std::string_view s) {
@@ -65,15 +78,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!found.empty());
     }
 
-    // The table a device language loads: only listed names are asked for, and the text found is
-    // the text read.
+    // The table a device language loads: the resources are asked for in their order until one
+    // holds text; here only the one the second byte picks does.
     const int number = size > 0 ? static_cast<signed char>(data[0]) : 0;
+    const std::size_t answering = size > 1 ? data[1] % 8 : 0;
+    const std::vector<std::string> keys = tableKeys(number);
+    std::size_t asked = 0;
     auto loader = [&](std::string_view name) -> std::optional<std::string> {
-        FUZZ_CHECK(name.starts_with(GameLanguage::languageFolder));
-        FUZZ_CHECK(isListedKey(name.substr(GameLanguage::languageFolder.size()), number));
-        return std::string(text);
+        FUZZ_CHECK(asked < keys.size() && name == keys[asked]);
+        return asked++ == answering ? std::optional<std::string>(text) : std::nullopt;
     };
-    FUZZ_CHECK(sameEntries(GameLanguage::load(number, loader), table));
+    const GameLanguage::GameTexts loaded = GameLanguage::load(number, loader);
+    const bool found = answering < keys.size() && !text.empty();
+    FUZZ_CHECK(sameEntries(loaded, found ? table : GameLanguage::GameTexts{}));
+    FUZZ_CHECK(asked == (found ? answering + 1 : keys.size()));
 
     const int fromCode = SystemLanguage::fromCode(text);
     FUZZ_CHECK(fromCode >= 0 && fromCode < SystemLanguage::Count && fromCode != 6);

@@ -3,6 +3,7 @@
 // out-of-range conversion), and what the game writes afterwards reads back as written.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
