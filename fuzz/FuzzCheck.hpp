@@ -24,7 +24,9 @@ inline std::string_view text(const std::uint8_t* data, std::size_t size) {
 }
 
 /// The input as bytes.
-inline std::span<const std::uint8_t> bytes(const std::uint8_t* data, std::size_t size) { return {data, size}; }
+inline std::span<const std::uint8_t> bytes(const std::uint8_t* data, std::size_t size) {
+    return {data, size};
+}
 
 }  // namespace fuzz
 

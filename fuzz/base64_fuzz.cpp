@@ -7,7 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::text(data, size);
     // Strictness: whatever decodes is the canonical text of its bytes.
-    if (auto decoded = eng::crypto::base64Decode(text)) FUZZ_CHECK(eng::crypto::base64Encode(*decoded) == text);
+    if (auto decoded = eng::crypto::base64Decode(text))
+        FUZZ_CHECK(eng::crypto::base64Encode(*decoded) == text);
 
     const std::string encoded = eng::crypto::base64Encode(fuzz::bytes(data, size));
     FUZZ_CHECK(encoded.size() == (size + 2) / 3 * 4);

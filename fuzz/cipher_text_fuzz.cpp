@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(EncryptString::SimpleDecrypt(*enciphered) == text);
         FUZZ_CHECK(EncryptString::tryDecryptStrong(EncryptString::Encrypt(text)) == text);
     }
-    FUZZ_CHECK(EncryptString::DecryptRandom(EncryptString::EncryptRandom(text, passPhrase), passPhrase) == text);
+    FUZZ_CHECK(EncryptString::DecryptRandom(EncryptString::EncryptRandom(text, passPhrase), passPhrase) ==
+               text);
     return 0;
 }

@@ -23,8 +23,12 @@ bool isByteColour(eng::Color c) {
     return isByteChannel(c.r) && isByteChannel(c.g) && isByteChannel(c.b) && isByteChannel(c.a);
 }
 
-bool isUpperHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+bool isUpperHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+}
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool isColourText(std::string_view s) {
     return (s.size() == 6 || s.size() == 8) && std::all_of(s.begin(), s.end(), isUpperHex);
@@ -55,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (auto markup = eng::RichText::parseColor(text)) {
         FUZZ_CHECK(isByteColour(*markup));
         std::string_view bare = text;
-        if (bare.size() >= 2 && bare.front() == '"' && bare.back() == '"') bare = bare.substr(1, bare.size() - 2);
+        if (bare.size() >= 2 && bare.front() == '"' && bare.back() == '"')
+            bare = bare.substr(1, bare.size() - 2);
         FUZZ_CHECK(UniversalFunc::parseColor(bare) == *markup);
     }
 

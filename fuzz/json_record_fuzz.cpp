@@ -33,13 +33,14 @@ bool same(const Armor& a, const Armor& b) {
 template <class Record>
 Record stored(const Record& record) {
     const std::string text = record.toJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return eng::json::parseOr(text, Record{}, [](const nlohmann::json& j) { return Record::fromJson(j); }, "record");
+    return eng::json::parseOr(
+        text, Record{}, [](const nlohmann::json& j) { return Record::fromJson(j); }, "record");
 }
 
 template <class Record>
 void checkRecord(std::string_view text) {
-    const Record record =
-        eng::json::parseOr(text, Record{}, [](const nlohmann::json& j) { return Record::fromJson(j); }, "record");
+    const Record record = eng::json::parseOr(
+        text, Record{}, [](const nlohmann::json& j) { return Record::fromJson(j); }, "record");
     FUZZ_CHECK(same(Record::fromJson(record.toJson()), record));
     FUZZ_CHECK(same(stored(record), record));
 }

@@ -28,7 +28,9 @@ std::string tableText(const GameLanguage::GameTexts& table) {
 
 bool sameEntries(const GameLanguage::GameTexts& a, const GameLanguage::GameTexts& b) {
     return std::equal(a.values.begin(), a.values.end(), b.values.begin(), b.values.end(),
-                      [](const auto& x, const auto& y) { return x.name == y.name && x.text == y.text && x.font == y.font; });
+                      [](const auto& x, const auto& y) {
+                          return x.name == y.name && x.text == y.text && x.font == y.font;
+                      });
 }
 
 std::string lowerAscii(std::string_view s) {

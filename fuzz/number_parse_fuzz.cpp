@@ -16,13 +16,16 @@ namespace {
 
 bool isClock(std::string_view s) {
     // "mm:ss" or "hh:mm:ss" with hours of two or more digits.
-    auto digits = [](std::string_view d) { return d.find_first_not_of("0123456789") == std::string_view::npos; };
+    auto digits = [](std::string_view d) {
+        return d.find_first_not_of("0123456789") == std::string_view::npos;
+    };
     const std::size_t last = s.rfind(':');
     if (last == std::string_view::npos || s.size() - last != 3 || !digits(s.substr(last + 1))) return false;
     const std::string_view head = s.substr(0, last);
     const std::size_t first = head.rfind(':');
     if (first == std::string_view::npos) return head.size() == 2 && digits(head);
-    return head.size() - first == 3 && digits(head.substr(first + 1)) && first >= 2 && digits(head.substr(0, first));
+    return head.size() - first == 3 && digits(head.substr(first + 1)) && first >= 2 &&
+           digits(head.substr(0, first));
 }
 
 }  // namespace

@@ -23,10 +23,11 @@ namespace {
 
 bool sameCatalogue(const std::vector<ShopArmorList::Armor>& a, const std::vector<ShopArmorList::Armor>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-        return x.index == y.index && x.ID == y.ID && x.name == y.name && x.resourcesImage == y.resourcesImage &&
-               x.animationImage == y.animationImage && x.SkillDescription == y.SkillDescription &&
-               x.boostHealth == y.boostHealth && x.expiryTime == y.expiryTime && x.price == y.price &&
-               x.DiamondPrice == y.DiamondPrice && x.video == y.video;
+        return x.index == y.index && x.ID == y.ID && x.name == y.name &&
+               x.resourcesImage == y.resourcesImage && x.animationImage == y.animationImage &&
+               x.SkillDescription == y.SkillDescription && x.boostHealth == y.boostHealth &&
+               x.expiryTime == y.expiryTime && x.price == y.price && x.DiamondPrice == y.DiamondPrice &&
+               x.video == y.video;
     });
 }
 
@@ -51,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int64_t coins = GamePref::getCoin();
     FUZZ_CHECK(coins >= 0);
     GamePref::addCoin(1);
-    FUZZ_CHECK(GamePref::getCoin() == (coins == std::numeric_limits<std::int64_t>::max() ? coins : coins + 1));
+    FUZZ_CHECK(GamePref::getCoin() ==
+               (coins == std::numeric_limits<std::int64_t>::max() ? coins : coins + 1));
 
     store.setString(GamePref::diamondKey, stored);
     const int diamonds = GamePref::getDiamond();
