@@ -45,16 +45,19 @@ void checkRecord(std::string_view text) {
     FUZZ_CHECK(same(stored(record), record));
 }
 
-/// Every typed read of a member, which must give a value of its type or the default.
+/// Every typed read of a member, which must give a value of its type or the default; where an
+/// integer member fits, the strict reader and the clamping one agree.
 void readEveryWay(const nlohmann::json& object, const std::string& key) {
     (void)eng::json::value<std::string>(object, key, "");
     (void)eng::json::value<bool>(object, key, false);
-    (void)eng::json::value<int>(object, key, 0);
-    (void)eng::json::value<std::int64_t>(object, key, 0);
     (void)eng::json::value<float>(object, key, 0);
     (void)eng::json::value<double>(object, key, 0);
+    (void)eng::json::value<std::int64_t>(object, key, 0);
+    (void)eng::json::value<std::uint8_t>(object, key, 0);
     FUZZ_CHECK(std::isfinite(RecordField::readFloat(object, key, 0)));
-    (void)RecordField::readInt(object, key, 0);
+    const int clamped = RecordField::readInt(object, key, -1);
+    if (auto strict = eng::json::number<int>(object.at(key))) FUZZ_CHECK(*strict == clamped);
+    FUZZ_CHECK(eng::json::value<int>(object, key, -1) == eng::json::number<int>(object.at(key)).value_or(-1));
 }
 
 }  // namespace
