@@ -1,11 +1,14 @@
 // Stepping a fight's worth of physics (three ragdolls, ten flying arrows, the ground) through the
-// engine's physics layer and, for comparison, the same world built directly on Box2D.
+// engine's physics layer and, for comparison, the same world copied into plain Box2D.
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
 
 #include <memory>
+#include <string>
 
+#include "bench/support/ThreadClock.hpp"
+#include "bench/support/WorldCopy.hpp"
 #include "engine/Platform.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -19,7 +22,6 @@ namespace {
 
 constexpr int kStepsPerRun = 120;
 constexpr float kDt = 1.0f / 60.0f;
-constexpr float kS = 50.0f;  // world units per metre, as the engine converts
 constexpr float kRagdollX[] = {-250, 0, 250};
 constexpr eng::Vec2 kArrowSize{40, 3};
 
@@ -80,106 +82,64 @@ void stepEngineWorld(benchmark::State& state, bool wholeLayer) {
 void EngineLayer(benchmark::State& state) { stepEngineWorld(state, true); }
 void EngineWorldBox2DStepOnly(benchmark::State& state) { stepEngineWorld(state, false); }
 
-b2Vec2 m(eng::Vec2 v) { return {v.x / kS, v.y / kS}; }
-
-void addCapsule(b2Body& body, eng::Vec2 offset, eng::Vec2 size, b2FixtureDef def) {
-    float r = size.x / 2;
-    float half = (size.y - size.x) / 2;
-    b2CircleShape circle;
-    circle.m_radius = r / kS;
-    def.shape = &circle;
-    if (half <= 0) {
-        circle.m_p = m(offset);
-        body.CreateFixture(&def);
-        return;
-    }
-    b2PolygonShape box;
-    box.SetAsBox(r / kS, half / kS, m(offset), 0);
-    def.shape = &box;
-    body.CreateFixture(&def);
-    def.shape = &circle;
-    for (float side : {1.0f, -1.0f}) {
-        circle.m_p = m(offset + eng::Vec2{0, side * half});
-        body.CreateFixture(&def);
-    }
-}
-
-void buildRawWorld(b2World& world) {
-    b2BodyDef groundDef;
-    groundDef.position = m({0, -10});
-    b2PolygonShape groundBox;
-    groundBox.SetAsBox(1500 / kS, 10 / kS);
-    world.CreateBody(&groundDef)->CreateFixture(&groundBox, 0);
-
-    for (int r = 0; r < 3; ++r) {
-        float mirror = r == 2 ? -1.0f : 1.0f;
-        std::vector<b2Body*> bones;
-        std::vector<eng::Vec2> origins;
-        for (const auto& spec : physics_test::kBones) {
-            eng::Vec2 parentOrigin = spec.parent < 0 ? eng::Vec2{kRagdollX[r], 100}
-                                                     : origins[static_cast<std::size_t>(spec.parent)];
-            eng::Vec2 origin = parentOrigin + eng::Vec2{spec.joint.x * mirror, spec.joint.y};
-            b2BodyDef def;
-            def.type = b2_dynamicBody;
-            def.position = m(origin);
-            def.angularDamping = 0.05f;
-            b2Body* body = world.CreateBody(&def);
-            b2FixtureDef fixture;
-            fixture.density = 1;
-            fixture.friction = 0.4f;
-            fixture.filter.categoryBits = 2;
-            fixture.filter.maskBits = static_cast<uint16>(~2u);
-            addCapsule(*body, {0, spec.pointing * spec.size.y / 2}, spec.size, fixture);
-            if (spec.parent >= 0) {
-                b2Body* parent = bones[static_cast<std::size_t>(spec.parent)];
-                b2RevoluteJointDef joint;
-                joint.Initialize(body, parent, body->GetPosition());
-                joint.enableLimit = true;
-                joint.lowerAngle = (mirror > 0 ? spec.min : -spec.max) * eng::kDegToRad;
-                joint.upperAngle = (mirror > 0 ? spec.max : -spec.min) * eng::kDegToRad;
-                world.CreateJoint(&joint);
-            }
-            bones.push_back(body);
-            origins.push_back(origin);
-        }
-    }
-    for (int i = 0; i < 10; ++i) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.bullet = true;
-        def.position = m(arrowStart(i));
-        def.angle = arrowVelocity(i).angle() * eng::kDegToRad;
-        def.linearVelocity = m(arrowVelocity(i));
-        def.angularDamping = 0.05f;
-        b2Body* arrow = world.CreateBody(&def);
-        b2PolygonShape shape;
-        shape.SetAsBox(kArrowSize.x / 2 / kS, kArrowSize.y / 2 / kS);
-        arrow->CreateFixture(&shape, 1);
-        b2MassData mass;
-        arrow->GetMassData(&mass);
-        mass.I *= 0.05f / mass.mass;
-        mass.mass = 0.05f;
-        arrow->SetMassData(&mass);
-    }
-}
-
+// Box2D alone on the same world read back from the engine's, so both sides step exactly the same
+// bodies, fixtures, joints and pair rule.
 void RawBox2D(benchmark::State& state) {
+    eng::log::setQuiet(true);
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = std::make_unique<b2World>(b2Vec2(0, -981 / kS));
-        buildRawWorld(*world);
+        auto platform = eng::Platform::start({});
+        buildEngineWorld();
+        std::string error;
+        auto copy = bench::WorldCopy::of(platform->engine().system<eng::PhysicsSystem>()->world(), error);
+        if (!copy) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
         state.ResumeTiming();
-        for (int i = 0; i < kStepsPerRun; ++i) world->Step(kDt, 8, 3);
+        for (int i = 0; i < kStepsPerRun; ++i) copy->world().Step(kDt, 8, 3);
         state.PauseTiming();
-        world.reset();
+        copy.reset();
+        platform.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kStepsPerRun);
 }
 
+// The layer's cost over plain Box2D with both sides stepped in turn from the same start, on the
+// thread's clock, so a change of load on the machine touches both alike. Each iteration builds
+// its world afresh; only the counter means anything.
+void EngineLayerVsRaw(benchmark::State& state) {
+    eng::log::setQuiet(true);
+    double layer = 0, raw = 0;
+    for (auto _ : state) {
+        auto platform = eng::Platform::start({});
+        buildEngineWorld();
+        auto* physics = platform->engine().system<eng::PhysicsSystem>();
+        std::string error;
+        auto copy = bench::WorldCopy::of(physics->world(), error);
+        if (!copy) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        double start = bench::threadSeconds();
+        for (int i = 0; i < kStepsPerRun; ++i) copy->world().Step(kDt, 8, 3);
+        double middle = bench::threadSeconds();
+        for (int i = 0; i < kStepsPerRun; ++i) {
+            physics->beforeFixedUpdate();
+            physics->afterFixedUpdate(kDt);
+        }
+        raw += middle - start;
+        layer += bench::threadSeconds() - middle;
+    }
+    state.counters["layer_vs_raw"] = raw > 0 ? layer / raw : 0;
+}
+
 }  // namespace
 
-BENCHMARK(RawBox2D)->Unit(benchmark::kMillisecond);
-BENCHMARK(EngineLayer)->Unit(benchmark::kMillisecond);
-BENCHMARK(EngineWorldBox2DStepOnly)->Unit(benchmark::kMillisecond);
+// Repeated, so the layer's share over plain Box2D reads from medians rather than from one noisy run.
+BENCHMARK(RawBox2D)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineLayer)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineWorldBox2DStepOnly)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineLayerVsRaw)->Iterations(15)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

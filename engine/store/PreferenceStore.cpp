@@ -94,6 +94,8 @@ struct PreferenceStore::Impl {
     SqliteStatement exists{db.get(), "SELECT 1 FROM preferences WHERE key = ?1"};
     SqliteStatement remove{db.get(), "DELETE FROM preferences WHERE key = ?1"};
     SqliteStatement removeAll{db.get(), "DELETE FROM preferences"};
+    // Batches open now; the outermost one's transaction holds every write until it ends.
+    int batches = 0;
 
     explicit Impl(Connection connection) : db(std::move(connection)) {}
 
@@ -240,10 +242,39 @@ bool PreferenceStore::deleteKey(std::string_view key) {
 bool PreferenceStore::deleteAll() { return impl_->run(impl_->removeAll, "delete", "every key"); }
 
 bool PreferenceStore::save() {
+    // A checkpoint cannot run inside the batch's open transaction; the batch saves when it commits.
+    if (impl_->batches > 0) return true;
     const int rc = sqlite3_wal_checkpoint_v2(impl_->db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc == SQLITE_OK) return true;
     log::error(fmt::format("preference store: cannot save: {}", describe(impl_->db.get(), rc)));
     return false;
+}
+
+PreferenceStore::Batch::Batch(PreferenceStore& store) : store_(store) {
+    if (store_.impl_->batches++ > 0) return;
+    sqlite3* db = store_.impl_->db.get();
+    // Immediate: the write lock is taken now, so the commit cannot be refused for another writer.
+    const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        log::error(fmt::format("preference store: cannot start a batch, its writes commit one by one: {}",
+                               describe(db, rc)));
+    }
+}
+
+PreferenceStore::Batch::~Batch() {
+    if (--store_.impl_->batches > 0) return;
+    sqlite3* db = store_.impl_->db.get();
+    // Without a transaction (it could not start) the writes are committed already.
+    if (!sqlite3_get_autocommit(db)) {
+        const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            log::error(fmt::format("preference store: cannot commit a batch, none of its writes are kept: {}",
+                                   describe(db, rc)));
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return;
+        }
+    }
+    store_.save();
 }
 
 namespace {

@@ -43,8 +43,23 @@ public:
     bool deleteKey(std::string_view key);
     /// Removes every key in one commit; false when the database refused.
     bool deleteAll();
-    /// Folds the write-ahead log into the database file. Writes are durable without it.
+    /// Folds the write-ahead log into the database file. Writes are durable without it. Inside a
+    /// batch it waits for the batch's commit.
     bool save();
+
+    /// Holds every write made while it lives and commits them as one when it ends, so that a crash
+    /// keeps all of them or none (a price paid and what it bought). Batches nest: the outermost
+    /// commits.
+    class Batch {
+    public:
+        explicit Batch(PreferenceStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PreferenceStore& store_;
+    };
 
     /// The database file; empty for a store in memory.
     const std::filesystem::path& file() const { return file_; }

@@ -20,6 +20,8 @@ int OrderIntegerPreference::getValue() const {
 }
 
 void OrderIntegerPreference::UpdateValue(int value, std::string_view marker) const {
+    // One commit: a crash never leaves the new value under the old period, which would draw it again.
+    eng::PreferenceStore::Batch together(eng::store());
     StoreWrite::setInt(valueKey, value);
     StoreWrite::setString(orderKey, marker);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Resources.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/store/Json.hpp"
+#include "engine/store/PreferenceStore.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/meta/catalogue/RecordField.hpp"
 
@@ -36,6 +37,8 @@ ShopArmorList::Purchase ShopArmorList::Armor::buyWithCoin() const {
     if (isHasBought()) return Purchase::AlreadyOwned;
     if (price <= 0) return Purchase::NotForSale;
     if (GamePref::getCoin() < price) return Purchase::TooFew;
+    // The price and the character are one commit: a crash never takes the coins without granting it.
+    eng::PreferenceStore::Batch purchase(eng::store());
     GamePref::addCoin(-std::int64_t(price));
     grant();
     return Purchase::Bought;
@@ -45,6 +48,7 @@ ShopArmorList::Purchase ShopArmorList::Armor::buyWithDiamond() const {
     if (isHasBought()) return Purchase::AlreadyOwned;
     if (DiamondPrice <= 0) return Purchase::NotForSale;
     if (GamePref::getDiamond() < DiamondPrice) return Purchase::TooFew;
+    eng::PreferenceStore::Batch purchase(eng::store());
     GamePref::addDiamond(-DiamondPrice);
     grant();
     return Purchase::Bought;
@@ -53,7 +57,9 @@ ShopArmorList::Purchase ShopArmorList::Armor::buyWithDiamond() const {
 ShopArmorList::Purchase ShopArmorList::Armor::addVideo() const {
     if (video <= 0) return Purchase::NotForSale;
     // Videos keep counting once the goal is reached, so a character won with videos whose year has
-    // passed is granted again by the next one.
+    // passed is granted again by the next one. The count and the grant are one commit: a crash never
+    // counts the winning video without granting the character.
+    eng::PreferenceStore::Batch together(eng::store());
     pref().addAds(1);
     if (pref().getAds() < video) return Purchase::Counted;
     grant();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/store/PreferenceStore.hpp"
 #include "game/foundation/language/GameLanguage.hpp"
 #include "game/foundation/save/GameBooleanPreference.hpp"
 #include "game/foundation/save/GameIntegerPreference.hpp"
@@ -58,6 +59,8 @@ bool WeaponPref::WeaponProperty::buy(bool free) const {
     // Owning it already costs nothing: a second tap must not charge again.
     if (isTakeOwn()) return true;
     if (!free && GamePref::getCoin() < price) return false;
+    // The weapon and its price are one commit: a crash never keeps one without the other.
+    eng::PreferenceStore::Batch purchase(eng::store());
     ownPref(resourceName).setValue(true);
     if (!free) GamePref::addCoin(-std::int64_t(price));
     return true;

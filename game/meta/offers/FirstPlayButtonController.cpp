@@ -1,5 +1,6 @@
 #include "game/meta/offers/FirstPlayButtonController.hpp"
 
+#include "engine/store/PreferenceStore.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/meta/offers/FirstPlayPref.hpp"
 #include "game/meta/shop/CoinViewController.hpp"
@@ -7,6 +8,9 @@
 namespace game {
 
 void FirstPlayButtonController::Reward() {
+    // The bonus and its day are one commit: a crash never pays it without marking the day, which
+    // would pay it twice.
+    eng::PreferenceStore::Batch bonus(eng::store());
     GamePref::addCoin(rewardCoin);
     CoinViewController::UpdateUIAll(0, 0.6f);
     FirstPlayPref::setTodayRewarded();

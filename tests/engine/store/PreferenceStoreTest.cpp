@@ -234,6 +234,111 @@ TEST_F(StoreFileTest, KilledWriterKeepsEveryAcknowledgedWrite) {
     EXPECT_GE(std::stoi(s->getString("last", "-1")), acknowledged);
 }
 
+// Runs `work` on the store in `dir` in a child and kills the child where `work` calls the kill it
+// is handed; says whether the child got that far.
+using KillPoint = std::function<void()>;
+bool killWhere(const fs::path& dir, const std::function<void(PreferenceStore&, const KillPoint&)>& work) {
+    int acks[2];
+    if (::pipe(acks) != 0) return false;
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        ::close(acks[0]);
+        auto s = PreferenceStore::open(dir);
+        work(*s, [&] {
+            const char reached = 1;
+            if (::write(acks[1], &reached, 1) != 1) ::_exit(1);
+            for (;;) ::pause();
+        });
+        ::_exit(1);
+    }
+    ::close(acks[1]);
+    char reached = 0;
+    const bool worked = ::read(acks[0], &reached, 1) == 1;
+    ::kill(child, SIGKILL);
+    ::close(acks[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return worked && WIFSIGNALED(status);
+}
+
+// What a batch leaves behind when the writer is killed: its writes all or none, never some.
+struct BatchKill {
+    const char* name;
+    void (*work)(PreferenceStore& s, const KillPoint& kill);
+    bool kept;  // whether the batch's two writes are in the reopened store
+};
+
+void PrintTo(const BatchKill& k, std::ostream* os) { *os << k.name; }
+
+class StoreBatchKillTest : public StoreFileTest, public ::testing::WithParamInterface<BatchKill> {};
+
+TEST_P(StoreBatchKillTest, KilledWriterKeepsAllOrNoneOfABatch) {
+    ASSERT_TRUE(killWhere(dir.path(), [](PreferenceStore& s, const KillPoint& kill) {
+        s.setInt("before", 1);
+        GetParam().work(s, kill);
+    }));
+    eng::log::Capture log;
+    auto s = open();
+    EXPECT_EQ(log.count(eng::log::Level::Error), 0);
+    EXPECT_THAT(asideFiles(dir.path()), ::testing::IsEmpty());
+    EXPECT_EQ(s->getInt("before"), 1);
+    EXPECT_EQ(s->getInt("a", -1), GetParam().kept ? 1 : -1);
+    EXPECT_EQ(s->getString("b", "none"), GetParam().kept ? "2" : "none");
+}
+
+// Killed with the batch open, after a save asked for in between.
+void openBatch(PreferenceStore& s, const KillPoint& kill) {
+    PreferenceStore::Batch batch(s);
+    s.setInt("a", 1);
+    s.save();
+    s.setString("b", "2");
+    kill();
+}
+
+// Killed after an inner batch ended, the outer one still open.
+void innerBatchEnded(PreferenceStore& s, const KillPoint& kill) {
+    PreferenceStore::Batch outer(s);
+    s.setInt("a", 1);
+    {
+        PreferenceStore::Batch inner(s);
+        s.setString("b", "2");
+    }
+    kill();
+}
+
+void batchEnded(PreferenceStore& s, const KillPoint& kill) {
+    {
+        PreferenceStore::Batch batch(s);
+        s.setInt("a", 1);
+        s.setString("b", "2");
+    }
+    kill();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, StoreBatchKillTest,
+                         ::testing::Values(BatchKill{"OpenBatch", openBatch, false},
+                                           BatchKill{"InnerBatchEnded", innerBatchEnded, false},
+                                           BatchKill{"BatchEnded", batchEnded, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PreferenceStoreTest, ReadsInsideABatchSeeItsWrites) {
+    auto s = PreferenceStore::inMemory();
+    eng::log::Capture log;
+    {
+        PreferenceStore::Batch batch(*s);
+        EXPECT_TRUE(s->setInt("coin", 5));
+        EXPECT_EQ(s->getInt("coin"), 5);
+        EXPECT_TRUE(s->save());
+        EXPECT_TRUE(s->deleteKey("coin"));
+        EXPECT_FALSE(s->hasKey("coin"));
+        EXPECT_TRUE(s->setString("coin", "7"));
+    }
+    EXPECT_EQ(s->getString("coin"), "7");
+    EXPECT_TRUE(s->save());
+    EXPECT_EQ(log.count(eng::log::Level::Error), 0);
+}
+
 // How a file gets damaged: not a database at all, a database with broken pages, or one whose
 // pages are sound but whose contents are not.
 struct Damage {

@@ -1,0 +1,115 @@
+// The endless match as the game plays it headless with autoplay: a busy frame (the player, two
+// enemies, arrows in flight and a ragdoll falling) with no renderer and in software at 1280 x 720,
+// a plain Box2D step of the very same world for comparison, and how many seconds of play the
+// headless autoplay runs per wall second. Loading the match is timed in scene_bench.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "bench/support/MatchRun.hpp"
+#include "bench/support/ThreadClock.hpp"
+#include "bench/support/WorldCopy.hpp"
+#include "engine/core/Screen.hpp"
+#include "engine/physics/PhysicsSystem.hpp"
+#include "engine/physics/internal/PhysicsWorld.hpp"
+#include "game/modes/endless/PlayingSceneController.hpp"
+
+namespace {
+
+// Frames (and plain steps) timed from the busy moment: two seconds of play, over which the
+// arrows land, the ragdoll settles and the next shots leave, as in any stretch of a match.
+constexpr int kWindow = 120;
+constexpr float kDt = 1.0f / 60.0f;
+// The throughput run: a seed whose first match ends within half a minute of play, and a minute
+// of play, so the stretch holds the match end, the menu, the reload and the next match.
+constexpr unsigned kAutoplaySeed = 30;
+constexpr int kAutoplayFrames = 3600;
+
+std::unique_ptr<bench::WorldCopy> copyOfLiveWorld(benchmark::State& state, eng::Engine& engine) {
+    std::string error;
+    auto copy = bench::WorldCopy::of(engine.system<eng::PhysicsSystem>()->world(), error);
+    if (!copy) state.SkipWithError(error.c_str());
+    return copy;
+}
+
+void addFrameCounters(benchmark::State& state) {
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Whole engine frames from the busy moment. Before them, a copy of the world taken at the same
+// moment is stepped as often on plain Box2D, on the same clock, for the frame's cost over it.
+void MatchFrame(benchmark::State& state) {
+    std::string error;
+    auto match = bench::MatchRun::busy(error);
+    if (!match) return state.SkipWithError(error.c_str());
+    auto copy = copyOfLiveWorld(state, match->engine());
+    if (!copy) return;
+    double rawStart = bench::threadSeconds();
+    for (int i = 0; i < kWindow; ++i) copy->world().Step(kDt, 8, 3);
+    double raw = (bench::threadSeconds() - rawStart) / kWindow;
+
+    double start = bench::threadSeconds();
+    for (auto _ : state) match->engine().frame();
+    double frame = (bench::threadSeconds() - start) / static_cast<double>(state.iterations());
+    addFrameCounters(state);
+    state.counters["raw_step_ms"] = raw * 1e3;
+    state.counters["frame_vs_raw"] = frame / raw;
+    state.counters["busy_frame"] = match->busyFrame();
+}
+BENCHMARK(MatchFrame)->Iterations(kWindow)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// Box2D's Step alone on a copy of the busy match's world: no engine around it.
+void MatchRawStep(benchmark::State& state) {
+    std::string error;
+    auto match = bench::MatchRun::busy(error);
+    if (!match) return state.SkipWithError(error.c_str());
+    auto copy = copyOfLiveWorld(state, match->engine());
+    if (!copy) return;
+    for (auto _ : state) copy->world().Step(kDt, 8, 3);
+    state.counters["bodies"] = copy->world().GetBodyCount();
+    state.counters["contacts"] = copy->world().GetContactCount();
+}
+BENCHMARK(MatchRawStep)->Iterations(kWindow)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// The same frames drawn by the software renderer the screenshots use, at 1280 x 720.
+void MatchFrameSoftware(benchmark::State& state) {
+    eng::Screen::set(1280, 720, 96);
+    std::string error;
+    auto match = bench::MatchRun::busy(error, eng::RendererKind::Software);
+    if (!match) return state.SkipWithError(error.c_str());
+    for (auto _ : state) match->engine().frame();
+    addFrameCounters(state);
+}
+BENCHMARK(MatchFrameSoftware)->Iterations(kWindow)->Unit(benchmark::kMillisecond);
+
+// Seconds of play per wall second of the headless autoplay from a fresh match, over a stretch that
+// holds a match end, the game-over menu, the reload and the next match.
+void AutoplayThroughput(benchmark::State& state) {
+    double wall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = bench::MatchRun::open(std::nullopt, kAutoplaySeed);
+        run->loadMatch();
+        eng::Ref<game::PlayingSceneController> first = game::PlayingSceneController::i;
+        state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
+        run->engine().step(kAutoplayFrames);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        bool reloaded = run->autoplay().matches >= 1 && !first && game::PlayingSceneController::i;
+        run.reset();
+        state.ResumeTiming();
+        if (!reloaded) {
+            state.SkipWithError("no match ended and reloaded in the stretch");
+            break;
+        }
+    }
+    double played = double(state.iterations()) * kAutoplayFrames * kDt;
+    state.counters["game_s_per_wall_s"] = wall > 0 ? played / wall : 0;
+}
+BENCHMARK(AutoplayThroughput)->Iterations(1)->Repetitions(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,72 @@
+#include "bench/support/MatchRun.hpp"
+
+#include <fmt/format.h>
+#include <stdlib.h>
+
+#include "bench/support/MatchCensus.hpp"
+#include "content/Content.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
+#include "engine/core/Scenes.hpp"
+#include "game/combat/fighter/StickmanArcherCharacter.hpp"
+#include "game/combat/fighter/StickmanArcherController.hpp"
+#include "game/modes/endless/PlayingSceneController.hpp"
+
+namespace bench {
+
+std::unique_ptr<MatchRun> MatchRun::open(std::optional<eng::RendererKind> renderer, unsigned seed) {
+    eng::log::setQuiet(true);
+    content::registerAll();
+    std::unique_ptr<MatchRun> m(new MatchRun);
+    std::string dir = (std::filesystem::temp_directory_path() / "bowstring-match-XXXXXX").string();
+    if (::mkdtemp(dir.data())) m->dataDir_ = dir;
+    eng::PlatformOptions options;
+    options.headless = true;
+    options.dataDir = m->dataDir_;
+    options.renderer = renderer;
+    options.engine.virtualClock = true;
+    options.engine.seed = seed;
+    m->platform_ = eng::Platform::start(options);
+    eng::GameObject& player = eng::GameObject::create("Autoplay");
+    auto& autoplay = player.add<game::AutoplayArcher>();
+    autoplay.report = [](const std::string&) {};
+    m->autoplay_ = &autoplay;
+    eng::keepAcrossLoads(player);
+    return m;
+}
+
+std::unique_ptr<MatchRun> MatchRun::busy(std::string& error, std::optional<eng::RendererKind> renderer) {
+    auto m = open(renderer);
+    m->loadMatch();
+    m->engine().step(kBusyFrame);
+    m->frame_ = kBusyFrame;
+    MatchCensus atFrame = MatchCensus::take();
+    for (MatchCensus census = atFrame; !census.busy(); census = MatchCensus::take()) {
+        if (m->frame_ == kBusyFrame + kBusySlack) {
+            error = fmt::format("the match of seed {} is not busy at frame {} ({}) nor in the {} frames after it", kSeed,
+                                kBusyFrame, atFrame.describe(), kBusySlack);
+            return nullptr;
+        }
+        m->engine().frame();
+        ++m->frame_;
+    }
+    return m;
+}
+
+void MatchRun::loadMatch() { eng::Scenes::loadNow("PlayingScene"); }
+
+bool MatchRun::matchReady() {
+    game::PlayingSceneController* match = game::PlayingSceneController::i.get();
+    if (!match || !game::PlayingSceneController::playing) return false;
+    game::StickmanArcherCharacter* player = match->player.get();
+    return player && player->archer() && player->archer()->alive();
+}
+
+MatchRun::~MatchRun() {
+    platform_.reset();
+    std::error_code ec;
+    if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
+}
+
+}  // namespace bench

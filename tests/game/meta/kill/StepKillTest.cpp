@@ -1,0 +1,181 @@
+// A purchase, a reward or a renewal killed at each moment of its store writes: a game process runs
+// one step on its real store and kills itself (SIGKILL) as the n-th of the step's statements starts
+// or returns, for every n; the store then holds the state from before the step or from after it,
+// never a part of it (coins taken without the character, a reward paid but not marked as paid, a
+// day's value without its day).
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Platform.hpp"
+#include "engine/core/LocalClock.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/store/PreferenceStore.hpp"
+#include "game/foundation/save/GamePref.hpp"
+#include "game/foundation/save/OrderIntegerPreference.hpp"
+#include "game/meta/catalogue/ShopArmorList.hpp"
+#include "game/meta/catalogue/WeaponPref.hpp"
+#include "game/meta/kill/Holdings.hpp"
+#include "game/meta/kill/StoreWriteLog.hpp"
+#include "game/meta/offers/FirstPlayButtonController.hpp"
+#include "game/meta/offers/FirstPlayPref.hpp"
+#include "support/TempDir.hpp"
+
+namespace kill_test {
+namespace {
+
+namespace fs = std::filesystem;
+using game::GamePref;
+using game::ShopArmorList;
+using game::WeaponPref;
+
+/// 15 January 2023, noon UTC.
+constexpr std::int64_t kNow = 1'673'784'000'000;
+
+// A step: what makes it possible, the step itself, and the state it moves from one value to another.
+struct Step {
+    const char* name;
+    void (*setUp)();
+    void (*run)();
+    std::string (*state)();
+};
+
+void PrintTo(const Step& s, std::ostream* os) {
+    *os << s.name;
+}
+
+// The character won with videos below.
+constexpr int kVideoCharacter = 2;
+
+// The player's state as the game reads it: holdings, the selected character, the videos watched
+// toward one, and whether today's first-play bonus was paid.
+std::string player() {
+    return Holdings::read().text() +
+           fmt::format(" selected {} videos {}", ShopArmorList::getCurrentArmor().index,
+                       ShopArmorList::armors()[kVideoCharacter].pref().getAds()) +
+           (game::FirstPlayPref::isTodayRewarded() ? " rewarded today" : "");
+}
+
+// A value renewed each day, drawn as 7 today; it was 3 yesterday.
+game::OrderIntegerPreference daily() {
+    return {[] { return 7; }, [] { return std::string("15/01/2023"); }, "daily", 0};
+}
+
+// The day's value as stored, without renewing it.
+std::string dailyState() {
+    return fmt::format("{} of {}", eng::store().getInt(daily().valueKey, -1),
+                       eng::store().getString(daily().orderKey));
+}
+
+// The real platform headless, keeping the store in `dir` (in memory when empty).
+std::unique_ptr<eng::Platform> startGame(const fs::path& dir) {
+    eng::PlatformOptions options;
+    options.headless = true;
+    options.dataDir = dir;
+    options.engine.virtualClock = true;
+    return eng::Platform::start(options);
+}
+
+// The state before the step and after it, in a store in memory. The platform is gone again before
+// any game process is forked.
+std::pair<std::string, std::string> beforeAndAfter(const Step& step) {
+    auto platform = startGame({});
+    eng::setStore(eng::PreferenceStore::inMemory());
+    step.setUp();
+    std::pair<std::string, std::string> states{step.state(), ""};
+    step.run();
+    states.second = step.state();
+    eng::setStore(nullptr);
+    return states;
+}
+
+// Runs the step in a game process on `dir`, killed at the `moment`-th moment of the step's store
+// writes; whether the kill came before the step ended.
+bool runKilledAt(const Step& step, const fs::path& dir, int moment) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        armStoreKill();
+        auto platform = startGame(dir);
+        if (!platform) ::_exit(4);
+        step.setUp();
+        killAtStoreEvent(moment);
+        step.run();
+        ::_exit(0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) {
+        ADD_FAILURE() << "no game process";
+        return false;
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return false;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    return true;
+}
+
+class StepKillTest : public ::testing::TestWithParam<Step> {
+protected:
+    void SetUp() override {
+        eng::log::setQuiet(true);
+        eng::LocalClock::setOverride(kNow);
+    }
+    void TearDown() override {
+        eng::setStore(nullptr);
+        eng::LocalClock::setOverride(std::nullopt);
+    }
+};
+
+TEST_P(StepKillTest, KilledAtAnyWriteTheStepIsWholeOrUndone) {
+    const auto [before, after] = beforeAndAfter(GetParam());
+    ASSERT_NE(before, after) << "the step changes nothing";
+    // Every moment until the step runs to its end unkilled; a step of a hundred moments is broken.
+    int moment = 1;
+    for (;; ++moment) {
+        ASSERT_LT(moment, 100);
+        testing_support::TempDir dir;
+        const bool killed = runKilledAt(GetParam(), dir.path(), moment);
+        eng::log::Capture log;
+        eng::setStore(eng::PreferenceStore::open(dir.path()));
+        const std::string state = GetParam().state();
+        EXPECT_EQ(log.count(eng::log::Level::Error), 0)
+            << "moment " << moment << ": " << log.lines().front().text;
+        if (!killed) {
+            EXPECT_EQ(state, after) << "the step ran to its end";
+            break;
+        }
+        EXPECT_TRUE(state == before || state == after)
+            << "killed at moment " << moment << ", the store holds " << state << ": neither " << before
+            << " before the step nor " << after << " after it";
+        eng::setStore(nullptr);
+    }
+    EXPECT_GT(moment, 1) << "the step wrote nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepKillTest,
+    ::testing::Values(Step{"CharacterForCoins", [] { GamePref::addCoin(8000); },
+                           [] { ShopArmorList::armors()[1].buyWithCoin(); }, player},
+                      Step{"CharacterForDiamonds", [] { GamePref::addDiamond(600); },
+                           [] { ShopArmorList::armors()[3].buyWithDiamond(); }, player},
+                      Step{"CharacterForTheLastVideo",
+                           [] {
+                               const auto& armor = ShopArmorList::armors()[kVideoCharacter];
+                               armor.pref().addAds(armor.video - 1);
+                           },
+                           [] { ShopArmorList::armors()[kVideoCharacter].addVideo(); }, player},
+                      Step{"WeaponForCoins", [] { GamePref::addCoin(600); },
+                           [] { WeaponPref::weapons()[1].buy(false); }, player},
+                      Step{"FirstPlayReward", [] {}, [] { game::FirstPlayButtonController::Reward(); },
+                           player},
+                      Step{"DailyValueRenewed", [] { daily().UpdateValue(3, "14/01/2023"); },
+                           [] { daily().getValue(); }, dailyState}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kill_test
