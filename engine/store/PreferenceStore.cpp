@@ -41,9 +41,11 @@ bool inUse(int rc) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
-// "ok" from a quick integrity check, or what it found first.
-std::string quickCheck(sqlite3* db) {
-    SqliteStatement check(db, "PRAGMA quick_check");
+// "ok" from a full integrity check, or what it found first. The quick check would pass a file whose
+// pages are sound but whose keys are out of order, and lookups in that one miss keys that are
+// there and store duplicates of them; the store is small enough for the full check at every start.
+std::string integrityCheck(sqlite3* db) {
+    SqliteStatement check(db, "PRAGMA integrity_check");
     if (!check.valid()) return describe(db, sqlite3_errcode(db));
     const int rc = check.step();
     if (rc != SQLITE_ROW) return describe(db, rc);
@@ -123,7 +125,7 @@ struct PreferenceStore::Impl {
             rc = sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK) return {nullptr, describe(db.get(), rc), inUse(rc)};
         }
-        if (std::string check = quickCheck(db.get()); check != "ok") {
+        if (std::string check = integrityCheck(db.get()); check != "ok") {
             return {nullptr, "integrity check: " + check, inUse(sqlite3_errcode(db.get()))};
         }
         rc = sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr);

@@ -1,6 +1,7 @@
 #include "engine/ui/RichText.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace eng {
@@ -53,7 +54,8 @@ bool applyTag(std::string_view tag, Style& s) {
         std::string_view v = tag.substr(5);
         float size = 0;
         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), size);
-        if (ec != std::errc{} || end != v.data() + v.size() || size <= 0) return false;
+        // from_chars also reads "inf" and "nan", which no text can be drawn at.
+        if (ec != std::errc{} || end != v.data() + v.size() || !std::isfinite(size) || size <= 0) return false;
         s.sizes.push_back(size);
         return true;
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -52,6 +53,14 @@ TEST_F(JsonTest, WrongShapesGiveMemberDefaults) {
         {R"([1, 2, 3])", {"none", 0}},
         {R"("just text")", {"none", 0}},
         {R"({"id": null, "count": [1]})", {"none", 0}},
+        {R"({"count": true})", {"none", 0}},
+        // Numbers a count cannot hold read as its default, not as some converted value.
+        {R"({"count": 1e300})", {"none", 0}},
+        {R"({"count": 2147483648})", {"none", 0}},
+        {R"({"count": -2147483649})", {"none", 0}},
+        {R"({"count": 18446744073709551615})", {"none", 0}},
+        {R"({"count": -2147483648.9})", {"none", INT32_MIN}},
+        {R"({"count": 2.9})", {"none", 2}},
     };
     for (const auto& c : cases) EXPECT_EQ(eng::json::parseOr(c.text, Chest{}, chestFrom, "chest"), c.expected) << c.text;
     EXPECT_EQ(log.count(eng::log::Level::Error), 0);

@@ -339,7 +339,8 @@ TEST(PreferenceStoreTest, ReadsInsideABatchSeeItsWrites) {
     EXPECT_EQ(log.count(eng::log::Level::Error), 0);
 }
 
-// How a file gets damaged: not a database at all, or a database with broken pages.
+// How a file gets damaged: not a database at all, a database with broken pages, or one whose
+// pages are sound but whose contents are not.
 struct Damage {
     const char* name;
     void (*apply)(const fs::path& file);
@@ -371,6 +372,21 @@ void brokenPages(const fs::path& file) {
     writeFile(file, bytes);
 }
 
+// Every page sound, but a key renamed in place so that the keys are no longer in order: lookups
+// would miss keys that are there and take duplicates of them.
+void keysOutOfOrder(const fs::path& file) {
+    {
+        auto s = PreferenceStore::open(file.parent_path());
+        for (const char* key : {"coin", "score", "volume"}) s->setString(key, "1");
+    }
+    std::string bytes = readFile(file);
+    const std::size_t at = bytes.find("volume");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.find("volume", at + 1), std::string::npos);
+    bytes[at] = 'a';  // "aolume" sorts before "coin" but stays where "volume" was
+    writeFile(file, bytes);
+}
+
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 class StoreDamageTest : public StoreFileTest, public ::testing::WithParamInterface<Damage> {};
@@ -399,7 +415,8 @@ TEST_P(StoreDamageTest, DamagedFileIsMovedAsideAndReplaced) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StoreDamageTest,
                          ::testing::Values(Damage{"Garbage", garbage}, Damage{"BrokenPages", brokenPages},
-                                           Damage{"GarbageWithLiveLog", garbageWithLiveLog}),
+                                           Damage{"GarbageWithLiveLog", garbageWithLiveLog},
+                                           Damage{"KeysOutOfOrder", keysOutOfOrder}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreFileTest, SecondDamageOnTheSameDayKeepsTheFirstFileAside) {

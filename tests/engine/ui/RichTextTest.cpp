@@ -37,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"BoldAndItalic", "<b>B<i>BI</i></b>", {span("B", {}, 0, true), span("BI", {}, 0, true, true)}},
         MarkupCase{"UnmatchedCloseColourDropped", "Lv 3</color> up", {span("Lv 3 up")}},
         MarkupCase{"UnknownTagShownAsWritten", "<u>x</u> <color=blue>y", {span("<u>x</u> <color=blue>y")}},
+        MarkupCase{"SizeThatIsNoFiniteNumberShownAsWritten", "<size=nan>a<size=inf>b<size=-2>c<size=0>",
+                   {span("<size=nan>a<size=inf>b<size=-2>c<size=0>")}},
         MarkupCase{"BadColourShownAsWritten", "<color=#12345>z", {span("<color=#12345>z")}},
         MarkupCase{"LoneAngleBracket", "3 < 4 <b>ok</b>", {span("3 < 4 "), span("ok", {}, 0, true)}},
         MarkupCase{"OpenTagRunsToTheEnd", "<color=#ff0000>red\nstill", {span("red\nstill", kRed)}},
