@@ -19,14 +19,24 @@ struct Mix {
     std::vector<float> s;
     explicit Mix(float seconds) : s(static_cast<std::size_t>(seconds * rate), 0.0f) {}
 
-    /// A plucked note: a soft sine with one overtone, quick attack, exponential decay.
+    /// A plucked note: a soft sine with one overtone, quick attack, exponential decay. The music
+    /// loops are millions of samples, so the sine is a unit phasor turned by one sample's angle and the
+    /// decay a running product, rather than sin and exp per sample (doubles keep both from drifting).
     void note(float start, float freq, float length, float gain) {
         auto from = static_cast<std::size_t>(start * rate);
         auto count = static_cast<std::size_t>(length * rate);
+        const double angle = twoPi * freq / rate, turnCos = std::cos(angle), turnSin = std::sin(angle);
+        const double fall = std::exp(-4.0 / length / rate);
+        double cosine = 1, sine = 0, decay = 1;
         for (std::size_t i = 0; i < count && from + i < s.size(); ++i) {
             float t = i / rate;
-            float env = std::min(1.0f, t / 0.01f) * std::exp(-t * 4.0f / length);
-            s[from + i] += gain * env * (std::sin(twoPi * freq * t) + 0.25f * std::sin(twoPi * 2 * freq * t));
+            double env = std::min(1.0f, t / 0.01f) * decay;
+            // sin 2x = 2 sin x cos x: the overtone comes free with the phasor.
+            s[from + i] += static_cast<float>(gain * env * (sine + 0.5 * sine * cosine));
+            double c = cosine * turnCos - sine * turnSin;
+            sine = sine * turnCos + cosine * turnSin;
+            cosine = c;
+            decay *= fall;
         }
     }
     /// A soft kick: a sine falling in pitch.

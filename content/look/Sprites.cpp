@@ -118,17 +118,26 @@ void paintBack(Painter& p, Vec2 s) {
     p.line({s.x * 0.25f, s.y * 0.5f}, {s.x * 0.48f, s.y * 0.26f}, 16, white);
 }
 
-/// A band of hills: the silhouette's top follows a sum of two waves.
+/// A band of hills: the silhouette's top follows a sum of two waves. Each column between two wave
+/// samples is a plain block up to just under its lower sample and a short polygon for the edge above,
+/// so only the pixels near the edge pay for the smoothing. Column and block edges fall on whole
+/// pixels, where neighbouring pieces meet without a seam.
 void hills(Painter& p, Vec2 s, float base, float height, float phase, Color c) {
-    std::vector<Vec2> pts{{0, 0}};
     const int steps = 64;
-    for (int i = 0; i <= steps; ++i) {
-        float x = s.x * i / steps;
-        float y = base + height * (0.6f * std::sin(x / s.x * 2 * pi * 1.3f + phase) + 0.4f * std::sin(x / s.x * 2 * pi * 3.1f + phase * 2));
-        pts.push_back({x, y});
+    auto top = [&](int i) {
+        float x = std::round(s.x * i / steps);
+        float t = x / s.x * 2 * pi;
+        return Vec2{x, base + height * (0.6f * std::sin(t * 1.3f + phase) + 0.4f * std::sin(t * 3.1f + phase * 2))};
+    };
+    Vec2 a = top(0);
+    for (int i = 1; i <= steps; ++i) {
+        Vec2 b = top(i);
+        float block = std::floor(std::min(a.y, b.y)) - 1;
+        p.fillRoundedRect({a.x, 0, b.x - a.x, block}, 0, c);
+        const Vec2 edge[] = {{a.x, block}, a, b, {b.x, block}};
+        p.polygon(edge, c);
+        a = b;
     }
-    pts.push_back({s.x, 0});
-    p.polygon(pts, c);
 }
 
 void paintBackdrop(Painter& p, Vec2 s) {
