@@ -23,11 +23,22 @@ void LineDrawer::reset() {
     eng::Transform* b = point2.get();
     eng::Transform* c = center.get();
     if (!a || !b || !c) return;
-    // World points straight from the matrices: position() would also sum the depths up the chain.
-    const eng::Affine2 toSelf = transform().worldToLocal();
-    eng::Vec2 nock = toSelf.point(c->localToWorld().translation());
-    if (eng::RectTransform* l = line1.get()) lay(*l, laid1_, toSelf.point(a->localToWorld().translation()), nock);
-    if (eng::RectTransform* l = line2.get()) lay(*l, laid2_, toSelf.point(b->localToWorld().translation()), nock);
+    eng::Transform& self = transform();
+    eng::Vec2 nock = pointIn(self, *c);
+    if (eng::RectTransform* l = line1.get()) lay(*l, laid1_, pointIn(self, *a), nock);
+    if (eng::RectTransform* l = line2.get()) lay(*l, laid2_, pointIn(self, *b), nock);
+}
+
+eng::Vec2 LineDrawer::pointIn(const eng::Transform& space, const eng::Transform& point) {
+    // Below `space`, the local poses give the point exactly however `space` moves in the world, so
+    // a string at rest reads the same every frame and is not laid again.
+    for (const eng::Transform* t = point.parent(); t; t = t->parent())
+        if (t == &space) {
+            eng::Vec2 p = point.localPosition().xy();
+            for (const eng::Transform* u = point.parent(); u != &space; u = u->parent()) p = u->localMatrix().point(p);
+            return p;
+        }
+    return space.inverseTransformPoint(point.localToWorld().translation());
 }
 
 }  // namespace game

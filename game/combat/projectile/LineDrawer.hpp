@@ -37,6 +37,8 @@ private:
         bool valid = false;
     };
     void lay(eng::RectTransform& line, Laid& last, eng::Vec2 from, eng::Vec2 to);
+    /// Where `point` is in the local space of `space`.
+    static eng::Vec2 pointIn(const eng::Transform& space, const eng::Transform& point);
 
     Laid laid1_, laid2_;
 };
