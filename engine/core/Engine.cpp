@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Handlers.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
@@ -33,6 +34,7 @@ Engine::Engine(EngineOptions options) : options_(options) {
         std::abort();
     }
     currentEngine = this;
+    ++detail::liveSetVersion;
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     active_ = std::make_unique<Scene>("", -1);
     Input::reset();
@@ -52,6 +54,7 @@ Engine::~Engine() {
     active_.reset();
     persistent_.reset();
     currentEngine = nullptr;
+    ++detail::liveSetVersion;
 }
 
 Engine& Engine::current() { return *currentEngine; }
@@ -166,10 +169,12 @@ void Engine::fixedSteps() {
 void Engine::becameLive(Component& c) {
     c.inLiveList_ = true;
     newLive_.push_back(&c);
+    ++detail::liveSetVersion;
 }
 
 void Engine::forgetLive(Component& c) {
     c.inLiveList_ = false;
+    ++detail::liveSetVersion;
     auto it = std::lower_bound(live_.begin(), live_.end(), c.serial(),
                                [](const LiveEntry& e, std::uint64_t s) { return e.serial < s; });
     if (it != live_.end() && it->component == &c) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/Scene.hpp"
 
 namespace eng {
@@ -117,6 +118,7 @@ void GameObject::setSiblingIndex(int index) {
     if (from < 0) return;
     index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (index == from) return;
+    ++detail::layoutVersion;
     auto self = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));
@@ -195,6 +197,7 @@ void GameObject::adopt(std::unique_ptr<GameObject> child, int index) {
 
 std::unique_ptr<GameObject> GameObject::detach() {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    ++detail::layoutVersion;
     int i = indexIn(list, this);
     auto self = std::move(list[static_cast<std::size_t>(i)]);
     list.erase(list.begin() + i);
@@ -229,6 +232,7 @@ void GameObject::collectActiveChanges(std::vector<GameObject*>& changed) {
     bool now = activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
     if (now == activeInHierarchy_) return;  // then nothing below changes either
     activeInHierarchy_ = now;
+    ++detail::liveSetVersion;
     changed.push_back(this);
     for (auto& c : children_) c->collectActiveChanges(changed);
 }

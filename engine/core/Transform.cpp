@@ -8,6 +8,7 @@ namespace eng {
 
 Transform::Transform(const Transform& other)
     : Cloneable<Transform>(other),
+      rect_(other.rect_),
       localPosition_(other.localPosition_),
       localAngle_(other.localAngle_),
       localScale_(other.localScale_) {}
@@ -43,6 +44,7 @@ void Transform::markDirty() {
     std::uint64_t version = nextVersion++;
     auto walk = [version](auto& self, Transform& t) -> void {
         t.dirty_ = true;
+        t.sizeStale_ = true;
         t.hasChanged_ = true;
         t.poseVersion_ = version;
         for (auto& child : t.gameObject().children()) self(self, child->transform());

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/LayoutVersion.hpp"
 #include "engine/core/Math.hpp"
 
 namespace eng {
@@ -71,8 +72,14 @@ public:
 
     /// Marks this subtree's world matrices stale (called after any write to a pose).
     void markDirty();
+    /// Whether this is a RectTransform.
+    bool isRect() const { return rect_; }
 
 protected:
+    /// Set by RectTransform.
+    bool rect_ = false;
+    /// A RectTransform's cached size is out of date (set with the world matrix's flag).
+    mutable bool sizeStale_ = true;
     Vec3 localPosition_;
     float localAngle_ = 0;
     Vec2 localScale_{1, 1};

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/LayoutVersion.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Scene.hpp"
@@ -26,9 +27,15 @@ void forEachRoot(Fn&& fn) {
 }  // namespace
 
 void LayoutPass::run() {
-    ++pass_;
     for (Canvas* c : findAll<Canvas>())
         if (c->enabled()) c->fitToView();
+    // With nothing it reads changed since it last ran, the pass would find every size as it left
+    // them: no fitting, no arranging, no change to report.
+    if (detail::layoutVersion == seenLayout_ && detail::liveSetVersion == seenLive_) return;
+    // Taken before the pass, so that its own writes have it run once more next frame.
+    seenLayout_ = detail::layoutVersion;
+    seenLive_ = detail::liveSetVersion;
+    ++pass_;
     forEachRoot([&](GameObject& root) {
         fitSizes(root);
         arrange(root);
@@ -41,17 +48,17 @@ void LayoutPass::run() {
 void LayoutPass::fitSizes(GameObject& object) {
     if (!object.activeInHierarchy()) return;
     for (auto& child : object.children()) fitSizes(*child);
-    for (auto* f : object.getAll<ContentSizeFitter>())
-        if (f->enabled()) f->fit();
+    for (std::size_t i = 0; i < object.components().size(); ++i)
+        if (auto* f = componentCast<ContentSizeFitter>(object.components()[i].get()); f && f->enabled()) f->fit();
 }
 
 // Parents first: a group places children whose own groups then place theirs.
 void LayoutPass::arrange(GameObject& object) {
     if (!object.activeInHierarchy()) return;
-    for (auto* f : object.getAll<RatioFitter>())
-        if (f->enabled()) f->fit();
-    for (auto* g : object.getAll<LayoutGroup>())
-        if (g->enabled()) g->arrange();
+    for (std::size_t i = 0; i < object.components().size(); ++i)
+        if (auto* f = componentCast<RatioFitter>(object.components()[i].get()); f && f->enabled()) f->fit();
+    for (std::size_t i = 0; i < object.components().size(); ++i)
+        if (auto* g = componentCast<LayoutGroup>(object.components()[i].get()); g && g->enabled()) g->arrange();
     for (auto& child : object.children()) arrange(*child);
 }
 
@@ -66,10 +73,10 @@ void LayoutPass::noticeChanges(GameObject& object) {
             // Handlers may deactivate or destroy things: each is checked again just before its call.
             std::vector<Ref<Component>> targets;
             for (auto& c : object.components())
-                if (dynamic_cast<DimensionsChangedHandler*>(c.get())) targets.emplace_back(c.get());
+                if (componentCast<DimensionsChangedHandler>(c.get())) targets.emplace_back(c.get());
             for (auto& t : targets)
                 if (Component* c = t.get(); c && c->isActiveAndEnabled() && !c->pendingDestroy())
-                    dynamic_cast<DimensionsChangedHandler*>(c)->onDimensionsChanged();
+                    componentCast<DimensionsChangedHandler>(c)->onDimensionsChanged();
         }
     }
     for (std::size_t i = 0; i < object.children().size(); ++i) noticeChanges(*object.children()[i]);

@@ -25,6 +25,9 @@ private:
     };
     std::unordered_map<std::uint64_t, Seen> sizes_;
     std::uint64_t pass_ = 0;
+    // What the layout inputs and the live set were when the pass last ran.
+    std::uint64_t seenLayout_ = 0;
+    std::uint64_t seenLive_ = 0;
 };
 
 }  // namespace eng

@@ -1,0 +1,23 @@
+#pragma once
+// The counter that tells the layout pass whether anything it reads may have changed.
+#include <cstdint>
+#include <utility>
+
+namespace eng {
+
+namespace detail {
+/// Grows on every write the layout pass could see: a rect's fields, a text's settings, a fitter's or
+/// group's settings, sibling order, a component switched on or off, an object leaving its parent.
+/// Together with the live set's version it lets the pass skip frames in which nothing moved.
+inline std::uint64_t layoutVersion = 1;
+}  // namespace detail
+
+/// Writes a setting the layout pass reads, telling the pass only when the value really changes.
+template <class T, class V>
+void changeLayoutInput(T& field, V&& value) {
+    if (field == value) return;
+    field = std::forward<V>(value);
+    ++detail::layoutVersion;
+}
+
+}  // namespace eng
