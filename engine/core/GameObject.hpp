@@ -37,7 +37,10 @@ public:
     GameObject& addChild(std::string name, bool rect = false) { return create(std::move(name), this, rect); }
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name) {
+        name_ = std::move(name);
+        ++detail::hierarchyVersion;
+    }
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     /// Empty or blank tags never match.

@@ -10,7 +10,8 @@ namespace detail {
 /// group's settings, sibling order, a component switched on or off, an object leaving its parent.
 /// Together with the live set's version it lets the pass skip frames in which nothing moved.
 inline std::uint64_t layoutVersion = 1;
-/// Grows when an object changes parent or place among its siblings: caches of tree order compare it.
+/// Grows when an object changes parent, place among its siblings or name: caches of tree order and of
+/// paths compare it.
 inline std::uint64_t hierarchyVersion = 1;
 }  // namespace detail
 
