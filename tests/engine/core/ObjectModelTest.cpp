@@ -192,6 +192,27 @@ TEST_F(ObjectModelTest, UpdatesRunInCreationOrder) {
     EXPECT_EQ(calls, (Calls{"b:update", "a:update", "b:late", "a:late"}));
 }
 
+// Classes that override different hooks, one of them only by inheritance.
+class LateOnly : public Cloneable<LateOnly> {
+public:
+    void lateUpdate() override { calls.push_back("late-only:late"); }
+};
+class InheritsHooks : public Cloneable<InheritsHooks, Recorder> {
+public:
+    using Cloneable<InheritsHooks, Recorder>::Cloneable;
+};
+
+TEST_F(ObjectModelTest, EachHookReachesEveryClassThatHasItInCreationOrder) {
+    GameObject& o = make("o");
+    addRecorder(o, "a");
+    o.add<LateOnly>();
+    o.add<InheritsHooks>("c");
+    step();
+    calls.clear();
+    step();
+    EXPECT_EQ(calls, (Calls{"a:update", "c:update", "a:late", "late-only:late", "c:late"}));
+}
+
 TEST_F(ObjectModelTest, FindingFollowsHierarchyAndActivation) {
     GameObject& root = make("Root");
     GameObject& panel = root.addChild("Panel");
