@@ -10,7 +10,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/LayoutVersion.hpp"
+#include "engine/core/LayoutMarks.hpp"
 #include "engine/core/Log.hpp"
 
 namespace eng {

@@ -119,6 +119,7 @@ void GameObject::setSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (index == from) return;
     ++detail::layoutVersion;
+    ++detail::hierarchyVersion;
     auto self = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));
@@ -185,6 +186,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 
 void GameObject::adopt(std::unique_ptr<GameObject> child, int index) {
     GameObject& ref = *child;
+    ++detail::hierarchyVersion;
     child->parent_ = this;
     child->setScene(scene_);
     if (index < 0 || index > childCount())
@@ -198,6 +200,7 @@ void GameObject::adopt(std::unique_ptr<GameObject> child, int index) {
 std::unique_ptr<GameObject> GameObject::detach() {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     ++detail::layoutVersion;
+    ++detail::hierarchyVersion;
     int i = indexIn(list, this);
     auto self = std::move(list[static_cast<std::size_t>(i)]);
     list.erase(list.begin() + i);

@@ -76,6 +76,7 @@ void keepAcrossLoads(GameObject& root) {
     auto owned = std::move(*it);
     roots.erase(it);
     ++detail::layoutVersion;
+    ++detail::hierarchyVersion;
     root.setScene(&e.persistentScene());
     e.persistentScene().roots_.push_back(std::move(owned));
 }

@@ -58,6 +58,16 @@ private:
     /// Writes the anchored position, which only layout groups and ratio fitters read.
     void writePlacement(Vec2 value);
     RectTransform* parentRect() const;
+
+    friend class LayoutPass;
+    /// What the layout pass saw of this rect when it last ran; a copy starts unseen.
+    struct Seen {
+        Vec2 size;
+        std::uint64_t pass = 0;
+        Seen() = default;
+        Seen(const Seen&) {}
+        Seen& operator=(const Seen&) { return *this; }
+    };
     Vec2 parentSize() const;
     /// Where the anchors put the pivot, in the parent's space.
     Vec2 anchorReference() const;
@@ -69,6 +79,7 @@ private:
     Vec2 sizeDelta_{100, 100};
     mutable Vec2 size_;
     bool placedByLayout_ = false;
+    Seen seen_;
 };
 
 }  // namespace eng

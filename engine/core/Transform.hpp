@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.hpp"
-#include "engine/core/LayoutVersion.hpp"
+#include "engine/core/LayoutMarks.hpp"
 #include "engine/core/Math.hpp"
 
 namespace eng {

@@ -1,7 +1,7 @@
 #pragma once
 // Sizes its rect to what the text or layout group on the same object would like to be.
 #include "engine/core/Component.hpp"
-#include "engine/core/LayoutVersion.hpp"
+#include "engine/core/LayoutMarks.hpp"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Places the active children of a rect in a row or a column with padding, spacing and alignment.
 #include "engine/core/Component.hpp"
-#include "engine/core/LayoutVersion.hpp"
+#include "engine/core/LayoutMarks.hpp"
 #include "engine/ui/PreferredSize.hpp"
 #include "engine/ui/TextAnchor.hpp"
 

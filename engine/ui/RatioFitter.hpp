@@ -1,7 +1,7 @@
 #pragma once
 // Keeps its rect at a width-to-height ratio.
 #include "engine/core/Component.hpp"
-#include "engine/core/LayoutVersion.hpp"
+#include "engine/core/LayoutMarks.hpp"
 
 namespace eng {
 

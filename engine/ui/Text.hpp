@@ -2,7 +2,7 @@
 // A UI text: markup, size, colour, alignment, wrapping and line spacing, drawn with DejaVu Sans.
 #include <string>
 
-#include "engine/core/LayoutVersion.hpp"
+#include "engine/core/LayoutMarks.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/PreferredSize.hpp"
 #include "engine/ui/TextAnchor.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-// The counter that tells the layout pass whether anything it reads may have changed.
+// What the layout pass is told between its runs: whether anything it reads, or the tree's shape, changed.
 #include <cstdint>
 #include <utility>
 
@@ -10,6 +10,8 @@ namespace detail {
 /// group's settings, sibling order, a component switched on or off, an object leaving its parent.
 /// Together with the live set's version it lets the pass skip frames in which nothing moved.
 inline std::uint64_t layoutVersion = 1;
+/// Grows when an object changes parent or place among its siblings: caches of tree order compare it.
+inline std::uint64_t hierarchyVersion = 1;
 }  // namespace detail
 
 /// Writes a setting the layout pass reads, telling the pass only when the value really changes.
