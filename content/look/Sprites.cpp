@@ -122,9 +122,12 @@ void paintBack(Painter& p, Vec2 s) {
 
 /// A band of hills: the silhouette's top follows a sum of two waves, sampled at whole pixels.
 struct Hills {
+    /// Columns across the sprite.
     static constexpr int steps = 64;
+    /// The silhouette's top at each column edge, left to right.
     std::array<Vec2, steps + 1> top;
 
+    /// The band across a sprite of size `s`: the wave's mean height, amplitude and phase.
     Hills(Vec2 s, float base, float height, float phase) {
         for (int i = 0; i <= steps; ++i) {
             float x = std::round(s.x * i / steps);

@@ -29,7 +29,7 @@ public:
 
 private:
     /// What a line was last laid from and the pose that gave, so an unchanged string is not
-    /// laid again (each write re-lays the line's subtree).
+    /// laid again (each write marks the line's subtree moved, for every reader of poses to redo).
     struct Laid {
         eng::Vec2 from, to;
         eng::Vec2 anchoredPosition, sizeDelta;
