@@ -54,7 +54,13 @@ void Transform::markDirty() {
 
 Affine2 Transform::localMatrix() const {
     Vec3 p = localPosition();
-    return Affine2::trs(p.xy(), localAngle_, localScale_);
+    if (localAngle_ != trigAngle_) {
+        trigAngle_ = localAngle_;
+        cos_ = std::cos(localAngle_ * kDegToRad);
+        sin_ = std::sin(localAngle_ * kDegToRad);
+    }
+    // As Affine2::trs builds it, from the kept cosine and sine.
+    return {cos_ * localScale_.x, sin_ * localScale_.x, -sin_ * localScale_.y, cos_ * localScale_.y, p.x, p.y};
 }
 
 const Affine2& Transform::localToWorld() const {

@@ -85,6 +85,9 @@ protected:
     Vec2 localScale_{1, 1};
 
 private:
+    // The local angle's cosine and sine, kept while the angle stays: a world matrix is rebuilt each
+    // time an ancestor moves, mostly with the same local angle.
+    mutable float trigAngle_ = 0, cos_ = 1, sin_ = 0;
     mutable Affine2 world_;
     mutable bool dirty_ = true;
     bool hasChanged_ = true;
