@@ -21,7 +21,8 @@ struct CastOffsets {
 
 /// The component as a T, or null: what `dynamic_cast<T*>` gives. The answer depends only on the
 /// concrete class, so it is worked out once per class and then read from a table (the library's
-/// cast compares type names as strings, which the per-frame lookups cannot afford).
+/// cast compares type names as strings, which the per-frame lookups cannot afford). Main thread
+/// only, like the scene graph it looks into.
 template <class T>
 T* componentCast(Component* c) {
     using Target = std::remove_cv_t<T>;
