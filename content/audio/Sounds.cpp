@@ -1,6 +1,7 @@
 #include "content/audio/Sounds.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -19,14 +20,40 @@ struct Mix {
     std::vector<float> s;
     explicit Mix(float seconds) : s(static_cast<std::size_t>(seconds * rate), 0.0f) {}
 
-    /// A plucked note: a soft sine with one overtone, quick attack, exponential decay.
+    /// A plucked note: a soft sine with one overtone, quick attack, exponential decay. The music
+    /// loops add up millions of samples, so rather than sin and exp per sample each block of
+    /// samples turns one phasor and one decay value by small tables of in-block steps, a loop the
+    /// compiler runs several samples at a time.
     void note(float start, float freq, float length, float gain) {
+        constexpr std::size_t block = 64;
+        constexpr float attack = 0.01f * rate;
         auto from = static_cast<std::size_t>(start * rate);
-        auto count = static_cast<std::size_t>(length * rate);
-        for (std::size_t i = 0; i < count && from + i < s.size(); ++i) {
-            float t = i / rate;
-            float env = std::min(1.0f, t / 0.01f) * std::exp(-t * 4.0f / length);
-            s[from + i] += gain * env * (std::sin(twoPi * freq * t) + 0.25f * std::sin(twoPi * 2 * freq * t));
+        if (from >= s.size()) return;
+        const std::size_t count = std::min(static_cast<std::size_t>(length * rate), s.size() - from);
+        const double angle = twoPi * freq / rate, fall = -4.0 / length / rate;
+        std::array<float, block> turnCos, turnSin, turnDecay;
+        for (std::size_t i = 0; i < block; ++i) {
+            turnCos[i] = static_cast<float>(std::cos(angle * i));
+            turnSin[i] = static_cast<float>(std::sin(angle * i));
+            turnDecay[i] = static_cast<float>(std::exp(fall * i));
+        }
+        float* out = s.data() + from;
+        for (std::size_t b = 0; b < count; b += block) {
+            const auto c0 = static_cast<float>(std::cos(angle * b)), s0 = static_cast<float>(std::sin(angle * b));
+            const auto d0 = static_cast<float>(gain * std::exp(fall * b));
+            auto sample = [&](std::size_t i) {
+                float sine = s0 * turnCos[i] + c0 * turnSin[i];
+                float cosine = c0 * turnCos[i] - s0 * turnSin[i];
+                // sin 2x = 2 sin x cos x: the overtone comes with the phasor.
+                return d0 * turnDecay[i] * (sine + 0.5f * sine * cosine);
+            };
+            const std::size_t n = std::min(block, count - b);
+            if (static_cast<float>(b) < attack) {
+                for (std::size_t i = 0; i < n; ++i)
+                    out[b + i] += std::min(1.0f, static_cast<float>(b + i) / attack) * sample(i);
+            } else {
+                for (std::size_t i = 0; i < n; ++i) out[b + i] += sample(i);
+            }
         }
     }
     /// A soft kick: a sine falling in pitch.

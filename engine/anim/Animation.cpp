@@ -100,7 +100,7 @@ void Animation::sample() {
     PoseBlender blender;
     for (const AnimationState& s : states_)
         if (s.enabled) blender.add(*s.clip, s.clip->localTime(s.time), s.layer, s.weight);
-    blender.apply(gameObject());
+    blender.apply(gameObject(), &targets_);
 }
 
 void Animation::start() {
@@ -135,7 +135,7 @@ void Animation::tick(float dt) {
     }
     for (const AnimationState& s : states_)
         if (s.enabled) blender.add(*s.clip, s.clip->localTime(s.time), s.layer, s.weight);
-    if (!blender.empty()) blender.apply(gameObject());
+    if (!blender.empty()) blender.apply(gameObject(), &targets_);
     fireClipEvents(gameObject(), crossed);
 }
 

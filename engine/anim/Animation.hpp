@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationState.hpp"
+#include "engine/anim/PathTargets.hpp"
 #include "engine/core/Component.hpp"
 
 namespace eng {
@@ -66,6 +67,7 @@ private:
     std::vector<AnimationState> states_;
     std::string default_;
     std::deque<std::string> queue_;
+    PathTargets targets_;
 };
 
 }  // namespace eng

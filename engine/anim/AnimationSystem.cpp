@@ -1,7 +1,5 @@
 #include "engine/anim/AnimationSystem.hpp"
 
-#include <vector>
-
 #include "engine/anim/Animation.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/Skeleton.hpp"
@@ -10,19 +8,30 @@
 
 namespace eng {
 
+void AnimationSystem::collectPlayers() {
+    players_.clear();
+    for (Component* c : liveComponents(false)) {
+        if (componentCast<Animation>(c)) players_.push_back({c, Kind::Clips});
+        else if (componentCast<Animator>(c)) players_.push_back({c, Kind::Animator});
+        else if (componentCast<Skeleton>(c)) players_.push_back({c, Kind::Skeleton});
+    }
+    version_ = detail::liveSetVersion;
+}
+
 void AnimationSystem::onAnimation() {
-    // Handles, because an event handler may destroy any of them before their turn.
-    std::vector<Ref<Component>> players;
-    for (Component* c : liveComponents(false))
-        if (dynamic_cast<Animation*>(c) || dynamic_cast<Animator*>(c) || dynamic_cast<Skeleton*>(c))
-            players.emplace_back(c);
+    // The list is taken as the phase begins: players created by an event handler wait for the next
+    // frame. Handles, because a handler may destroy any of them before their turn.
+    if (version_ != detail::liveSetVersion) collectPlayers();
+    std::size_t n = players_.size();
     float gameDt = Time::deltaTime(), realDt = Time::unscaledDeltaTime();
-    for (const Ref<Component>& r : players) {
-        Component* c = r.get();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = players_[i].component.get();
         if (!c || c->pendingDestroy() || !c->isActiveAndEnabled()) continue;
-        if (auto* a = dynamic_cast<Animation*>(c)) a->tick(gameDt);
-        else if (auto* m = dynamic_cast<Animator*>(c)) m->tick(gameDt, realDt);
-        else if (auto* s = dynamic_cast<Skeleton*>(c)) s->tick(gameDt, realDt);
+        switch (players_[i].kind) {
+            case Kind::Clips: static_cast<Animation*>(c)->tick(gameDt); break;
+            case Kind::Animator: static_cast<Animator*>(c)->tick(gameDt, realDt); break;
+            case Kind::Skeleton: static_cast<Skeleton*>(c)->tick(gameDt, realDt); break;
+        }
     }
 }
 

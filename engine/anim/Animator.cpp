@@ -197,7 +197,7 @@ void Animator::tick(float gameDt, float realDt) {
         if (const AnimatorState* p = stateOf(l, run.previous); p && p->clip && share < 1)
             blender.add(*p->clip, p->clip->localTime(run.previousTime), static_cast<int>(l), layerWeight * (1 - share));
     }
-    if (!blender.empty()) blender.apply(gameObject());
+    if (!blender.empty()) blender.apply(gameObject(), &targets_);
     fireClipEvents(gameObject(), crossed);
 }
 

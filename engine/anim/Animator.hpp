@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.hpp"
+#include "engine/anim/PathTargets.hpp"
 #include "engine/core/Component.hpp"
 
 namespace eng {
@@ -78,6 +79,7 @@ private:
     mutable const AnimatorController* startedFor_ = nullptr;
     mutable std::vector<float> values_;
     mutable std::vector<LayerRun> runs_;
+    PathTargets targets_;
 };
 
 }  // namespace eng

@@ -1,79 +1,104 @@
 #include "engine/anim/PoseBlender.hpp"
 
 #include <algorithm>
-#include <map>
 #include <string>
-#include <utility>
 
 #include "engine/anim/AnimationClip.hpp"
+#include "engine/anim/PathTargets.hpp"
 #include "engine/core/GameObject.hpp"
 
 namespace eng {
 namespace {
-struct LayerSum {
-    float weight = 0;
-    float weighted = 0;
+/// One curve's value from one playing clip.
+struct Sample {
+    const std::string* path;
+    ClipProperty property;
+    int layer;
+    float weight;
+    float value;
 };
-struct Channel {
-    std::map<int, LayerSum, std::greater<>> layers;  // highest layer first
-    bool switched = false;
-    float switchValue = 0;
+/// One sprite track's key from one playing clip.
+struct SpritePick {
+    const std::string* path;
+    const std::string* sprite;
 };
+bool byChannel(const Sample& a, const Sample& b) {
+    int c = a.path->compare(*b.path);
+    return c != 0 ? c < 0 : a.property < b.property;
+}
 }  // namespace
 
 void PoseBlender::add(const AnimationClip& clip, float clipTime, int layer, float weight) {
     parts_.push_back({&clip, clipTime, layer, weight});
 }
 
-void PoseBlender::apply(GameObject& root) const {
+void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
     std::vector<const Part*> order;
+    order.reserve(parts_.size());
     for (const Part& p : parts_) order.push_back(&p);
     std::stable_sort(order.begin(), order.end(), [](const Part* a, const Part* b) { return a->layer > b->layer; });
 
-    std::map<std::pair<std::string, ClipProperty>, Channel> channels;
-    std::map<std::string, const std::string*> sprites;
+    // Every sample in playing order (highest layer first), then grouped by channel keeping that
+    // order: sums within a channel run in the same order as they are taken.
+    std::vector<Sample> samples;
+    std::vector<SpritePick> sprites;
     for (const Part* p : order) {
-        for (const ClipCurve& c : p->clip->curves()) {
-            Channel& ch = channels[{c.path, c.property}];
-            float v = c.curve.evaluate(p->time);
-            if (isDiscrete(c.property)) {
-                if (!ch.switched && p->weight > 0) ch.switched = true, ch.switchValue = v;
-                continue;
-            }
-            LayerSum& s = ch.layers[p->layer];
-            s.weight += p->weight;
-            s.weighted += p->weight * v;
-        }
+        for (const ClipCurve& c : p->clip->curves())
+            samples.push_back({&c.path, c.property, p->layer, p->weight, c.curve.evaluate(p->time)});
         if (p->weight > 0)
             for (const ClipSpriteTrack& t : p->clip->spriteTracks())
-                sprites.emplace(t.path, &AnimationClip::spriteAt(t, p->time));
+                sprites.push_back({&t.path, &AnimationClip::spriteAt(t, p->time)});
     }
+    std::stable_sort(samples.begin(), samples.end(), byChannel);
 
-    std::map<std::string, GameObject*> found;
+    // Paths repeat across channels of one object: each is looked up once.
+    const std::string* lastPath = nullptr;
+    GameObject* lastTarget = nullptr;
     auto resolve = [&](const std::string& path) {
-        auto [it, fresh] = found.emplace(path, nullptr);
-        if (fresh) it->second = root.find(path);
-        return it->second;
+        if (!lastPath || *lastPath != path) {
+            lastPath = &path;
+            lastTarget = targets ? targets->find(root, path) : root.find(path);
+        }
+        return lastTarget;
     };
-    for (const auto& [key, ch] : channels) {
-        GameObject* target = resolve(key.first);
-        if (!target) continue;
-        if (isDiscrete(key.second)) {
-            if (ch.switched) writeClipProperty(*target, key.second, ch.switchValue);
-            continue;
+    for (std::size_t i = 0; i < samples.size();) {
+        std::size_t end = i + 1;
+        while (end < samples.size() && !byChannel(samples[i], samples[end])) ++end;
+        const Sample& first = samples[i];
+        GameObject* target = resolve(*first.path);
+        if (target && isDiscrete(first.property)) {
+            for (std::size_t k = i; k < end; ++k)
+                if (samples[k].weight > 0) {
+                    writeClipProperty(*target, first.property, samples[k].value);
+                    break;
+                }
+        } else if (target) {
+            // Layers from the highest down each take min(their weight sum, what is left of 1).
+            float remaining = 1, taken = 0, sum = 0;
+            for (std::size_t k = i; k < end;) {
+                float weight = 0, weighted = 0;
+                int layer = samples[k].layer;
+                for (; k < end && samples[k].layer == layer; ++k) {
+                    weight += samples[k].weight;
+                    weighted += samples[k].weight * samples[k].value;
+                }
+                if (weight <= 0 || remaining <= 0) continue;
+                float take = std::min(weight, remaining);
+                sum += weighted / weight * take;
+                taken += take;
+                remaining -= take;
+            }
+            if (taken > 0) writeClipProperty(*target, first.property, sum / taken);
         }
-        float remaining = 1, taken = 0, sum = 0;
-        for (const auto& [layer, s] : ch.layers) {
-            if (s.weight <= 0 || remaining <= 0) continue;
-            float take = std::min(s.weight, remaining);
-            sum += s.weighted / s.weight * take;
-            taken += take;
-            remaining -= take;
-        }
-        if (taken > 0) writeClipProperty(*target, key.second, sum / taken);
+        i = end;
     }
-    for (const auto& [path, sprite] : sprites)
-        if (GameObject* target = resolve(path)) writeClipSprite(*target, *sprite);
+    // The first clip in playing order that has a track for a path sets its sprite.
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](const SpritePick& a, const SpritePick& b) { return *a.path < *b.path; });
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        if (i > 0 && *sprites[i].path == *sprites[i - 1].path) continue;
+        if (GameObject* target = resolve(*sprites[i].path)) writeClipSprite(*target, *sprites[i].sprite);
+    }
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@ namespace eng {
 
 class AnimationClip;
 class GameObject;
+class PathTargets;
 
 /// Collects the clips that play this frame (clip time, layer, weight) and writes the blend.
 /// Per property, layers from the highest down each take min(their weight sum, what is left of 1),
@@ -16,8 +17,9 @@ class PoseBlender {
 public:
     /// Adds a clip sampled at `clipTime` (already wrapped) on a layer with a weight.
     void add(const AnimationClip& clip, float clipTime, int layer, float weight);
-    /// Writes every property some clip drives; missing paths are skipped.
-    void apply(GameObject& root) const;
+    /// Writes every property some clip drives; missing paths are skipped. `targets`, when given,
+    /// keeps the path lookups between calls for the same root.
+    void apply(GameObject& root, PathTargets* targets = nullptr) const;
     bool empty() const { return parts_.empty(); }
 
 private:

@@ -79,7 +79,7 @@ void Skeleton::tick(float gameDt, float realDt) {
         float at = wrapTime(t.loop ? WrapMode::Loop : WrapMode::Clamp, t.time, len);
         blender.add(*t.clip, at, static_cast<int>(i), 1);
     }
-    if (!blender.empty()) blender.apply(gameObject());
+    if (!blender.empty()) blender.apply(gameObject(), &targets_);
     // Handlers may set animations again: what they queue is raised on the next frame.
     auto raising = std::move(pending_);
     pending_.clear();

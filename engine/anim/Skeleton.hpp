@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonData.hpp"
+#include "engine/anim/PathTargets.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
 
@@ -60,6 +61,7 @@ private:
 
     std::vector<Track> tracks_;
     std::vector<Pending> pending_;
+    PathTargets targets_;
 };
 
 }  // namespace eng

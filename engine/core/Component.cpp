@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/LayoutMarks.hpp"
 #include "engine/core/Log.hpp"
 
 namespace eng {
@@ -31,6 +33,13 @@ std::string Component::describe() const {
                                                 std::free);
     std::string type = status == 0 && name ? name.get() : typeid(*this).name();
     return owner_ ? type + " on " + owner_->path() : type;
+}
+
+std::size_t Component::assignClassIndex() const {
+    // Keyed by the type_info's address: should one class ever have two, it simply gets two numbers.
+    static std::unordered_map<const std::type_info*, std::size_t> indices;
+    classIndex_ = indices.try_emplace(&typeid(*this), indices.size() + 1).first->second;
+    return classIndex_;
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
@@ -63,6 +72,7 @@ void Component::deactivate() {
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    ++detail::layoutVersion;
     if (!awoken_ || pendingDestroy() || !owner_->activeInHierarchy()) return;
     if (on && !enableCalled_) {
         enableCalled_ = true;

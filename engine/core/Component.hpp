@@ -1,5 +1,6 @@
 #pragma once
 // The base of every behaviour: lifecycle hooks, the enabled switch, routines and timed calls.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,6 +89,8 @@ public:
     bool awoken() const { return awoken_; }
     /// Whether start has run.
     bool started() const { return started_; }
+    /// A small number naming the concrete class (1 and up), the key of per-class caches.
+    std::size_t classIndex() const { return classIndex_ ? classIndex_ : assignClassIndex(); }
 
 protected:
     Component(const Component& other);
@@ -99,7 +102,9 @@ private:
     void activate();
     /// The object left the active hierarchy.
     void deactivate();
+    std::size_t assignClassIndex() const;
     GameObject* owner_ = nullptr;
+    mutable std::size_t classIndex_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;

@@ -7,9 +7,11 @@
 
 #include "engine/core/App.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/ComponentHooks.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Handlers.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
@@ -33,6 +35,7 @@ Engine::Engine(EngineOptions options) : options_(options) {
         std::abort();
     }
     currentEngine = this;
+    ++detail::liveSetVersion;
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     active_ = std::make_unique<Scene>("", -1);
     Input::reset();
@@ -52,6 +55,7 @@ Engine::~Engine() {
     active_.reset();
     persistent_.reset();
     currentEngine = nullptr;
+    ++detail::liveSetVersion;
 }
 
 Engine& Engine::current() { return *currentEngine; }
@@ -101,7 +105,7 @@ void Engine::frame() {
     for (auto& s : systems_) s.system->onPointerEvents();
 
     phase_ = Phase::Update;
-    dispatch([](Component& c) { c.update(); });
+    dispatch(updaters_, [](Component& c) { c.update(); });
 
     phase_ = Phase::Routines;
     runTimedCalls();
@@ -113,7 +117,7 @@ void Engine::frame() {
     for (auto& s : systems_) s.system->onAnimation();
 
     phase_ = Phase::LateUpdate;
-    dispatch([](Component& c) { c.lateUpdate(); });
+    dispatch(lateUpdaters_, [](Component& c) { c.lateUpdate(); });
 
     phase_ = Phase::Layout;
     for (auto& s : systems_) s.system->onLayout();
@@ -152,7 +156,7 @@ void Engine::fixedSteps() {
         inFixedStep_ = true;
         startFlush();
         for (auto& s : systems_) s.system->beforeFixedUpdate();
-        dispatch([](Component& c) { c.fixedUpdate(); });
+        dispatch(fixedUpdaters_, [](Component& c) { c.fixedUpdate(); });
         for (auto& s : systems_) s.system->afterFixedUpdate(static_cast<float>(kFixedDt));
         inFixedStep_ = false;
     }
@@ -166,37 +170,75 @@ void Engine::fixedSteps() {
 void Engine::becameLive(Component& c) {
     c.inLiveList_ = true;
     newLive_.push_back(&c);
+    ++detail::liveSetVersion;
 }
+
+namespace {
+bool bySerial(const auto& a, const auto& b) { return a.serial < b.serial; }
+
+// Nulls the component's entry in a list kept in creation order; false when it has none there.
+template <class Entry>
+bool nullOut(std::vector<Entry>& list, Component& c) {
+    auto it = std::lower_bound(list.begin(), list.end(), c.serial(),
+                               [](const Entry& e, std::uint64_t s) { return e.serial < s; });
+    if (it == list.end() || it->component != &c) return false;
+    it->component = nullptr;
+    return true;
+}
+
+// Appends entries already in creation order and merges them in.
+template <class Entry>
+void mergeSorted(std::vector<Entry>& list, const std::vector<Entry>& fresh) {
+    std::erase_if(list, [](const Entry& e) { return !e.component; });
+    if (fresh.empty()) return;
+    std::size_t mid = list.size();
+    list.insert(list.end(), fresh.begin(), fresh.end());
+    std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(mid), list.end(),
+                       bySerial<Entry, Entry>);
+}
+}  // namespace
 
 void Engine::forgetLive(Component& c) {
     c.inLiveList_ = false;
-    auto it = std::lower_bound(live_.begin(), live_.end(), c.serial(),
-                               [](const LiveEntry& e, std::uint64_t s) { return e.serial < s; });
-    if (it != live_.end() && it->component == &c) {
-        it->component = nullptr;
+    ++detail::liveSetVersion;
+    if (nullOut(live_, c)) {
+        liveHoles_ = true;
+        nullOut(updaters_, c);
+        nullOut(lateUpdaters_, c);
+        nullOut(fixedUpdaters_, c);
         return;
     }
     std::erase(newLive_, &c);
 }
 
 void Engine::mergeNewLive() {
-    std::erase_if(live_, [](const LiveEntry& e) { return !e.component; });
-    if (newLive_.empty()) return;
+    if (newLive_.empty() && !liveHoles_) return;
+    liveHoles_ = false;
+    std::vector<LiveEntry> all, update, late, fixed;
     std::sort(newLive_.begin(), newLive_.end(),
               [](Component* a, Component* b) { return a->serial() < b->serial(); });
-    std::size_t mid = live_.size();
-    for (Component* c : newLive_) live_.push_back({c->serial(), c});
+    for (Component* c : newLive_) {
+        LiveEntry e{c->serial(), c};
+        all.push_back(e);
+        const detail::ComponentHooks& hooks = detail::hooksOf(*c);
+        if (hooks.update) update.push_back(e);
+        if (hooks.lateUpdate) late.push_back(e);
+        if (hooks.fixedUpdate) fixed.push_back(e);
+    }
     newLive_.clear();
-    std::inplace_merge(live_.begin(), live_.begin() + static_cast<std::ptrdiff_t>(mid), live_.end(),
-                       [](const LiveEntry& a, const LiveEntry& b) { return a.serial < b.serial; });
+    mergeSorted(live_, all);
+    mergeSorted(updaters_, update);
+    mergeSorted(lateUpdaters_, late);
+    mergeSorted(fixedUpdaters_, fixed);
 }
 
+// A component whose class leaves the hook as the base's (which does nothing) is not in the list.
 template <class Fn>
-void Engine::dispatch(Fn&& fn) {
+void Engine::dispatch(std::vector<LiveEntry>& list, Fn&& fn) {
     mergeNewLive();
-    std::size_t n = live_.size();
+    std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = live_[i].component;
+        Component* c = list[i].component;
         if (c && c->started_ && c->enabled_ && !c->pendingDestroy() && c->owner_->activeInHierarchy()) fn(*c);
     }
 }

@@ -124,8 +124,9 @@ private:
     void forgetLive(Component& c);
     void startFlush();
     void mergeNewLive();
+    struct LiveEntry;
     template <class Fn>
-    void dispatch(Fn&& fn);
+    void dispatch(std::vector<LiveEntry>& list, Fn&& fn);
     void requestDestroy(Object& target);
     void markPending(GameObject& object);
     void markPending(Component& component);
@@ -172,6 +173,9 @@ private:
         Component* component;
     };
     std::vector<LiveEntry> live_;
+    // The same, only the components whose class overrides that hook: the frame's dispatch lists.
+    std::vector<LiveEntry> updaters_, lateUpdaters_, fixedUpdaters_;
+    bool liveHoles_ = false;  // some entry was nulled since the last merge
     std::vector<Component*> newLive_;
     std::vector<ObjectId> startQueue_;
     std::vector<ObjectId> destroyQueue_;

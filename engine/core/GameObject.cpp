@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/Scene.hpp"
 
 namespace eng {
@@ -117,6 +118,8 @@ void GameObject::setSiblingIndex(int index) {
     if (from < 0) return;
     index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (index == from) return;
+    ++detail::layoutVersion;
+    ++detail::hierarchyVersion;
     auto self = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));
@@ -183,6 +186,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 
 void GameObject::adopt(std::unique_ptr<GameObject> child, int index) {
     GameObject& ref = *child;
+    ++detail::hierarchyVersion;
     child->parent_ = this;
     child->setScene(scene_);
     if (index < 0 || index > childCount())
@@ -195,6 +199,8 @@ void GameObject::adopt(std::unique_ptr<GameObject> child, int index) {
 
 std::unique_ptr<GameObject> GameObject::detach() {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    ++detail::layoutVersion;
+    ++detail::hierarchyVersion;
     int i = indexIn(list, this);
     auto self = std::move(list[static_cast<std::size_t>(i)]);
     list.erase(list.begin() + i);
@@ -229,6 +235,7 @@ void GameObject::collectActiveChanges(std::vector<GameObject*>& changed) {
     bool now = activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
     if (now == activeInHierarchy_) return;  // then nothing below changes either
     activeInHierarchy_ = now;
+    ++detail::liveSetVersion;
     changed.push_back(this);
     for (auto& c : children_) c->collectActiveChanges(changed);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/ComponentCast.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Transform.hpp"
 
@@ -36,7 +37,10 @@ public:
     GameObject& addChild(std::string name, bool rect = false) { return create(std::move(name), this, rect); }
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name) {
+        name_ = std::move(name);
+        ++detail::hierarchyVersion;
+    }
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     /// Empty or blank tags never match.
@@ -77,7 +81,9 @@ public:
     // ---- components ----
     Transform& transform() const { return *transform_; }
     /// The RectTransform, or null for a plain transform.
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+    RectTransform* rectTransform() const {
+        return transform_->isRect() ? static_cast<RectTransform*>(transform_) : nullptr;
+    }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     /// Adds a component; on an active live object it wakes at once.
@@ -104,14 +110,14 @@ public:
     template <class T>
     T* get() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = componentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getAll() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = componentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     /// The first T on this object or, nearest first, its ancestors.
@@ -174,7 +180,7 @@ private:
         if (!includeInactive && !activeInHierarchy_ && !isTemplate()) return;
         if (self)
             for (auto& c : components_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = componentCast<T>(c.get())) out.push_back(t);
         for (auto& ch : children_) ch->collect<T>(out, includeInactive, true);
     }
 

@@ -75,6 +75,8 @@ void keepAcrossLoads(GameObject& root) {
     if (it == roots.end()) return;
     auto owned = std::move(*it);
     roots.erase(it);
+    ++detail::layoutVersion;
+    ++detail::hierarchyVersion;
     root.setScene(&e.persistentScene());
     e.persistentScene().roots_.push_back(std::move(owned));
 }
@@ -82,18 +84,30 @@ void keepAcrossLoads(GameObject& root) {
 std::vector<Component*> liveComponents(bool includeInactive) {
     std::vector<Component*> out;
     Engine& e = Engine::current();
+    auto bySerial = [](Component* a, Component* b) { return a->serial() < b->serial(); };
     if (!includeInactive) {
-        for (auto& entry : e.live_)
-            if (entry.component && entry.component->gameObject().activeInHierarchy()) out.push_back(entry.component);
+        // The live list is kept in creation order; only the components woken since its last merge
+        // need sorting, and they are few.
+        std::vector<Component*> fresh;
         for (Component* c : e.newLive_)
-            if (c->gameObject().activeInHierarchy()) out.push_back(c);
+            if (c->gameObject().activeInHierarchy()) fresh.push_back(c);
+        std::sort(fresh.begin(), fresh.end(), bySerial);
+        out.reserve(e.live_.size() + fresh.size());
+        auto next = fresh.begin();
+        for (auto& entry : e.live_) {
+            Component* c = entry.component;
+            if (!c || !c->gameObject().activeInHierarchy()) continue;
+            while (next != fresh.end() && (*next)->serial() < c->serial()) out.push_back(*next++);
+            out.push_back(c);
+        }
+        out.insert(out.end(), next, fresh.end());
     } else {
         for (Scene* s : {&e.activeScene(), &e.persistentScene()})
             for (auto& root : s->roots())
                 for (Component* c : root->selfOrDescendants<Component>(true))
                     if (c != &c->gameObject().transform()) out.push_back(c);
+        std::sort(out.begin(), out.end(), bySerial);
     }
-    std::sort(out.begin(), out.end(), [](Component* a, Component* b) { return a->serial() < b->serial(); });
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Creating, destroying and finding objects across the loaded scenes.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -31,19 +32,48 @@ void keepAcrossLoads(GameObject& root);
 /// Every component of the loaded scenes in creation order (pending destruction included).
 std::vector<Component*> liveComponents(bool includeInactive);
 
+namespace detail {
+/// Grows whenever a component joins or leaves the live set or an object enters or leaves the active
+/// hierarchy: caches of live-component queries compare it.
+inline std::uint64_t liveSetVersion = 1;
+
+/// Every T on active objects of the loaded scenes, in creation order. Kept between calls and built
+/// again only after the live set changed; a caller must not hold it across such a change.
+template <class T>
+const std::vector<T*>& liveOf() {
+    struct Cache {
+        std::uint64_t version = 0;
+        std::vector<T*> items;
+    };
+    static Cache cache;
+    if (cache.version != liveSetVersion) {
+        cache.items.clear();
+        for (Component* c : liveComponents(false))
+            if (auto* t = componentCast<T>(c)) cache.items.push_back(t);
+        cache.version = liveSetVersion;
+    }
+    return cache.items;
+}
+}  // namespace detail
+
 /// Every T on active objects of the loaded scenes, in creation order; templates never.
 template <class T>
 std::vector<T*> findAll(bool includeInactive = false) {
+    if (!includeInactive) return detail::liveOf<T>();
     std::vector<T*> out;
-    for (Component* c : liveComponents(includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    for (Component* c : liveComponents(true))
+        if (auto* t = componentCast<T>(c)) out.push_back(t);
     return out;
 }
 /// The first T in creation order, or null.
 template <class T>
 T* findFirst(bool includeInactive = false) {
-    for (Component* c : liveComponents(includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+    if (!includeInactive) {
+        const std::vector<T*>& all = detail::liveOf<T>();
+        return all.empty() ? nullptr : all.front();
+    }
+    for (Component* c : liveComponents(true))
+        if (auto* t = componentCast<T>(c)) return t;
     return nullptr;
 }
 template <class T>

@@ -2,61 +2,72 @@
 
 namespace eng {
 
-void RectTransform::setAnchorMin(Vec2 v) {
-    anchorMin_ = v;
+void RectTransform::writeSizing(Vec2& field, Vec2 value) {
+    if (field != value) ++detail::layoutVersion;
+    field = value;
     markDirty();
 }
-void RectTransform::setAnchorMax(Vec2 v) {
-    anchorMax_ = v;
-    markDirty();
+
+void RectTransform::writePlacement(Vec2 value) {
+    if (placedByLayout_ && anchoredPosition_ != value) ++detail::layoutVersion;
+    anchoredPosition_ = value;
 }
+
+void RectTransform::setAnchorMin(Vec2 v) { writeSizing(anchorMin_, v); }
+void RectTransform::setAnchorMax(Vec2 v) { writeSizing(anchorMax_, v); }
 void RectTransform::setAnchors(Vec2 min, Vec2 max) {
+    if (anchorMin_ != min || anchorMax_ != max) ++detail::layoutVersion;
     anchorMin_ = min;
     anchorMax_ = max;
     markDirty();
 }
-void RectTransform::setPivot(Vec2 v) {
-    pivot_ = v;
-    markDirty();
-}
+void RectTransform::setPivot(Vec2 v) { writeSizing(pivot_, v); }
 void RectTransform::setAnchoredPosition(Vec2 v) {
-    anchoredPosition_ = v;
+    writePlacement(v);
     markDirty();
 }
-void RectTransform::setSizeDelta(Vec2 v) {
-    sizeDelta_ = v;
-    markDirty();
-}
+void RectTransform::setSizeDelta(Vec2 v) { writeSizing(sizeDelta_, v); }
 
 void RectTransform::setOffsetMin(Vec2 v) {
     Vec2 offset = v - offsetMin();
-    sizeDelta_ -= offset;
-    anchoredPosition_ += offset.scaled(Vec2{1, 1} - pivot_);
-    markDirty();
+    writePlacement(anchoredPosition_ + offset.scaled(Vec2{1, 1} - pivot_));
+    writeSizing(sizeDelta_, sizeDelta_ - offset);
 }
 
 void RectTransform::setOffsetMax(Vec2 v) {
     Vec2 offset = v - offsetMax();
-    sizeDelta_ += offset;
-    anchoredPosition_ += offset.scaled(pivot_);
-    markDirty();
+    writePlacement(anchoredPosition_ + offset.scaled(pivot_));
+    writeSizing(sizeDelta_, sizeDelta_ + offset);
 }
 
 void RectTransform::setSizeWithCurrentAnchors(int axis, float size) {
     Vec2 span = parentSize().scaled(anchorMax_ - anchorMin_);
+    Vec2 delta = sizeDelta_;
     if (axis == 0)
-        sizeDelta_.x = size - span.x;
+        delta.x = size - span.x;
     else
-        sizeDelta_.y = size - span.y;
-    markDirty();
+        delta.y = size - span.y;
+    writeSizing(sizeDelta_, delta);
+}
+
+RectTransform* RectTransform::parentRect() const {
+    Transform* p = parent();
+    return p && p->isRect() ? static_cast<RectTransform*>(p) : nullptr;
 }
 
 Vec2 RectTransform::parentSize() const {
-    auto* p = dynamic_cast<RectTransform*>(parent());
+    RectTransform* p = parentRect();
     return p ? p->size() : Vec2{};
 }
 
-Vec2 RectTransform::size() const { return parentSize().scaled(anchorMax_ - anchorMin_) + sizeDelta_; }
+// Kept until this rect or an ancestor is next written, which marks the whole subtree stale.
+Vec2 RectTransform::size() const {
+    if (sizeStale_) {
+        size_ = parentSize().scaled(anchorMax_ - anchorMin_) + sizeDelta_;
+        sizeStale_ = false;
+    }
+    return size_;
+}
 
 Rect RectTransform::rect() const {
     Vec2 s = size();
@@ -64,7 +75,7 @@ Rect RectTransform::rect() const {
 }
 
 Vec2 RectTransform::anchorReference() const {
-    auto* p = dynamic_cast<RectTransform*>(parent());
+    RectTransform* p = parentRect();
     if (!p) return {};
     Rect pr = p->rect();
     Vec2 at = anchorMin_ + (anchorMax_ - anchorMin_).scaled(pivot_);
@@ -74,7 +85,7 @@ Vec2 RectTransform::anchorReference() const {
 Vec3 RectTransform::localPosition() const { return {anchorReference() + anchoredPosition_, localPosition_.z}; }
 
 void RectTransform::setLocalPosition(Vec3 p) {
-    anchoredPosition_ = p.xy() - anchorReference();
+    writePlacement(p.xy() - anchorReference());
     localPosition_.z = p.z;
     markDirty();
 }

@@ -11,7 +11,7 @@ namespace eng {
 /// the anchored position: writing one moves the other.
 class RectTransform : public Cloneable<RectTransform, Transform> {
 public:
-    RectTransform() = default;
+    RectTransform() { rect_ = true; }
 
     Vec2 anchorMin() const { return anchorMin_; }
     void setAnchorMin(Vec2 v);
@@ -48,7 +48,26 @@ public:
     Vec3 localPosition() const override;
     void setLocalPosition(Vec3 p) override;
 
+    /// Called by layout components that read or place this rect's anchored position: from then on
+    /// moving it tells the layout pass.
+    void markPlacedByLayout() { placedByLayout_ = true; }
+
 private:
+    /// Writes a field that sizes or places the rect for the layout pass, then marks the subtree moved.
+    void writeSizing(Vec2& field, Vec2 value);
+    /// Writes the anchored position, which only layout groups and ratio fitters read.
+    void writePlacement(Vec2 value);
+    RectTransform* parentRect() const;
+
+    friend class LayoutPass;
+    /// What the layout pass saw of this rect when it last ran; a copy starts unseen.
+    struct Seen {
+        Vec2 size;
+        std::uint64_t pass = 0;
+        Seen() = default;
+        Seen(const Seen&) {}
+        Seen& operator=(const Seen&) { return *this; }
+    };
     Vec2 parentSize() const;
     /// Where the anchors put the pivot, in the parent's space.
     Vec2 anchorReference() const;
@@ -58,6 +77,9 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_;
     Vec2 sizeDelta_{100, 100};
+    mutable Vec2 size_;
+    bool placedByLayout_ = false;
+    Seen seen_;
 };
 
 }  // namespace eng

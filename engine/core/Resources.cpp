@@ -15,6 +15,7 @@ struct TemplateEntry {
 struct Entry {
     std::function<std::shared_ptr<void>()> builder;
     std::shared_ptr<void> cached;
+    Resources::Keep keep = Resources::Keep::whileUsed;
 };
 std::map<std::string, TemplateEntry, std::less<>>& templates() {
     static std::map<std::string, TemplateEntry, std::less<>> t;
@@ -46,8 +47,9 @@ GameObject* Resources::loadTemplate(std::string_view name) {
 
 bool Resources::templateExists(std::string_view name) { return templates().contains(name); }
 
-void Resources::addRaw(std::type_index type, std::string name, std::function<std::shared_ptr<void>()> builder) {
-    typed()[type][std::move(name)] = {std::move(builder), nullptr};
+void Resources::addRaw(std::type_index type, std::string name, std::function<std::shared_ptr<void>()> builder,
+                       Keep keep) {
+    typed()[type][std::move(name)] = {std::move(builder), nullptr, keep};
 }
 
 std::shared_ptr<void> Resources::loadRaw(std::type_index type, std::string_view name, bool logMissing) {
@@ -69,7 +71,7 @@ bool Resources::existsRaw(std::type_index type, std::string_view name) {
 void Resources::releaseUnused() {
     for (auto& [type, table] : typed())
         for (auto& [name, e] : table)
-            if (e.cached && e.cached.use_count() == 1) e.cached.reset();
+            if (e.keep == Keep::whileUsed && e.cached && e.cached.use_count() == 1) e.cached.reset();
 }
 
 bool Resources::isSafeName(std::string_view name) {

@@ -22,10 +22,16 @@ public:
     static GameObject* loadTemplate(std::string_view name);
     static bool templateExists(std::string_view name);
 
+    /// How long a built resource stays cached.
+    enum class Keep {
+        whileUsed,  ///< until releaseUnused finds nobody else holding it
+        always,     ///< for the rest of the run (what costs far more to rebuild than to keep)
+    };
+
     /// Registers a builder of a T under a name.
     template <class T>
-    static void add(std::string name, std::function<std::shared_ptr<T>()> builder) {
-        addRaw(typeid(T), std::move(name), [b = std::move(builder)]() -> std::shared_ptr<void> { return b(); });
+    static void add(std::string name, std::function<std::shared_ptr<T>()> builder, Keep keep = Keep::whileUsed) {
+        addRaw(typeid(T), std::move(name), [b = std::move(builder)]() -> std::shared_ptr<void> { return b(); }, keep);
     }
     /// The T of that name (built on first use, then shared); null with an error line when unknown.
     template <class T>
@@ -49,13 +55,14 @@ public:
     static std::optional<std::string> tryLoadText(std::string_view name);
     static void addText(std::string name, std::function<std::string()> builder);
 
-    /// Drops cached resources nobody else holds (templates stay).
+    /// Drops cached resources nobody else holds (templates and resources kept always stay).
     static void releaseUnused();
     /// Whether a resource name is safe to turn into a file path.
     static bool isSafeName(std::string_view name);
 
 private:
-    static void addRaw(std::type_index type, std::string name, std::function<std::shared_ptr<void>()> builder);
+    static void addRaw(std::type_index type, std::string name, std::function<std::shared_ptr<void>()> builder,
+                       Keep keep);
     static std::shared_ptr<void> loadRaw(std::type_index type, std::string_view name, bool logMissing);
     static bool existsRaw(std::type_index type, std::string_view name);
 };

@@ -8,6 +8,7 @@ namespace eng {
 
 Transform::Transform(const Transform& other)
     : Cloneable<Transform>(other),
+      rect_(other.rect_),
       localPosition_(other.localPosition_),
       localAngle_(other.localAngle_),
       localScale_(other.localScale_) {}
@@ -43,6 +44,7 @@ void Transform::markDirty() {
     std::uint64_t version = nextVersion++;
     auto walk = [version](auto& self, Transform& t) -> void {
         t.dirty_ = true;
+        t.sizeStale_ = true;
         t.hasChanged_ = true;
         t.poseVersion_ = version;
         for (auto& child : t.gameObject().children()) self(self, child->transform());
@@ -52,7 +54,13 @@ void Transform::markDirty() {
 
 Affine2 Transform::localMatrix() const {
     Vec3 p = localPosition();
-    return Affine2::trs(p.xy(), localAngle_, localScale_);
+    if (localAngle_ != trigAngle_) {
+        trigAngle_ = localAngle_;
+        cos_ = std::cos(localAngle_ * kDegToRad);
+        sin_ = std::sin(localAngle_ * kDegToRad);
+    }
+    // As Affine2::trs builds it, from the kept cosine and sine.
+    return {cos_ * localScale_.x, sin_ * localScale_.x, -sin_ * localScale_.y, cos_ * localScale_.y, p.x, p.y};
 }
 
 const Affine2& Transform::localToWorld() const {

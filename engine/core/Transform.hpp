@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/LayoutMarks.hpp"
 #include "engine/core/Math.hpp"
 
 namespace eng {
@@ -71,13 +72,22 @@ public:
 
     /// Marks this subtree's world matrices stale (called after any write to a pose).
     void markDirty();
+    /// Whether this is a RectTransform.
+    bool isRect() const { return rect_; }
 
 protected:
+    /// Set by RectTransform.
+    bool rect_ = false;
+    /// A RectTransform's cached size is out of date (set with the world matrix's flag).
+    mutable bool sizeStale_ = true;
     Vec3 localPosition_;
     float localAngle_ = 0;
     Vec2 localScale_{1, 1};
 
 private:
+    // The local angle's cosine and sine, kept while the angle stays: a world matrix is rebuilt each
+    // time an ancestor moves, mostly with the same local angle.
+    mutable float trigAngle_ = 0, cos_ = 1, sin_ = 0;
     mutable Affine2 world_;
     mutable bool dirty_ = true;
     bool hasChanged_ = true;

@@ -11,7 +11,7 @@ CameraView Camera::view() const {
 }
 
 Camera* Camera::main() {
-    for (Camera* c : findAll<Camera>())
+    for (Camera* c : detail::liveOf<Camera>())
         if (c->enabled() && !c->pendingDestroy()) return c;
     return nullptr;
 }

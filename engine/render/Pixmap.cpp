@@ -15,6 +15,12 @@ void Pixmap::blend(int x, int y, Color c, float coverage) {
     float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
     if (sa <= 0) return;
     std::uint8_t* p = &bytes_[(std::size_t(height_ - 1 - y) * width_ + x) * 4];
+    if (sa >= 1) {
+        // Opaque paint replaces the pixel: the same bytes as the blend below, at a fraction of the cost.
+        auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        p[0] = byte(c.r), p[1] = byte(c.g), p[2] = byte(c.b), p[3] = 255;
+        return;
+    }
     // Source-over in straight alpha, so a shape painted on a clear pixmap keeps its colour at the edges.
     float da = p[3] / 255.0f;
     float oa = sa + da * (1 - sa);

@@ -34,12 +34,17 @@ std::shared_ptr<Sprite> loadPng(std::string_view name) {
 
 void SpriteRegistry::addProcedural(std::string name, int width, int height, Paint paint, Vec2 pivot,
                                    SpriteBorder border) {
-    Resources::add<Sprite>(name, [=, paint = std::move(paint)] {
-        Pixmap pixels(width, height);
-        Painter painter(pixels);
-        paint(painter, Vec2{float(width), float(height)});
-        return std::make_shared<Sprite>(name, std::move(pixels), pivot, border);
-    });
+    // Painting shades every pixel in code, which costs far more than the few megabytes that all
+    // painted sprites together weigh: they stay across scene loads rather than be painted again.
+    Resources::add<Sprite>(
+        name,
+        [=, paint = std::move(paint)] {
+            Pixmap pixels(width, height);
+            Painter painter(pixels);
+            paint(painter, Vec2{float(width), float(height)});
+            return std::make_shared<Sprite>(name, std::move(pixels), pivot, border);
+        },
+        Resources::Keep::always);
 }
 
 std::shared_ptr<Sprite> SpriteRegistry::tryLoad(std::string_view name) {

@@ -12,7 +12,7 @@ namespace eng {
 
 class SpriteRegistry {
 public:
-    /// Paints a sprite's pixels; called once, on first use.
+    /// Paints a sprite's pixels; called once, on first use (painted sprites are kept for the run).
     using Paint = std::function<void(Painter&, Vec2 size)>;
 
     /// Registers a procedural sprite of `width` x `height` pixels under `name`.

@@ -55,6 +55,7 @@ void LayoutGroup::arrange() {
     float cursor = (along(inner, axis_) - total) * along(align, axis_);
     for (std::size_t i = 0; i < children.size(); ++i) {
         RectTransform* c = children[i];
+        c->markPlacedByLayout();
         Vec2 s = sizes[i];
         float crossOffset = (along(inner, crossAxis) - along(s, crossAxis)) * along(align, crossAxis);
         Vec2 fromTopLeft = axis_ == 0 ? Vec2{cursor, crossOffset} : Vec2{crossOffset, cursor};

@@ -1,6 +1,7 @@
 #pragma once
 // Places the active children of a rect in a row or a column with padding, spacing and alignment.
 #include "engine/core/Component.hpp"
+#include "engine/core/LayoutMarks.hpp"
 #include "engine/ui/PreferredSize.hpp"
 #include "engine/ui/TextAnchor.hpp"
 
@@ -19,19 +20,22 @@ struct Padding {
 class LayoutGroup : public Component, public PreferredSize {
 public:
     Padding padding() const { return padding_; }
-    void setPadding(Padding p) { padding_ = p; }
+    void setPadding(Padding p) {
+        padding_ = p;
+        ++detail::layoutVersion;
+    }
     /// The gap between neighbouring children.
     float spacing() const { return spacing_; }
-    void setSpacing(float s) { spacing_ = s; }
+    void setSpacing(float s) { changeLayoutInput(spacing_, s); }
     /// Where the children sit when they do not fill the group.
     TextAnchor childAlignment() const { return childAlignment_; }
-    void setChildAlignment(TextAnchor a) { childAlignment_ = a; }
+    void setChildAlignment(TextAnchor a) { changeLayoutInput(childAlignment_, a); }
     /// Stretch children along x.
     bool childForceExpandWidth() const { return expandWidth_; }
-    void setChildForceExpandWidth(bool on) { expandWidth_ = on; }
+    void setChildForceExpandWidth(bool on) { changeLayoutInput(expandWidth_, on); }
     /// Stretch children along y.
     bool childForceExpandHeight() const { return expandHeight_; }
-    void setChildForceExpandHeight(bool on) { expandHeight_ = on; }
+    void setChildForceExpandHeight(bool on) { changeLayoutInput(expandHeight_, on); }
 
     /// Positions the children (the layout pass calls it).
     void arrange();

@@ -1,21 +1,26 @@
 #include "engine/ui/LayoutPass.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/LayoutMarks.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/ui/RatioFitter.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/DimensionsChangedHandler.hpp"
 #include "engine/ui/LayoutGroup.hpp"
+#include "engine/ui/RatioFitter.hpp"
 
 namespace eng {
 namespace {
-std::uint64_t keyOf(const Object& o) { return (std::uint64_t(o.id().slot) << 32) | o.id().generation; }
+// Counts runs of every pass of the process, so that what one engine's pass saw never passes for
+// what another's saw. It starts above 0, the run an unseen rect's record names.
+std::uint64_t passes = 1;
 
 template <class Fn>
 void forEachRoot(Fn&& fn) {
@@ -23,53 +28,104 @@ void forEachRoot(Fn&& fn) {
     for (Scene* scene : {&e.activeScene(), &e.persistentScene()})
         for (std::size_t i = 0; i < scene->roots().size(); ++i) fn(*scene->roots()[i]);
 }
+
+/// Where an object stands in the walk: its scene, its root's place, then its place at each level.
+std::vector<int> treePosition(const GameObject& object) {
+    std::vector<int> path;
+    for (const GameObject* o = &object; o; o = o->parent()) path.push_back(o->siblingIndex());
+    Engine& e = Engine::current();
+    const GameObject* root = &object;
+    while (root->parent()) root = root->parent();
+    path.push_back(root->scene() == &e.activeScene() ? 0 : 1);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+template <class T>
+void addHolders(std::vector<GameObject*>& out, std::unordered_set<GameObject*>& seen) {
+    for (T* c : detail::liveOf<T>())
+        if (seen.insert(&c->gameObject()).second) out.push_back(&c->gameObject());
+}
+
+template <class T>
+bool holds(const GameObject& object) {
+    for (auto& c : object.components())
+        if (componentCast<T>(c.get())) return true;
+    return false;
+}
 }  // namespace
 
+void LayoutPass::collectHolders() {
+    std::vector<GameObject*> objects;
+    std::unordered_set<GameObject*> seen;
+    addHolders<ContentSizeFitter>(objects, seen);
+    addHolders<RatioFitter>(objects, seen);
+    addHolders<LayoutGroup>(objects, seen);
+    std::vector<std::pair<std::vector<int>, GameObject*>> placed;
+    for (GameObject* o : objects) placed.emplace_back(treePosition(*o), o);
+    // Pre-order is the order of the paths; post-order the same except that a descendant's path,
+    // which extends its ancestor's, comes first.
+    std::sort(placed.begin(), placed.end());
+    arrangeOrder_.clear();
+    for (auto& [path, o] : placed)
+        if (holds<RatioFitter>(*o) || holds<LayoutGroup>(*o)) arrangeOrder_.push_back(o);
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+        auto [ia, ib] = std::mismatch(a.first.begin(), a.first.end(), b.first.begin(), b.first.end());
+        if (ia != a.first.end() && ib != b.first.end()) return *ia < *ib;
+        return ia != a.first.end();  // b is a's ancestor
+    });
+    fitOrder_.clear();
+    for (auto& [path, o] : placed)
+        if (holds<ContentSizeFitter>(*o)) fitOrder_.push_back(o);
+    holdersLive_ = detail::liveSetVersion;
+    holdersTree_ = detail::hierarchyVersion;
+}
+
 void LayoutPass::run() {
-    ++pass_;
     for (Canvas* c : findAll<Canvas>())
         if (c->enabled()) c->fitToView();
-    forEachRoot([&](GameObject& root) {
-        fitSizes(root);
-        arrange(root);
-    });
+    // With nothing it reads changed since it last ran, the pass would find every size as it left
+    // them: no fitting, no arranging, no change to report.
+    if (detail::layoutVersion == seenLayout_ && detail::liveSetVersion == seenLive_) return;
+    // Taken before the pass, so that its own writes have it run once more next frame.
+    seenLayout_ = detail::layoutVersion;
+    seenLive_ = detail::liveSetVersion;
+    ++passes;
+
+    // Fitting and arranging touch only the holder's own subtree, so the roots need not take turns:
+    // every fit, children first (a fitted group takes its size from children already fitted), then
+    // every arrangement, parents first (a group places children whose own groups then place theirs).
+    if (holdersLive_ != detail::liveSetVersion || holdersTree_ != detail::hierarchyVersion) collectHolders();
+    for (GameObject* o : fitOrder_)
+        for (std::size_t i = 0; i < o->components().size(); ++i)
+            if (auto* f = componentCast<ContentSizeFitter>(o->components()[i].get()); f && f->enabled()) f->fit();
+    for (GameObject* o : arrangeOrder_) {
+        for (std::size_t i = 0; i < o->components().size(); ++i)
+            if (auto* f = componentCast<RatioFitter>(o->components()[i].get()); f && f->enabled()) f->fit();
+        for (std::size_t i = 0; i < o->components().size(); ++i)
+            if (auto* g = componentCast<LayoutGroup>(o->components()[i].get()); g && g->enabled()) g->arrange();
+    }
     forEachRoot([&](GameObject& root) { noticeChanges(root); });
-    std::erase_if(sizes_, [&](const auto& e) { return e.second.pass != pass_; });
-}
-
-// Children first: a fitted group takes its size from children that are already fitted.
-void LayoutPass::fitSizes(GameObject& object) {
-    if (!object.activeInHierarchy()) return;
-    for (auto& child : object.children()) fitSizes(*child);
-    for (auto* f : object.getAll<ContentSizeFitter>())
-        if (f->enabled()) f->fit();
-}
-
-// Parents first: a group places children whose own groups then place theirs.
-void LayoutPass::arrange(GameObject& object) {
-    if (!object.activeInHierarchy()) return;
-    for (auto* f : object.getAll<RatioFitter>())
-        if (f->enabled()) f->fit();
-    for (auto* g : object.getAll<LayoutGroup>())
-        if (g->enabled()) g->arrange();
-    for (auto& child : object.children()) arrange(*child);
 }
 
 void LayoutPass::noticeChanges(GameObject& object) {
     if (!object.activeInHierarchy()) return;
     if (RectTransform* rt = object.rectTransform()) {
         Vec2 size = rt->size();
-        auto [it, fresh] = sizes_.try_emplace(keyOf(object), Seen{size, pass_});
-        bool changed = !fresh && (std::abs(it->second.size.x - size.x) > 1e-4f || std::abs(it->second.size.y - size.y) > 1e-4f);
-        it->second = {size, pass_};
+        RectTransform::Seen& seen = rt->seen_;
+        // Seen by the previous run: a rect first seen now only has its size taken.
+        bool changed = seen.pass == passes - 1 &&
+                       (std::abs(seen.size.x - size.x) > 1e-4f || std::abs(seen.size.y - size.y) > 1e-4f);
+        seen.size = size;
+        seen.pass = passes;
         if (changed) {
             // Handlers may deactivate or destroy things: each is checked again just before its call.
             std::vector<Ref<Component>> targets;
             for (auto& c : object.components())
-                if (dynamic_cast<DimensionsChangedHandler*>(c.get())) targets.emplace_back(c.get());
+                if (componentCast<DimensionsChangedHandler>(c.get())) targets.emplace_back(c.get());
             for (auto& t : targets)
                 if (Component* c = t.get(); c && c->isActiveAndEnabled() && !c->pendingDestroy())
-                    dynamic_cast<DimensionsChangedHandler*>(c)->onDimensionsChanged();
+                    componentCast<DimensionsChangedHandler>(c)->onDimensionsChanged();
         }
     }
     for (std::size_t i = 0; i < object.children().size(); ++i) noticeChanges(*object.children()[i]);

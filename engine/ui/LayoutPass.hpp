@@ -1,9 +1,7 @@
 #pragma once
 // The layout pass of the frame: canvases over their views, fitters, layout groups, size-change calls.
-#include <unordered_map>
-
-#include "engine/core/Math.hpp"
-#include "engine/core/Object.hpp"
+#include <cstdint>
+#include <vector>
 
 namespace eng {
 
@@ -15,16 +13,19 @@ public:
     void run();
 
 private:
-    void fitSizes(GameObject& object);
-    void arrange(GameObject& object);
+    /// Lists the objects holding fitters or groups in the order the pass visits them.
+    void collectHolders();
     void noticeChanges(GameObject& object);
 
-    struct Seen {
-        Vec2 size;
-        std::uint64_t pass;
-    };
-    std::unordered_map<std::uint64_t, Seen> sizes_;
-    std::uint64_t pass_ = 0;
+    // Objects with a content-size fitter, children before parents; objects with a ratio fitter or a
+    // layout group, parents before children. Valid while the live set and the tree keep their shape.
+    std::vector<GameObject*> fitOrder_;
+    std::vector<GameObject*> arrangeOrder_;
+    std::uint64_t holdersLive_ = 0;
+    std::uint64_t holdersTree_ = 0;
+    // What the layout inputs and the live set were when the pass last ran.
+    std::uint64_t seenLayout_ = 0;
+    std::uint64_t seenLive_ = 0;
 };
 
 }  // namespace eng

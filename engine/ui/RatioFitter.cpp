@@ -10,7 +10,9 @@ namespace eng {
 
 void RatioFitter::fit() {
     RectTransform* rt = gameObject().rectTransform();
-    if (!rt || mode_ == AspectMode::None) return;
+    if (!rt) return;
+    rt->markPlacedByLayout();
+    if (mode_ == AspectMode::None) return;
     auto near = [](float a, float b) { return std::abs(a - b) < 1e-4f; };
     Vec2 size = rt->size();
     if (mode_ == AspectMode::WidthControlsHeight) {

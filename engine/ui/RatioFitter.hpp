@@ -1,6 +1,7 @@
 #pragma once
 // Keeps its rect at a width-to-height ratio.
 #include "engine/core/Component.hpp"
+#include "engine/core/LayoutMarks.hpp"
 
 namespace eng {
 
@@ -11,10 +12,10 @@ enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInPar
 class RatioFitter : public Cloneable<RatioFitter> {
 public:
     AspectMode mode() const { return mode_; }
-    void setMode(AspectMode m) { mode_ = m; }
+    void setMode(AspectMode m) { changeLayoutInput(mode_, m); }
     /// Width divided by height.
     float aspectRatio() const { return aspectRatio_; }
-    void setAspectRatio(float r) { aspectRatio_ = r > 0 ? r : aspectRatio_; }
+    void setAspectRatio(float r) { changeLayoutInput(aspectRatio_, r > 0 ? r : aspectRatio_); }
 
     /// Applies the ratio (the layout pass calls it).
     void fit();

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentHooks.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/physics/internal/Units.hpp"
@@ -23,6 +25,15 @@ Collision2D sideOf(Collider2D& own, Collider2D& other) {
     r.rigidbody = own.attachedRigidbody();
     r.otherRigidbody = other.attachedRigidbody();
     return r;
+}
+
+// Whether a component of the collider's object overrides the stay hook (the base's does nothing).
+bool listensToStay(const Collider2D& collider, bool trigger) {
+    for (auto& c : collider.gameObject().components()) {
+        const ComponentHooks& h = hooksOf(*c);
+        if (trigger ? h.triggerStay : h.collisionStay) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -94,8 +105,13 @@ std::vector<ContactEvent> ContactRecorder::takeEvents() {
         pair.fresh = false;
     }
     std::sort(staying.begin(), staying.end(), [](const Pair* x, const Pair* y) { return x->order < y->order; });
-    for (const Pair* pair : staying)
-        out.push_back(describe(ContactEvent::Phase::Stay, pair->trigger, *pair->contacts.front(), false));
+    for (const Pair* pair : staying) {
+        b2Contact& contact = *pair->contacts.front();
+        if (!listensToStay(*colliderOf(contact.GetFixtureA()), pair->trigger) &&
+            !listensToStay(*colliderOf(contact.GetFixtureB()), pair->trigger))
+            continue;
+        out.push_back(describe(ContactEvent::Phase::Stay, pair->trigger, contact, false));
+    }
     for (auto& e : events_)
         if (e.phase == ContactEvent::Phase::Exit) out.push_back(std::move(e));
     events_.clear();

@@ -32,7 +32,8 @@ public:
     void EndContact(b2Contact* contact) override;
 
     /// The events since the last call, in dispatch order: enters, then the stays of pairs that
-    /// touched before and still do, then exits (each in the order they happened).
+    /// touched before and still do, then exits (each in the order they happened). Stays that no
+    /// component of either side's object would receive are left out.
     std::vector<ContactEvent> takeEvents();
     /// Forgets everything (the world is going).
     void clear();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentHooks.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Objects.hpp"
@@ -179,12 +180,13 @@ void PhysicsWorld::writePoses() {
 namespace {
 
 /// Calls `hook` on every component of the object, as they were when it began; components pending
-/// destruction are skipped, and nothing more is delivered once the object itself is.
-template <class Hook>
-void deliver(GameObject& owner, Hook hook) {
+/// destruction are skipped, and nothing more is delivered once the object itself is. `listens`
+/// picks the components whose class overrides the hook (the base's does nothing).
+template <class Listens, class Hook>
+void deliver(GameObject& owner, Listens listens, Hook hook) {
     std::vector<Ref<Component>> receivers;
-    receivers.reserve(owner.components().size());
-    for (auto& c : owner.components()) receivers.emplace_back(c.get());
+    for (auto& c : owner.components())
+        if (listens(detail::hooksOf(*c))) receivers.emplace_back(c.get());
     for (auto& r : receivers) {
         if (owner.pendingDestroy()) return;
         if (r.usable()) hook(*r);
@@ -198,7 +200,7 @@ void PhysicsWorld::dispatch() {
     broken.swap(broken_);
     for (auto& ref : broken) {
         if (!ref.usable()) continue;
-        deliver(ref->gameObject(), [&](Component& c) {
+        deliver(ref->gameObject(), [](const ComponentHooks&) { return true; }, [&](Component& c) {
             if (Joint2D* j = ref.get()) c.onJointBreak(*j);
         });
         destroy(ref.get());
@@ -208,7 +210,15 @@ void PhysicsWorld::dispatch() {
     for (const ContactEvent& e : recorder_.takeEvents()) {
         for (const Collision2D* record : {&e.first, &e.second}) {
             if (!record->collider.usable()) continue;
-            deliver(record->collider->gameObject(), [&](Component& c) {
+            auto listens = [&](const ComponentHooks& h) {
+                switch (e.phase) {
+                    case Phase::Enter: return e.trigger ? h.triggerEnter : h.collisionEnter;
+                    case Phase::Stay: return e.trigger ? h.triggerStay : h.collisionStay;
+                    case Phase::Exit: return e.trigger ? h.triggerExit : h.collisionExit;
+                }
+                return true;
+            };
+            deliver(record->collider->gameObject(), listens, [&](Component& c) {
                 switch (e.phase) {
                     case Phase::Enter: e.trigger ? c.onTriggerEnter(*record) : c.onCollisionEnter(*record); break;
                     case Phase::Stay: e.trigger ? c.onTriggerStay(*record) : c.onCollisionStay(*record); break;

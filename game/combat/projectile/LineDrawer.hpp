@@ -26,6 +26,21 @@ public:
 
     void start() override { reset(); }
     void lateUpdate() override { reset(); }
+
+private:
+    /// What a line was last laid from and the pose that gave, so an unchanged string is not
+    /// laid again (each write marks the line's subtree moved, for every reader of poses to redo).
+    struct Laid {
+        eng::Vec2 from, to;
+        eng::Vec2 anchoredPosition, sizeDelta;
+        float angle = 0;
+        bool valid = false;
+    };
+    void lay(eng::RectTransform& line, Laid& last, eng::Vec2 from, eng::Vec2 to);
+    /// Where `point` is in the local space of `space`.
+    static eng::Vec2 pointIn(const eng::Transform& space, const eng::Transform& point);
+
+    Laid laid1_, laid2_;
 };
 
 }  // namespace game

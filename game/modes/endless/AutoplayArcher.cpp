@@ -76,9 +76,7 @@ void AutoplayArcher::update() {
 
     StickmanArcherCharacter* player = match->player.get();
     StickmanArcherController* archer = player ? player->archer() : nullptr;
-    DragConsoleController* drag = match->playingStickman
-                                      ? match->playingStickman->getInChildren<DragConsoleController>()
-                                      : nullptr;
+    DragConsoleController* drag = dragArea(match->playingStickman.get());
     if (!PlayingSceneController::playing || !archer || !archer->alive() || !drag) {
         dragFrame_ = -1;
         return;
@@ -96,6 +94,16 @@ void AutoplayArcher::update() {
     }
     sinceShot_ += eng::Time::deltaTime();
     if (sinceShot_ >= kShotGap && archer->isShootable()) aim(*drag);
+}
+
+DragConsoleController* AutoplayArcher::dragArea(eng::GameObject* player) {
+    // The player keeps its one drag area: look it up again only for another player, or when the
+    // area left the active hierarchy (where a search would no longer find it).
+    if (dragOwner_ != player || !drag_ || !drag_->gameObject().activeInHierarchy()) {
+        dragOwner_ = player;
+        drag_ = player ? player->getInChildren<DragConsoleController>() : nullptr;
+    }
+    return drag_.get();
 }
 
 void AutoplayArcher::aim(DragConsoleController& drag) {

@@ -39,10 +39,13 @@ public:
     void update() override;
 
 private:
+    /// The drag area of that player, or null.
+    DragConsoleController* dragArea(eng::GameObject* player);
     void aim(DragConsoleController& drag);
     void matchOver();
 
     eng::Ref<DragConsoleController> drag_;
+    eng::Ref<eng::GameObject> dragOwner_;
     eng::Vec2 pull_;
     int dragFrame_ = -1;
     float sinceShot_ = 0;

@@ -72,6 +72,36 @@ TEST_F(ClipPlayerTest, PathsResolveAgainstTheCurrentHierarchy) {
     EXPECT_EQ(other.transform().localAngle(), 30);
 }
 
+TEST_F(ClipPlayerTest, PathsFollowRenamesReordersAndRemovalsFrameByFrame) {
+    auto hold = clip("Hold", 1, WrapMode::Loop);
+    hold->curve("Arm/Hand", ClipProperty::Angle, AnimationCurve::constant(30));
+    player->addClip(hold);
+    player->play("Hold");
+    GameObject& hand = make("Hand", arm);
+    step();
+    EXPECT_EQ(hand.transform().localAngle(), 30);
+
+    hand.setName("Fist");  // renamed away: left alone
+    hand.transform().setLocalAngle(5);
+    step();
+    EXPECT_EQ(hand.transform().localAngle(), 5);
+    GameObject& second = make("Hand", arm);
+    step();
+    EXPECT_EQ(second.transform().localAngle(), 30);
+    hand.setName("Hand");  // two of that name: the first in sibling order is driven
+    second.transform().setLocalAngle(5);
+    step();
+    EXPECT_EQ(hand.transform().localAngle(), 30);
+    EXPECT_EQ(second.transform().localAngle(), 5);
+    second.setAsFirstSibling();
+    step();
+    EXPECT_EQ(second.transform().localAngle(), 30);
+    destroy(second);
+    hand.transform().setLocalAngle(5);
+    step(2);
+    EXPECT_EQ(hand.transform().localAngle(), 30);
+}
+
 TEST_F(ClipPlayerTest, PlayStopsOnlyItsOwnLayer) {
     for (auto [name, layer] : {std::pair{"A", 0}, {"B", 0}, {"Top", 1}}) {
         player->addClip(clip(name, 1, WrapMode::Loop)).layer = layer;

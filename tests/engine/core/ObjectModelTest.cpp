@@ -192,6 +192,27 @@ TEST_F(ObjectModelTest, UpdatesRunInCreationOrder) {
     EXPECT_EQ(calls, (Calls{"b:update", "a:update", "b:late", "a:late"}));
 }
 
+// Classes that override different hooks, one of them only by inheritance.
+class LateOnly : public Cloneable<LateOnly> {
+public:
+    void lateUpdate() override { calls.push_back("late-only:late"); }
+};
+class InheritsHooks : public Cloneable<InheritsHooks, Recorder> {
+public:
+    using Cloneable<InheritsHooks, Recorder>::Cloneable;
+};
+
+TEST_F(ObjectModelTest, EachHookReachesEveryClassThatHasItInCreationOrder) {
+    GameObject& o = make("o");
+    addRecorder(o, "a");
+    o.add<LateOnly>();
+    o.add<InheritsHooks>("c");
+    step();
+    calls.clear();
+    step();
+    EXPECT_EQ(calls, (Calls{"a:update", "c:update", "a:late", "late-only:late", "c:late"}));
+}
+
 TEST_F(ObjectModelTest, FindingFollowsHierarchyAndActivation) {
     GameObject& root = make("Root");
     GameObject& panel = root.addChild("Panel");
@@ -220,6 +241,51 @@ TEST_F(ObjectModelTest, FindingFollowsHierarchyAndActivation) {
     EXPECT_EQ(root.find("Panel/Button"), &button);  // paths see inactive objects
     EXPECT_EQ(root.selfOrDescendants<Recorder>().size(), 1u);
     EXPECT_EQ(root.selfOrDescendants<Recorder>(true).size(), 2u);
+}
+
+// A second interface next to the component base, so that casts to it land at an offset.
+class Tagged {
+public:
+    virtual ~Tagged() = default;
+    virtual std::string label() const = 0;
+};
+class TaggedRecorder : public Cloneable<TaggedRecorder, Recorder>, public Tagged {
+public:
+    using Cloneable<TaggedRecorder, Recorder>::Cloneable;
+    std::string label() const override { return "tagged " + tag; }
+};
+
+TEST_F(ObjectModelTest, LookupsFollowAddsDestroysAndReactivationFrameByFrame) {
+    GameObject& a = make("a");
+    GameObject& b = make("b");
+    addRecorder(a, "a1");
+    EXPECT_EQ(findAll<Recorder>().size(), 1u);
+    EXPECT_EQ(findFirst<TaggedRecorder>(), nullptr);
+    auto& tagged = b.add<TaggedRecorder>("b1");
+    step();
+    // A later add shows at once, in creation order, under its own class and every base it has.
+    ASSERT_EQ(findAll<Recorder>().size(), 2u);
+    EXPECT_EQ(findAll<Recorder>()[1], &tagged);
+    EXPECT_EQ(findFirst<TaggedRecorder>(), &tagged);
+    ASSERT_EQ(findAll<Tagged>().size(), 1u);
+    EXPECT_EQ(findAll<Tagged>()[0]->label(), "tagged b1");
+    EXPECT_EQ(b.get<Tagged>(), static_cast<Tagged*>(&tagged));
+    EXPECT_EQ(a.get<Tagged>(), nullptr);  // the same lookup on another class answers for that class
+
+    b.setActive(false);
+    EXPECT_EQ(findFirst<Tagged>(), nullptr);
+    step();
+    b.setActive(true);
+    EXPECT_EQ(findFirst<Tagged>(), static_cast<Tagged*>(&tagged));
+
+    destroy(tagged);
+    EXPECT_EQ(findAll<Recorder>().size(), 2u);  // readable until the sweep
+    step();
+    EXPECT_EQ(findAll<Recorder>().size(), 1u);
+    EXPECT_EQ(findFirst<Tagged>(), nullptr);
+    auto& again = b.add<TaggedRecorder>("b2");
+    EXPECT_EQ(findAll<Recorder>().back(), &again);
+    EXPECT_EQ(countLive<Tagged>(), 1);
 }
 
 TEST_F(ObjectModelTest, SiblingOrderAndReparenting) {

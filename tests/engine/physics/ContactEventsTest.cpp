@@ -65,6 +65,23 @@ TEST_F(PhysicsContacts, RestingContactEntersOnceStaysEveryStepAndExitsOnceWhenLi
     }
 }
 
+TEST_F(PhysicsContacts, StaysReachWhicheverSideAloneListens) {
+    for (bool groundListens : {false, true}) {
+        SCOPED_TRACE(groundListens ? "ground listens" : "ball listens");
+        GameObject& ground = box("Ground", {0, -20}, {400, 20}, BodyType::Static);
+        GameObject& b = ball("Ball", {0, 0}, 10.5f, BodyType::Dynamic);
+        auto& log = (groundListens ? ground : b).add<EventLog>();
+        step(5);
+        EXPECT_EQ(log.count("enter"), 1);
+        EXPECT_EQ(log.count("stay"), 4);
+        ASSERT_FALSE(log.records.empty());
+        EXPECT_EQ(log.records.back().otherCollider->gameObject().name(), groundListens ? "Ball" : "Ground");
+        destroy(ground);
+        destroy(b);
+        step();
+    }
+}
+
 struct HandlerFindings {
     int calls = 0;
     bool posesMatched = false;

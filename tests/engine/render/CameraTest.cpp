@@ -52,4 +52,51 @@ TEST_F(CameraTest, WithoutCameraTheDefaultViewIsCentredOnTheOrigin) {
     EXPECT_EQ(eng::Camera::main(), &on);  // the first active and enabled one
 }
 
+TEST_F(CameraTest, MainCameraFollowsCamerasComingAndGoing) {
+    auto& first = make("First").add<eng::Camera>();
+    first.transform().setPosition(Vec2{100, 0});
+    EXPECT_EQ(eng::Camera::main(), &first);
+    auto& second = make("Second").add<eng::Camera>();
+    second.transform().setPosition(Vec2{-100, 0});
+    step();
+    EXPECT_EQ(eng::Camera::main(), &first);  // the first created keeps the part
+
+    first.setEnabled(false);
+    EXPECT_EQ(eng::Camera::main(), &second);
+    EXPECT_EQ(eng::Camera::mainView().center, (Vec2{-100, 0}));
+    first.setEnabled(true);
+    first.gameObject().setActive(false);
+    EXPECT_EQ(eng::Camera::main(), &second);
+    step();
+    first.gameObject().setActive(true);
+    EXPECT_EQ(eng::Camera::main(), &first);
+
+    eng::destroy(first.gameObject());
+    EXPECT_EQ(eng::Camera::main(), &second);  // asked to go: no longer main, even before the sweep
+    step();
+    EXPECT_EQ(eng::Camera::main(), &second);
+    eng::destroy(second);
+    step();
+    EXPECT_EQ(eng::Camera::main(), nullptr);
+    auto& third = make("Third").add<eng::Camera>();
+    EXPECT_EQ(eng::Camera::main(), &third);
+}
+
+TEST_F(CameraTest, ScreenCanvasMovesToTheNewMainCameraAtTheNextLayout) {
+    auto& first = make("First").add<eng::Camera>();
+    first.transform().setPosition(Vec2{100, 50});
+    eng::Canvas& ui = canvas("Canvas");
+    step(3);
+    EXPECT_EQ(ui.transform().position().xy(), (Vec2{100, 50}));
+    auto& second = make("Second").add<eng::Camera>();
+    second.transform().setPosition(Vec2{-300, 0});
+    second.setHalfHeight(720);
+    step(3);
+    EXPECT_EQ(ui.transform().position().xy(), (Vec2{100, 50}));
+    first.setEnabled(false);
+    step();
+    EXPECT_EQ(ui.transform().position().xy(), (Vec2{-300, 0}));
+    EXPECT_EQ(ui.transform().lossyScale(), (Vec2{2, 2}));  // the larger view, the same reference size
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // Rect transforms against hand-computed rectangles, and the layout pass that keeps them in step.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/RatioFitter.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/DimensionsChangedHandler.hpp"
@@ -193,5 +195,100 @@ INSTANTIATE_TEST_SUITE_P(Modes, AspectFit,
                                            AspectCase{"FitInParent", eng::AspectMode::FitInParent, {200, 100}},
                                            AspectCase{"EnvelopeParent", eng::AspectMode::EnvelopeParent, {400, 200}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// After frames in which nothing changed, one change of any input the layout reads is applied at the
+// next layout pass. The scene: a column of two placed children, a fitted label, a ratio-fitted picture.
+struct QuietScene {
+    eng::VerticalLayoutGroup* group;
+    eng::GameObject *column, *a, *b, *label, *frame, *picture;
+    eng::Text* text;
+    eng::ContentSizeFitter* fitter;
+};
+
+struct LateChangeCase {
+    const char* name;
+    std::function<void(QuietScene&)> change;
+    std::function<void(QuietScene&)> check;
+    std::function<void(QuietScene&)> before = nullptr;  // run before the quiet frames
+};
+
+class LateChange : public UiTest, public ::testing::WithParamInterface<LateChangeCase> {};
+
+Vec2 topLeft(eng::GameObject& o) { return o.rectTransform()->worldCorners()[1]; }
+
+TEST_P(LateChange, IsAppliedAtTheNextPass) {
+    eng::Canvas& c = canvas("Canvas");
+    QuietScene s{};
+    s.column = &rect("Column", c.gameObject(), {0.5f, 0.5f}, {0, 0}, {200, 300});
+    s.group = &s.column->add<eng::VerticalLayoutGroup>();
+    s.a = &rect("A", *s.column, {0.5f, 0.5f}, {0, 0}, {100, 50});
+    s.b = &rect("B", *s.column, {0.5f, 0.5f}, {0, 0}, {60, 20});
+    s.label = &rect("Label", c.gameObject(), {0.5f, 0.5f}, {0, -250}, {10, 10});
+    s.text = &s.label->add<eng::Text>();
+    s.text->setText("Hi");
+    s.fitter = &s.label->add<eng::ContentSizeFitter>();
+    s.fitter->setHorizontalFit(eng::FitMode::PreferredSize);
+    s.frame = &rect("Frame", c.gameObject(), {0.5f, 0.5f}, {400, 0}, {400, 100});
+    s.picture = &rect("Picture", *s.frame, {0.5f, 0.5f}, {0, 0}, {50, 80});
+    auto& ratio = s.picture->add<eng::RatioFitter>();
+    ratio.setAspectRatio(2);
+    ratio.setMode(eng::AspectMode::FitInParent);
+    if (GetParam().before) GetParam().before(s);
+    step(4);
+    // The column spans x -100..100, y -150..150; children stack from its top-left corner.
+    ASSERT_EQ(topLeft(*s.a), (Vec2{-100, 150}));
+    ASSERT_EQ(topLeft(*s.b), (Vec2{-100, 100}));
+    ASSERT_EQ(s.picture->rectTransform()->size(), (Vec2{200, 100}));
+    GetParam().change(s);
+    step();
+    GetParam().check(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, LateChange,
+    ::testing::Values(
+        LateChangeCase{"PlacedChildMovedByCode", [](QuietScene& s) { s.a->rectTransform()->setAnchoredPosition({30, 30}); },
+                       [](QuietScene& s) { EXPECT_EQ(topLeft(*s.a), (Vec2{-100, 150})); }},
+        LateChangeCase{"PlacedChildMovedInTheWorld", [](QuietScene& s) { s.b->transform().setPosition(Vec2{500, 500}); },
+                       [](QuietScene& s) { EXPECT_EQ(topLeft(*s.b), (Vec2{-100, 100})); }},
+        LateChangeCase{"ChildResized", [](QuietScene& s) { s.a->rectTransform()->setSizeDelta({100, 80}); },
+                       [](QuietScene& s) { EXPECT_EQ(topLeft(*s.b), (Vec2{-100, 70})); }},
+        LateChangeCase{"SiblingsReordered", [](QuietScene& s) { s.b->setAsFirstSibling(); },
+                       [](QuietScene& s) {
+                           EXPECT_EQ(topLeft(*s.b), (Vec2{-100, 150}));
+                           EXPECT_EQ(topLeft(*s.a), (Vec2{-100, 130}));
+                       }},
+        LateChangeCase{"ChildHidden", [](QuietScene& s) { s.a->setActive(false); },
+                       [](QuietScene& s) { EXPECT_EQ(topLeft(*s.b), (Vec2{-100, 150})); }},
+        LateChangeCase{"ChildMovedAway", [](QuietScene& s) { s.a->setParent(nullptr); },
+                       [](QuietScene& s) { EXPECT_EQ(topLeft(*s.b), (Vec2{-100, 150})); }},
+        LateChangeCase{"ChildAdded",
+                       [](QuietScene& s) {
+                           eng::GameObject::create("C", s.column, true).rectTransform()->setSizeDelta({100, 30});
+                       },
+                       [](QuietScene& s) { EXPECT_EQ(topLeft(*s.column->child("C")), (Vec2{-100, 80})); }},
+        LateChangeCase{"SpacingChanged", [](QuietScene& s) { s.group->setSpacing(10); },
+                       [](QuietScene& s) { EXPECT_EQ(topLeft(*s.b), (Vec2{-100, 90})); }},
+        LateChangeCase{"GroupSwitchedOffThenChildMoved",
+                       [](QuietScene& s) {
+                           s.group->setEnabled(false);
+                           s.a->rectTransform()->setAnchoredPosition({30, 30});
+                       },
+                       [](QuietScene& s) { EXPECT_EQ(s.a->rectTransform()->anchoredPosition(), (Vec2{30, 30})); }},
+        LateChangeCase{"TextEdited", [](QuietScene& s) { s.text->setText("Hi, and a good deal more"); },
+                       [](QuietScene& s) { EXPECT_GT(s.label->rectTransform()->size().x, 200); }},
+        LateChangeCase{"FitterSwitchedOn", [](QuietScene& s) { s.fitter->setEnabled(true); },
+                       [](QuietScene& s) { EXPECT_GT(s.label->rectTransform()->size().x, 200); },
+                       [](QuietScene& s) {
+                           s.fitter->setEnabled(false);
+                           s.text->setText("Hi, and a good deal more");
+                       }},
+        LateChangeCase{"FontEnlarged", [](QuietScene& s) { s.text->setFontSize(96); },
+                       [](QuietScene& s) { EXPECT_GT(s.label->rectTransform()->size().x, 80); }},
+        LateChangeCase{"FitterSwitchedToBothAxes", [](QuietScene& s) { s.fitter->setVerticalFit(eng::FitMode::PreferredSize); },
+                       [](QuietScene& s) { EXPECT_GT(s.label->rectTransform()->size().y, 20); }},
+        LateChangeCase{"RatioParentResized", [](QuietScene& s) { s.frame->rectTransform()->setSizeDelta({400, 300}); },
+                       [](QuietScene& s) { EXPECT_EQ(s.picture->rectTransform()->size(), (Vec2{400, 200})); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -159,6 +159,38 @@ TEST_F(Duel, AReleaseShootsAfterTheShotDelayAndReloads) {
     EXPECT_TRUE(archer.anim()->isPlaying("Idle")) << "idle follows the shot";
 }
 
+TEST_F(Duel, TheStringRunsFromEachTipToTheNockAsTheBowIsDrawnLetGoAndDisturbed) {
+    StickmanArcherController& archer = *player_->archer();
+    Transform& nock = bone(*player_, "Nock").transform();
+    struct Half {
+        const char* line;
+        const char* tip;
+    };
+    auto expectStrung = [&](const char* when) {
+        for (Half h : {Half{"String1", "Tip1"}, Half{"String2", "Tip2"}}) {
+            auto& line = *bone(*player_, h.line).rectTransform();
+            Vec2 start = line.transformPoint({0, 0}), end = line.transformPoint({line.rect().width, 0});
+            Vec2 tip = bone(*player_, h.tip).transform().position().xy();
+            EXPECT_LT((start - tip).length(), 0.05f) << when << ": " << h.line << " leaves its tip";
+            EXPECT_LT((end - nock.position().xy()).length(), 0.05f) << when << ": " << h.line << " misses the nock";
+        }
+    };
+    const Vec2 slack = nock.localPosition().xy();
+    expectStrung("standing");
+    archer.bowling(1, 0.6f);
+    step(30);
+    EXPECT_GT((nock.localPosition().xy() - slack).length(), 10) << "a full draw pulls the nock back";
+    expectStrung("drawn");
+    archer.idle();
+    step(30);
+    expectStrung("let go");
+    // Whatever else moves a half of the string, the next frame lays it again.
+    bone(*player_, "String1").rectTransform()->setLocalPosition({40, 40, 0});
+    bone(*player_, "String2").rectTransform()->setLocalAngle(75);
+    step();
+    expectStrung("disturbed");
+}
+
 TEST_F(Duel, TheCorpseGoesTwelveSecondsAfterDeathUnlessImmortal) {
     Ref<GameObject> corpse(enemy_->archer()->gameObject());
     enemy_->health->addHealth(-1000);
