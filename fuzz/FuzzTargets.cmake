@@ -20,7 +20,7 @@ set(FUZZ_PARSER_SOURCES
   game/meta/catalogue/RecordField.cpp game/meta/catalogue/ShopArmorList.cpp
   game/combat/body/JointUtility.cpp
   # what they reach: the object model, resources, the store, hinges
-  engine/core/App.cpp engine/core/Component.cpp engine/core/Engine.cpp engine/core/GameObject.cpp
+  engine/core/App.cpp engine/core/Component.cpp engine/core/ComponentHooks.cpp engine/core/Engine.cpp engine/core/GameObject.cpp
   engine/core/Handlers.cpp engine/core/LocalClock.cpp engine/core/Log.cpp engine/core/Object.cpp
   engine/core/Random.cpp engine/core/RectTransform.cpp engine/core/Resources.cpp engine/core/Scene.cpp
   engine/core/Scenes.cpp engine/core/Transform.cpp

@@ -5,6 +5,7 @@
 
 namespace eng::detail {
 namespace {
+#if defined(__GNUC__) && !defined(__clang__)
 // g++ turns a member function pointer bound to an object into the address of the function the
 // virtual call would reach, and the constant &Component::hook into the base's own function: the two
 // differ exactly when the object's class overrides the hook. (Only the constant form converts so.)
@@ -25,6 +26,11 @@ ComponentHooks inspect(Component& c) {
     return h;
 }
 #pragma GCC diagnostic pop
+#else
+// Other compilers (clang builds the fuzz targets) have no portable way to ask this: every hook is
+// called, which costs time and changes nothing else.
+ComponentHooks inspect(Component&) { return {}; }
+#endif
 }  // namespace
 
 const ComponentHooks& hooksOf(const Component& c) {
