@@ -40,12 +40,7 @@ target_include_directories(bowstring_fuzz_parsers PUBLIC ${CMAKE_SOURCE_DIR})
 # UB stops the run like a crash, so the fuzzer keeps the input that caused it.
 target_compile_options(bowstring_fuzz_parsers PUBLIC
   -fsanitize=fuzzer-no-link,${FUZZ_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-target_link_libraries(bowstring_fuzz_parsers
-  PUBLIC fmt::fmt nlohmann_json::nlohmann_json
-  PRIVATE PkgConfig::SDL2 box2d::box2d SQLite::SQLite3 CURL::libcurl PkgConfig::NETTLE)
-target_compile_definitions(bowstring_fuzz_parsers PUBLIC
-  BOWSTRING_FONT_DIR="/usr/share/fonts/truetype/dejavu"
-  BOWSTRING_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets")
+bowstring_engine_dependencies(bowstring_fuzz_parsers)
 
 file(GLOB FUZZ_TARGET_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*_fuzz.cpp)
 set(FUZZ_TARGETS)
