@@ -54,6 +54,14 @@ void Painter::shade(Rect bounds, Color c, Sdf&& sdf) {
 }
 
 void Painter::fillRoundedRect(Rect r, float radius, Color c) {
+    auto whole = [](float v) { return std::floor(v) == v; };
+    if (radius <= 0 && whole(r.x) && whole(r.y) && whole(r.width) && whole(r.height)) {
+        // Sharp edges on pixel borders leave every pixel fully in or out: no smoothing to work out.
+        int x0 = int(r.x), x1 = int(r.x + r.width), y0 = std::max(0, int(r.y));
+        int y1 = std::min(target_.height(), int(r.y + r.height));
+        for (int y = y0; y < y1; ++y) target_.blendRow(x0, x1, y, c, 1);
+        return;
+    }
     shade(grow(r, 1), c, [&](Vec2 p) { return roundedBoxDistance(p, r, radius); });
 }
 
