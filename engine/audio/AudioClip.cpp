@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -22,17 +23,32 @@ float fileSeconds(const std::string& path) {
     int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
     return frameBytes > 0 && spec.freq > 0 ? static_cast<float>(bytes) / static_cast<float>(frameBytes * spec.freq) : 0;
 }
+
+std::shared_future<AudioClip::Pcm> madeAlready(AudioClip::Pcm samples) {
+    std::promise<AudioClip::Pcm> made;
+    made.set_value(std::move(samples));
+    return made.get_future().share();
+}
 }  // namespace
 
-AudioClip::AudioClip(std::string name, Pcm samples)
-    : name_(std::move(name)), samples_(std::move(samples)),
-      seconds_(static_cast<float>(samples_.size()) / kSampleRate) {}
+AudioClip::AudioClip(std::string name, Pcm samples) : name_(std::move(name)), samples_(madeAlready(std::move(samples))) {}
+
+AudioClip::AudioClip(std::string name, std::function<Pcm()> synth)
+    : name_(std::move(name)), samples_(std::async(std::launch::async, std::move(synth)).share()) {}
 
 AudioClip::AudioClip(std::string name, std::string path, float seconds)
-    : name_(std::move(name)), path_(std::move(path)), seconds_(seconds) {}
+    : name_(std::move(name)), samples_(madeAlready({})), path_(std::move(path)), seconds_(seconds) {}
+
+bool AudioClip::ready() const { return samples_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+float AudioClip::seconds() const {
+    return path_.empty() ? static_cast<float>(samples().size()) / kSampleRate : seconds_;
+}
 
 void AudioClip::addSynth(std::string name, std::function<Pcm()> synth) {
-    Resources::add<AudioClip>(name, [name, synth = std::move(synth)] { return std::make_shared<AudioClip>(name, synth()); });
+    // Music loops take milliseconds each to synthesise: they are made while the scene that first
+    // names them goes on loading, rather than hold it up.
+    Resources::add<AudioClip>(name, [name, synth] { return std::make_shared<AudioClip>(name, synth); });
 }
 
 std::shared_ptr<const AudioClip> AudioClip::named(std::string_view name) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.hpp"
 
@@ -67,14 +68,26 @@ Mix_Chunk* MixerAudioBackend::chunkFor(const std::shared_ptr<const AudioClip>& c
 }
 
 void MixerAudioBackend::play(int channel, const std::shared_ptr<const AudioClip>& clip, bool loop, int volume) {
-    Mix_Chunk* chunk = clip ? chunkFor(clip) : nullptr;
-    if (!chunk) return;
+    if (!clip) return;
     Mix_Volume(channel, volume);
-    playing_[static_cast<std::size_t>(channel)] = Mix_PlayChannel(channel, chunk, loop ? -1 : 0) >= 0;
+    auto at = static_cast<std::size_t>(channel);
+    waiting_[at] = {};
+    if (clip->ready()) return start(channel, clip, loop);
+    // The frame never waits for a clip still being synthesised: the channel falls silent and
+    // plays the clip from its start at the first poll that finds it made.
+    Mix_HaltChannel(channel);
+    waiting_[at] = {clip, loop};
+    playing_[at] = true;
+}
+
+void MixerAudioBackend::start(int channel, const std::shared_ptr<const AudioClip>& clip, bool loop) {
+    Mix_Chunk* chunk = chunkFor(clip);
+    playing_[static_cast<std::size_t>(channel)] = chunk && Mix_PlayChannel(channel, chunk, loop ? -1 : 0) >= 0;
 }
 
 int MixerAudioBackend::playFree(const std::shared_ptr<const AudioClip>& clip, int volume) {
-    Mix_Chunk* chunk = clip ? chunkFor(clip) : nullptr;
+    // A one-shot heard late would be out of place: one not synthesised yet is skipped.
+    Mix_Chunk* chunk = clip && clip->ready() ? chunkFor(clip) : nullptr;
     if (!chunk) return -1;
     // Locked so that not one sample mixes at the channel's previous volume.
     SDL_LockAudio();
@@ -90,6 +103,7 @@ void MixerAudioBackend::setVolume(int channel, int volume) { Mix_Volume(channel,
 
 void MixerAudioBackend::stop(int channel) {
     Mix_HaltChannel(channel);
+    waiting_[static_cast<std::size_t>(channel)] = {};
     playing_[static_cast<std::size_t>(channel)] = false;
 }
 
@@ -98,7 +112,14 @@ bool MixerAudioBackend::playing(int channel) const { return playing_[static_cast
 void MixerAudioBackend::setMaster(bool on) { Mix_MasterVolume(on ? MIX_MAX_VOLUME : 0); }
 
 void MixerAudioBackend::poll(float) {
-    for (int c = 0; c < AudioChannels::kTotal; ++c) playing_[static_cast<std::size_t>(c)] = Mix_Playing(c) != 0;
+    for (int c = 0; c < AudioChannels::kTotal; ++c) {
+        Waiting& waiting = waiting_[static_cast<std::size_t>(c)];
+        if (waiting.clip && waiting.clip->ready()) {
+            Waiting made = std::exchange(waiting, {});
+            start(c, made.clip, made.loop);
+        }
+        playing_[static_cast<std::size_t>(c)] = waiting.clip || Mix_Playing(c) != 0;
+    }
 }
 
 }  // namespace eng

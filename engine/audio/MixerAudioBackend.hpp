@@ -42,8 +42,17 @@ private:
     /// The chunk of a clip, made on first use; null when it cannot be decoded.
     Mix_Chunk* chunkFor(const std::shared_ptr<const AudioClip>& clip);
 
+    /// A channel's clip that was still being synthesised when it was asked to play.
+    struct Waiting {
+        std::shared_ptr<const AudioClip> clip;  ///< null: the channel waits for nothing
+        bool loop = false;                      ///< repeats forever once it starts
+    };
+    /// Starts a clip on a channel now.
+    void start(int channel, const std::shared_ptr<const AudioClip>& clip, bool loop);
+
     std::map<const AudioClip*, Converted> chunks_;
     std::array<bool, AudioChannels::kTotal> playing_{};
+    std::array<Waiting, AudioChannels::kTotal> waiting_{};
 };
 
 }  // namespace eng

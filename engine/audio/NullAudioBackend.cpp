@@ -34,8 +34,10 @@ void NullAudioBackend::poll(float realDt) {
     for (Channel& c : channels_) {
         if (!c.playing) continue;
         c.seconds += realDt;
+        // Only a clip that ends needs its length: a loop still being synthesised is not waited for.
+        if (c.loop) continue;
         float length = c.clip->seconds() > 0 ? c.clip->seconds() : kUnmeasuredSeconds;
-        if (!c.loop && c.seconds >= length) c.playing = false;
+        if (c.seconds >= length) c.playing = false;
     }
 }
 

@@ -29,14 +29,39 @@ void Painter::shade(Rect bounds, Color c, Sdf&& sdf) {
     int x0 = std::max(0, int(std::floor(bounds.x))), y0 = std::max(0, int(std::floor(bounds.y)));
     int x1 = std::min(target_.width(), int(std::ceil(bounds.x + bounds.width)));
     int y1 = std::min(target_.height(), int(std::ceil(bounds.y + bounds.height)));
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            float coverage = std::clamp(0.5f - sdf(Vec2{x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
-            if (coverage > 0) target_.blend(x, y, c, coverage);
+    // Every shape's distance changes by at most one per pixel moved, so one sample at a tile's
+    // centre tells whether the whole tile is covered or untouched: only tiles across an edge are
+    // shaded pixel by pixel. `reach` is more than any pixel centre's distance from the tile's.
+    constexpr int tile = 8;
+    constexpr float reach = tile * 0.7072f;
+    for (int ty = y0; ty < y1; ty += tile) {
+        const int ey = std::min(ty + tile, y1);
+        for (int tx = x0; tx < x1; tx += tile) {
+            const int ex = std::min(tx + tile, x1);
+            const float d = sdf(Vec2{(tx + ex) * 0.5f, (ty + ey) * 0.5f});
+            if (d >= 0.5f + reach) continue;
+            if (d <= -0.5f - reach) {
+                for (int y = ty; y < ey; ++y) target_.blendRow(tx, ex, y, c, 1);
+                continue;
+            }
+            for (int y = ty; y < ey; ++y)
+                for (int x = tx; x < ex; ++x) {
+                    float coverage = std::clamp(0.5f - sdf(Vec2{x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
+                    if (coverage > 0) target_.blend(x, y, c, coverage);
+                }
         }
+    }
 }
 
 void Painter::fillRoundedRect(Rect r, float radius, Color c) {
+    auto whole = [](float v) { return std::floor(v) == v; };
+    if (radius <= 0 && whole(r.x) && whole(r.y) && whole(r.width) && whole(r.height)) {
+        // Sharp edges on pixel borders leave every pixel fully in or out: no smoothing to work out.
+        int x0 = int(r.x), x1 = int(r.x + r.width), y0 = std::max(0, int(r.y));
+        int y1 = std::min(target_.height(), int(r.y + r.height));
+        for (int y = y0; y < y1; ++y) target_.blendRow(x0, x1, y, c, 1);
+        return;
+    }
     shade(grow(r, 1), c, [&](Vec2 p) { return roundedBoxDistance(p, r, radius); });
 }
 
@@ -85,11 +110,13 @@ void Painter::polygon(std::span<const Vec2> points, Color c) {
 void Painter::gradient(Rect r, Color from, Color to, bool horizontal) {
     int x0 = std::max(0, int(r.x)), y0 = std::max(0, int(r.y));
     int x1 = std::min(target_.width(), int(r.x + r.width)), y1 = std::min(target_.height(), int(r.y + r.height));
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            float t = horizontal ? (x + 0.5f - r.x) / r.width : (y + 0.5f - r.y) / r.height;
-            target_.blend(x, y, Color::lerp(from, to, std::clamp(t, 0.0f, 1.0f)), 1);
-        }
+    auto at = [&](float t) { return Color::lerp(from, to, std::clamp(t, 0.0f, 1.0f)); };
+    if (horizontal) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) target_.blend(x, y, at((x + 0.5f - r.x) / r.width), 1);
+        return;
+    }
+    for (int y = y0; y < y1; ++y) target_.blendRow(x0, x1, y, at((y + 0.5f - r.y) / r.height), 1);
 }
 
 }  // namespace eng

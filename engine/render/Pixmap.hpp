@@ -31,6 +31,8 @@ public:
     Color at(int x, int y) const;
     /// Blends `c` over the pixel at (x, y) with the coverage 0..1 (y up from the bottom).
     void blend(int x, int y, Color c, float coverage);
+    /// The same blend over the pixels x0 to x1 - 1 of row y (y up from the bottom).
+    void blendRow(int x0, int x1, int y, Color c, float coverage);
 
 private:
     int width_ = 0, height_ = 0;
