@@ -24,6 +24,11 @@ namespace {
 
 using Built = std::variant<b2PolygonShape, b2CircleShape>;
 
+/// Closing speed (units/s) below which contacts do not bounce. It must stay above the speed that
+/// gravity (981 units/s^2) adds in one 1/60 s step, or a body resting on the ground bounces a
+/// little on every step and never falls asleep.
+constexpr float kRestitutionThreshold = 25;
+
 bool sameMatrix(const Affine2& x, const Affine2& y) {
     constexpr float eps = 1e-4f;
     auto near = [](float p, float q) { return std::abs(p - q) <= eps * std::max(1.0f, std::abs(p)); };
@@ -224,7 +229,7 @@ void Collider2D::rebuildShapes() {
             def.density = 1;
             def.friction = mat.friction;
             def.restitution = mat.bounciness;
-            def.restitutionThreshold = detail::lengthToB2(1);
+            def.restitutionThreshold = detail::lengthToB2(kRestitutionThreshold);
             def.isSensor = trigger_;
             def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
             fixtures_.push_back(host->CreateFixture(&def));

@@ -3,6 +3,8 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -128,6 +130,11 @@ void Rigidbody2D::setUseAutoMass(bool on) {
     applyMass();
 }
 
+void Rigidbody2D::setMinInertia(float inertia) {
+    settings_.minInertia = std::max(inertia, 0.0f);
+    applyMass();
+}
+
 void Rigidbody2D::setLinearDrag(float drag) {
     settings_.linearDrag = drag;
     if (body_) body_->SetLinearDamping(drag);
@@ -195,11 +202,16 @@ void Rigidbody2D::applyMass() {
     // mass then goes on top, scaling the inertia so that the shape's mass distribution stays.
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
     body_->ResetMassData();
-    if (settings_.useAutoMass) return;
+    if (settings_.useAutoMass && settings_.minInertia == 0) return;
     b2MassData data;
     body_->GetMassData(&data);
-    data.I = data.mass > 0 ? data.I * settings_.mass / data.mass : 0;
-    data.mass = settings_.mass;
+    if (!settings_.useAutoMass) {
+        data.I = data.mass > 0 ? data.I * settings_.mass / data.mass : 0;
+        data.mass = settings_.mass;
+    }
+    // Box2D's inertia is about the body's origin; the least one is about the centre of mass.
+    float offCentre = data.mass * b2Dot(data.center, data.center);
+    if (data.I > 0) data.I = std::max(data.I, detail::torqueToB2(settings_.minInertia) + offCentre);
     body_->SetMassData(&data);
 }
 

@@ -36,6 +36,7 @@ struct BodySettings {
     bool simulated = true;                              ///< off: no contacts, no queries, no motion
     bool useAutoMass = false;                           ///< mass from the colliders' areas
     float mass = 1;                                     ///< explicit mass (when not automatic)
+    float minInertia = 0;                               ///< least rotational inertia, kg unit^2 (0: the shapes')
     float linearDrag = 0;                               ///< linear damping
     float angularDrag = 0.05f;                          ///< angular damping
     float gravityScale = 1;                             ///< multiplier of the world gravity
@@ -70,6 +71,10 @@ public:
     void setMass(float mass);
     bool useAutoMass() const { return settings_.useAutoMass; }
     void setUseAutoMass(bool on);
+    /// Least rotational inertia about the centre of mass, in kg unit^2: a body whose shapes give less
+    /// (a small part between long limbs) turns as if this heavy; 0 leaves the shapes' inertia.
+    float minInertia() const { return settings_.minInertia; }
+    void setMinInertia(float inertia);
 
     float linearDrag() const { return settings_.linearDrag; }
     void setLinearDrag(float drag);

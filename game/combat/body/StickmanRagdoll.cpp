@@ -10,6 +10,8 @@
 #include "engine/core/Objects.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/physics/FixedJoint2D.hpp"
+#include "engine/physics/HingeJoint2D.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/RatioFitter.hpp"
 #include "game/combat/body/FuncHingeJoints.hpp"
@@ -24,6 +26,14 @@ namespace {
 constexpr const char* kIdleState = "Idle";
 /// Game seconds the idle pose is held before the clip player goes off.
 constexpr float kAnimationStopDelay = 0.02f;
+/// Least radius of gyration of a corpse's part, world units. The small hand node that both arms
+/// hang from would otherwise turn with almost no inertia between two long limbs: the solver cannot
+/// hold its limits, and the corpse jitters on the ground instead of coming to rest.
+constexpr float kMinGyrationRadius = 8;
+/// Friction in a corpse's joints: the torque a motor holding the joint still may use, as the torque
+/// of the bone's weight at this many world units. Without it a dangling limb swings on for many
+/// seconds like a frictionless pendulum; a few units only damp small swings, not the fall.
+constexpr float kJointFrictionArm = 2;
 }  // namespace
 
 void StickmanRagdoll::pinRects(eng::GameObject& root) {
@@ -58,6 +68,16 @@ void StickmanRagdoll::becomeRagdoll(eng::GameObject& archer, eng::Collider2D* hi
     }
 
     FuncHingeJoints::RigibodyApart(archer);
+    float weight = eng::Physics2D::gravity().length();
+    for (eng::Rigidbody2D* b : archer.descendants<eng::Rigidbody2D>())
+        b->setMinInertia(b->mass() * kMinGyrationRadius * kMinGyrationRadius);
+    for (eng::HingeJoint2D* h : archer.descendants<eng::HingeJoint2D>()) {
+        if (!h->enabled() || h->useMotor()) continue;
+        eng::Rigidbody2D* b = h->attachedRigidbody();
+        if (!b) continue;
+        h->setMotor({0, b->mass() * weight * kJointFrictionArm});
+        h->setUseMotor(true);
+    }
 
     if (auto* anim = archer.get<eng::Animation>()) {
         if (eng::AnimationState* idle = anim->state(kIdleState)) {

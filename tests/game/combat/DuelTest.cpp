@@ -191,6 +191,34 @@ TEST_F(Duel, TheStringRunsFromEachTipToTheNockAsTheBowIsDrawnLetGoAndDisturbed) 
     expectStrung("disturbed");
 }
 
+TEST_F(Duel, AKilledFightersRagdollComesToRestAndSleepsOnTheGround) {
+    // Each side dies facing its own way; the corpse lands, stops and sleeps well before it goes.
+    for (StickmanArcherCharacter* fighter : {enemy_, player_}) {
+        SCOPED_TRACE(fighter == player_ ? "facing right" : "facing left");
+        GameObject& corpse = fighter->archer()->gameObject();
+        fighter->health->addHealth(-1000);
+        ASSERT_FALSE(fighter->archer()->alive());
+        std::vector<Rigidbody2D*> bones;
+        for (Rigidbody2D* b : corpse.descendants<Rigidbody2D>())
+            if (b->hasBody() && b->bodyType() == BodyType::Dynamic) bones.push_back(b);
+        ASSERT_EQ(bones.size(), 14u);
+        auto asleep = [&] {
+            for (Rigidbody2D* b : bones)
+                if (b->isAwake()) return false;
+            return true;
+        };
+        step(30);
+        EXPECT_FALSE(asleep()) << "still falling";
+        ASSERT_TRUE(stepUntil(asleep, 7 * 60)) << "asleep within seven and a half seconds of the blow";
+        for (Rigidbody2D* b : bones) {
+            EXPECT_LT(b->transform().position().y, kGround + 120) << b->gameObject().name() << " lies down";
+            EXPECT_GT(b->transform().position().y, kGround - 5) << b->gameObject().name() << " on the ground";
+        }
+        step(60);
+        EXPECT_TRUE(asleep()) << "nothing wakes a corpse at rest";
+    }
+}
+
 TEST_F(Duel, TheCorpseGoesTwelveSecondsAfterDeathUnlessImmortal) {
     Ref<GameObject> corpse(enemy_->archer()->gameObject());
     enemy_->health->addHealth(-1000);
