@@ -106,6 +106,47 @@ TEST_F(LayoutTest, SizeChangeCallbackFiresOnChangeThroughStretchingParentNotAtCr
     EXPECT_EQ(onStretched.calls, 1);
 }
 
+// The pass keeps the list of rects it watches between runs: handlers that appear, wake or move
+// after the list was taken must be watched from then on.
+TEST_F(LayoutTest, SizeChangeCallbacksReachHandlersAddedWokenOrMovedLater) {
+    eng::Canvas& c = canvas("Canvas");
+    eng::GameObject& wide = rect("Wide", c.gameObject(), {0.5f, 0.5f}, {0, 0}, {300, 200});
+    eng::GameObject& narrow = rect("Narrow", c.gameObject(), {0.5f, 0.5f}, {0, 0}, {100, 200});
+    auto stretchedIn = [&](const char* name, eng::GameObject& parent) -> eng::GameObject& {
+        eng::GameObject& o = make(name, &parent, true);
+        o.rectTransform()->setAnchors({0, 0}, {1, 1});
+        o.rectTransform()->setSizeDelta({0, 0});
+        return o;
+    };
+    eng::GameObject& late = stretchedIn("Late", wide);
+    eng::GameObject& sleeper = stretchedIn("Sleeper", wide);
+    auto& onSleeper = sleeper.add<CountsResizes>();
+    eng::GameObject& mover = stretchedIn("Mover", wide);
+    auto& onMover = mover.add<CountsResizes>();
+    step(2);
+
+    auto& onLate = late.add<CountsResizes>();
+    sleeper.setActive(false);
+    step();
+    wide.rectTransform()->setSizeDelta({320, 200});
+    step();
+    EXPECT_EQ(onLate.calls, 1);
+    EXPECT_EQ(onSleeper.calls, 0);  // asleep through the change
+    EXPECT_EQ(onMover.calls, 1);
+
+    sleeper.setActive(true);
+    step();
+    EXPECT_EQ(onSleeper.calls, 0);  // waking is no change of size
+    mover.setParent(&narrow, false);
+    step();
+    EXPECT_EQ(onMover.calls, 2);
+    wide.rectTransform()->setSizeDelta({340, 200});
+    step();
+    EXPECT_EQ(onSleeper.calls, 1);
+    EXPECT_EQ(onLate.calls, 2);
+    EXPECT_EQ(onMover.calls, 2);
+}
+
 TEST_F(LayoutTest, VerticalGroupPlacesChildrenWithPaddingSpacingAndAlignment) {
     eng::Canvas& c = canvas("Canvas");
     eng::GameObject& list = rect("List", c.gameObject(), {0.5f, 0.5f}, {0, 0}, {200, 300});
