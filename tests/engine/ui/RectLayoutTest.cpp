@@ -80,6 +80,30 @@ TEST_F(LayoutTest, RootCanvasCoversTheCameraViewOneUnitPerWorldUnit) {
     EXPECT_FLOAT_EQ(c.scaleFactor(), 1.5f);
 }
 
+// A rect's place is kept between reads: each write it depends on must show in the next read.
+TEST_F(LayoutTest, PlaceFollowsParentSizeParentPivotAndOwnAnchorsAfterBeingRead) {
+    eng::GameObject& root = make("Root", nullptr, true);
+    root.rectTransform()->setSizeDelta({400, 200});
+    eng::GameObject& parent = make("Parent", &root, true);
+    parent.rectTransform()->setSizeDelta({200, 100});
+    eng::GameObject& child = make("Child", &parent, true);
+    auto* rt = child.rectTransform();
+    rt->setAnchors({1, 1}, {1, 1});
+    rt->setSizeDelta({0, 0});
+    EXPECT_EQ(rt->position().xy(), (Vec2{100, 50}));
+    parent.rectTransform()->setSizeDelta({300, 100});
+    EXPECT_EQ(rt->position().xy(), (Vec2{150, 50}));
+    parent.rectTransform()->setPivot({0, 0});
+    EXPECT_EQ(rt->position().xy(), (Vec2{300, 100}));
+    rt->setAnchors({0, 0}, {0, 0});
+    EXPECT_EQ(rt->position().xy(), (Vec2{0, 0}));
+    parent.rectTransform()->setAnchors({0, 0}, {1, 1});  // now stretched over the root: 700 x 300
+    rt->setAnchors({1, 1}, {1, 1});
+    EXPECT_EQ(rt->position().xy(), (Vec2{500, 200}));
+    root.rectTransform()->setSizeDelta({500, 200});
+    EXPECT_EQ(rt->position().xy(), (Vec2{550, 200}));
+}
+
 class CountsResizes : public eng::Cloneable<CountsResizes>, public eng::DimensionsChangedHandler {
 public:
     int calls = 0;
