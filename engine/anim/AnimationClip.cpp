@@ -16,7 +16,13 @@ AnimationClip::AnimationClip(std::string name, float length, WrapMode wrap)
     : name_(std::move(name)), length_(length > 0 ? length : 0), wrap_(wrap) {}
 
 AnimationClip& AnimationClip::curve(std::string path, ClipProperty property, AnimationCurve c) {
-    curves_.push_back({std::move(path), property, std::move(c)});
+    // Kept in the order a blend groups them in, so that sampling one clip sorts nothing.
+    auto at = std::upper_bound(curves_.begin(), curves_.end(), std::pair<const std::string&, ClipProperty>(path, property),
+                               [](const auto& key, const ClipCurve& k) {
+                                   int order = key.first.compare(k.path);
+                                   return order != 0 ? order < 0 : key.second < k.property;
+                               });
+    curves_.insert(at, {std::move(path), property, std::move(c)});
     return *this;
 }
 

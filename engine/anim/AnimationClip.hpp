@@ -58,6 +58,7 @@ public:
     /// Adds an event; events are kept in time order.
     AnimationClip& event(float time, std::string handler, std::any argument = {});
 
+    /// The curves by path, then property; curves of one channel in the order they were added.
     const std::vector<ClipCurve>& curves() const { return curves_; }
     const std::vector<ClipSpriteTrack>& spriteTracks() const { return spriteTracks_; }
     const std::vector<ClipEvent>& events() const { return events_; }

@@ -10,7 +10,7 @@ namespace eng {
 
 void AnimationSystem::collectPlayers() {
     players_.clear();
-    for (Component* c : liveComponents(false)) {
+    for (Component* c : detail::liveList()) {
         if (componentCast<Animation>(c)) players_.push_back({c, Kind::Clips});
         else if (componentCast<Animator>(c)) players_.push_back({c, Kind::Animator});
         else if (componentCast<Skeleton>(c)) players_.push_back({c, Kind::Skeleton});

@@ -1,6 +1,7 @@
 #include "engine/anim/PoseBlender.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/anim/AnimationClip.hpp"
@@ -23,25 +24,61 @@ struct SpritePick {
     const std::string* sprite;
 };
 bool byChannel(const Sample& a, const Sample& b) {
-    int c = a.path->compare(*b.path);
+    int c = a.path == b.path ? 0 : a.path->compare(*b.path);
     return c != 0 ? c < 0 : a.property < b.property;
 }
 }  // namespace
 
+struct PoseBlender::Scratch {
+    struct Part {
+        const AnimationClip* clip;
+        float time;
+        int layer;
+        float weight;
+    };
+    std::vector<Part> parts;
+    std::vector<const Part*> order;
+    std::vector<Sample> samples;
+    std::vector<SpritePick> sprites;
+};
+
+namespace {
+// One storage per blender alive at once: a write that wakes an object may run another blend.
+std::vector<std::unique_ptr<PoseBlender::Scratch>> pool;
+std::size_t borrowed = 0;
+
+PoseBlender::Scratch& borrow() {
+    if (borrowed == pool.size()) pool.push_back(std::make_unique<PoseBlender::Scratch>());
+    PoseBlender::Scratch& s = *pool[borrowed++];
+    s.parts.clear();
+    return s;
+}
+}  // namespace
+
+PoseBlender::PoseBlender() : scratch_(borrow()) {}
+PoseBlender::~PoseBlender() { --borrowed; }
+
+bool PoseBlender::empty() const { return scratch_.parts.empty(); }
+
 void PoseBlender::add(const AnimationClip& clip, float clipTime, int layer, float weight) {
-    parts_.push_back({&clip, clipTime, layer, weight});
+    scratch_.parts.push_back({&clip, clipTime, layer, weight});
 }
 
 void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
-    std::vector<const Part*> order;
-    order.reserve(parts_.size());
-    for (const Part& p : parts_) order.push_back(&p);
-    std::stable_sort(order.begin(), order.end(), [](const Part* a, const Part* b) { return a->layer > b->layer; });
+    using Part = Scratch::Part;
+    std::vector<const Part*>& order = scratch_.order;
+    order.clear();
+    for (const Part& p : scratch_.parts) order.push_back(&p);
+    auto byLayer = [](const Part* a, const Part* b) { return a->layer > b->layer; };
+    if (!std::is_sorted(order.begin(), order.end(), byLayer)) std::stable_sort(order.begin(), order.end(), byLayer);
 
     // Every sample in playing order (highest layer first), then grouped by channel keeping that
-    // order: sums within a channel run in the same order as they are taken.
-    std::vector<Sample> samples;
-    std::vector<SpritePick> sprites;
+    // order: sums within a channel run in the same order as they are taken. A lone clip's curves
+    // mostly come in channel order already, and a sorted list needs no stable sort's buffer.
+    std::vector<Sample>& samples = scratch_.samples;
+    std::vector<SpritePick>& sprites = scratch_.sprites;
+    samples.clear();
+    sprites.clear();
     for (const Part* p : order) {
         for (const ClipCurve& c : p->clip->curves())
             samples.push_back({&c.path, c.property, p->layer, p->weight, c.curve.evaluate(p->time)});
@@ -49,7 +86,8 @@ void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
             for (const ClipSpriteTrack& t : p->clip->spriteTracks())
                 sprites.push_back({&t.path, &AnimationClip::spriteAt(t, p->time)});
     }
-    std::stable_sort(samples.begin(), samples.end(), byChannel);
+    if (!std::is_sorted(samples.begin(), samples.end(), byChannel))
+        std::stable_sort(samples.begin(), samples.end(), byChannel);
 
     // Paths repeat across channels of one object: each is looked up once.
     const std::string* lastPath = nullptr;
@@ -93,8 +131,8 @@ void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
         i = end;
     }
     // The first clip in playing order that has a track for a path sets its sprite.
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](const SpritePick& a, const SpritePick& b) { return *a.path < *b.path; });
+    auto byPath = [](const SpritePick& a, const SpritePick& b) { return a.path != b.path && *a.path < *b.path; };
+    if (!std::is_sorted(sprites.begin(), sprites.end(), byPath)) std::stable_sort(sprites.begin(), sprites.end(), byPath);
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         if (i > 0 && *sprites[i].path == *sprites[i - 1].path) continue;
         if (GameObject* target = resolve(*sprites[i].path)) writeClipSprite(*target, *sprites[i].sprite);

@@ -15,21 +15,24 @@ class PathTargets;
 /// first clip of the highest layer that has them.
 class PoseBlender {
 public:
+    /// Borrows working storage kept for the process: a frame's blends allocate nothing once warm.
+    PoseBlender();
+    ~PoseBlender();
+    PoseBlender(const PoseBlender&) = delete;
+    PoseBlender& operator=(const PoseBlender&) = delete;
+
     /// Adds a clip sampled at `clipTime` (already wrapped) on a layer with a weight.
     void add(const AnimationClip& clip, float clipTime, int layer, float weight);
     /// Writes every property some clip drives; missing paths are skipped. `targets`, when given,
     /// keeps the path lookups between calls for the same root.
     void apply(GameObject& root, PathTargets* targets = nullptr) const;
-    bool empty() const { return parts_.empty(); }
+    bool empty() const;
+
+    struct Scratch;
 
 private:
-    struct Part {
-        const AnimationClip* clip;
-        float time;
-        int layer;
-        float weight;
-    };
-    std::vector<Part> parts_;
+    /// This blender's storage; blenders live on the stack, so they borrow and return it in turn.
+    Scratch& scratch_;
 };
 
 }  // namespace eng

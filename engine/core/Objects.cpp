@@ -81,6 +81,18 @@ void keepAcrossLoads(GameObject& root) {
     e.persistentScene().roots_.push_back(std::move(owned));
 }
 
+namespace detail {
+const std::vector<Component*>& liveList() {
+    static std::uint64_t version = 0;
+    static std::vector<Component*> list;
+    if (version != liveSetVersion) {
+        list = liveComponents(false);
+        version = liveSetVersion;
+    }
+    return list;
+}
+}  // namespace detail
+
 std::vector<Component*> liveComponents(bool includeInactive) {
     std::vector<Component*> out;
     Engine& e = Engine::current();

@@ -37,6 +37,11 @@ namespace detail {
 /// hierarchy: caches of live-component queries compare it.
 inline std::uint64_t liveSetVersion = 1;
 
+/// What `liveComponents(false)` answers, kept until the live set changes: every per-type list built
+/// after an object spawns or dies filters this one instead of gathering the set again. A caller must
+/// not hold it across such a change.
+const std::vector<Component*>& liveList();
+
 /// Every T on active objects of the loaded scenes, in creation order. Kept between calls and built
 /// again only after the live set changed; a caller must not hold it across such a change.
 template <class T>
@@ -48,7 +53,7 @@ const std::vector<T*>& liveOf() {
     static Cache cache;
     if (cache.version != liveSetVersion) {
         cache.items.clear();
-        for (Component* c : liveComponents(false))
+        for (Component* c : liveList())
             if (auto* t = componentCast<T>(c)) cache.items.push_back(t);
         cache.version = liveSetVersion;
     }

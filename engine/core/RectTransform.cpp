@@ -74,12 +74,19 @@ Rect RectTransform::rect() const {
     return {-s.x * pivot_.x, -s.y * pivot_.y, s.x, s.y};
 }
 
+// It reads the parent's rect and this rect's anchors and pivot: any write to those marks this
+// subtree, so the point is kept until then (every world matrix rebuilt below a moved bone asks).
 Vec2 RectTransform::anchorReference() const {
-    RectTransform* p = parentRect();
-    if (!p) return {};
-    Rect pr = p->rect();
-    Vec2 at = anchorMin_ + (anchorMax_ - anchorMin_).scaled(pivot_);
-    return pr.min() + pr.size().scaled(at);
+    if (anchorStale_) {
+        anchorReference_ = {};
+        if (RectTransform* p = parentRect()) {
+            Rect pr = p->rect();
+            Vec2 at = anchorMin_ + (anchorMax_ - anchorMin_).scaled(pivot_);
+            anchorReference_ = pr.min() + pr.size().scaled(at);
+        }
+        anchorStale_ = false;
+    }
+    return anchorReference_;
 }
 
 Vec3 RectTransform::localPosition() const { return {anchorReference() + anchoredPosition_, localPosition_.z}; }

@@ -78,6 +78,7 @@ private:
     Vec2 anchoredPosition_;
     Vec2 sizeDelta_{100, 100};
     mutable Vec2 size_;
+    mutable Vec2 anchorReference_;
     bool placedByLayout_ = false;
     Seen seen_;
 };

@@ -45,6 +45,7 @@ void Transform::markDirty() {
     auto walk = [version](auto& self, Transform& t) -> void {
         t.dirty_ = true;
         t.sizeStale_ = true;
+        t.anchorStale_ = true;
         t.hasChanged_ = true;
         t.poseVersion_ = version;
         for (auto& child : t.gameObject().children()) self(self, child->transform());

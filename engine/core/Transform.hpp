@@ -80,6 +80,8 @@ protected:
     bool rect_ = false;
     /// A RectTransform's cached size is out of date (set with the world matrix's flag).
     mutable bool sizeStale_ = true;
+    /// A RectTransform's cached anchor reference point is out of date (set with the same flag).
+    mutable bool anchorStale_ = true;
     Vec3 localPosition_;
     float localAngle_ = 0;
     Vec2 localScale_{1, 1};

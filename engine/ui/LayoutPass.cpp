@@ -22,13 +22,6 @@ namespace {
 // what another's saw. It starts above 0, the run an unseen rect's record names.
 std::uint64_t passes = 1;
 
-template <class Fn>
-void forEachRoot(Fn&& fn) {
-    Engine& e = Engine::current();
-    for (Scene* scene : {&e.activeScene(), &e.persistentScene()})
-        for (std::size_t i = 0; i < scene->roots().size(); ++i) fn(*scene->roots()[i]);
-}
-
 /// Where an object stands in the walk: its scene, its root's place, then its place at each level.
 std::vector<int> treePosition(const GameObject& object) {
     std::vector<int> path;
@@ -43,8 +36,11 @@ std::vector<int> treePosition(const GameObject& object) {
 
 template <class T>
 void addHolders(std::vector<GameObject*>& out, std::unordered_set<GameObject*>& seen) {
-    for (T* c : detail::liveOf<T>())
-        if (seen.insert(&c->gameObject()).second) out.push_back(&c->gameObject());
+    for (T* c : detail::liveOf<T>()) {
+        // A handler is an interface beside the component: its object is the component's.
+        GameObject& o = dynamic_cast<Component*>(c)->gameObject();
+        if (seen.insert(&o).second) out.push_back(&o);
+    }
 }
 
 template <class T>
@@ -61,14 +57,18 @@ void LayoutPass::collectHolders() {
     addHolders<ContentSizeFitter>(objects, seen);
     addHolders<RatioFitter>(objects, seen);
     addHolders<LayoutGroup>(objects, seen);
+    addHolders<DimensionsChangedHandler>(objects, seen);
     std::vector<std::pair<std::vector<int>, GameObject*>> placed;
     for (GameObject* o : objects) placed.emplace_back(treePosition(*o), o);
     // Pre-order is the order of the paths; post-order the same except that a descendant's path,
     // which extends its ancestor's, comes first.
     std::sort(placed.begin(), placed.end());
     arrangeOrder_.clear();
-    for (auto& [path, o] : placed)
+    noticeOrder_.clear();
+    for (auto& [path, o] : placed) {
         if (holds<RatioFitter>(*o) || holds<LayoutGroup>(*o)) arrangeOrder_.push_back(o);
+        if (o->rectTransform() && holds<DimensionsChangedHandler>(*o)) noticeOrder_.push_back(o);
+    }
     std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
         auto [ia, ib] = std::mismatch(a.first.begin(), a.first.end(), b.first.begin(), b.first.end());
         if (ia != a.first.end() && ib != b.first.end()) return *ia < *ib;
@@ -82,8 +82,10 @@ void LayoutPass::collectHolders() {
 }
 
 void LayoutPass::run() {
-    for (Canvas* c : findAll<Canvas>())
-        if (c->enabled()) c->fitToView();
+    // Fitting a canvas writes only its own rect, so the live list stays as it is over the loop.
+    const std::vector<Canvas*>& canvases = detail::liveOf<Canvas>();
+    for (std::size_t i = 0; i < canvases.size(); ++i)
+        if (canvases[i]->enabled()) canvases[i]->fitToView();
     // With nothing it reads changed since it last ran, the pass would find every size as it left
     // them: no fitting, no arranging, no change to report.
     if (detail::layoutVersion == seenLayout_ && detail::liveSetVersion == seenLive_) return;
@@ -105,11 +107,32 @@ void LayoutPass::run() {
         for (std::size_t i = 0; i < o->components().size(); ++i)
             if (auto* g = componentCast<LayoutGroup>(o->components()[i].get()); g && g->enabled()) g->arrange();
     }
-    forEachRoot([&](GameObject& root) { noticeChanges(root); });
+    noticeChanges();
 }
 
-void LayoutPass::noticeChanges(GameObject& object) {
-    if (!object.activeInHierarchy()) return;
+void LayoutPass::noticeChanges() {
+    // A handler may add, wake, move or remove objects: then the list is taken again and the walk goes
+    // on over the rects this run has not seen yet, in their new order.
+    std::vector<Ref<GameObject>>& order = noticeRefs_;
+    bool stale = true;
+    while (stale) {
+        stale = false;
+        if (holdersLive_ != detail::liveSetVersion || holdersTree_ != detail::hierarchyVersion) collectHolders();
+        order.assign(noticeOrder_.begin(), noticeOrder_.end());
+        std::uint64_t live = detail::liveSetVersion, tree = detail::hierarchyVersion;
+        for (auto& ref : order) {
+            GameObject* o = ref.get();
+            if (!o || !o->activeInHierarchy() || o->rectTransform()->seen_.pass == passes) continue;
+            noticeChange(*o);
+            if (live != detail::liveSetVersion || tree != detail::hierarchyVersion) {
+                stale = true;
+                break;
+            }
+        }
+    }
+}
+
+void LayoutPass::noticeChange(GameObject& object) {
     if (RectTransform* rt = object.rectTransform()) {
         Vec2 size = rt->size();
         RectTransform::Seen& seen = rt->seen_;
@@ -128,7 +151,6 @@ void LayoutPass::noticeChanges(GameObject& object) {
                     componentCast<DimensionsChangedHandler>(c)->onDimensionsChanged();
         }
     }
-    for (std::size_t i = 0; i < object.children().size(); ++i) noticeChanges(*object.children()[i]);
 }
 
 }  // namespace eng

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Ref.hpp"
+
 namespace eng {
 
 class GameObject;
@@ -13,14 +15,21 @@ public:
     void run();
 
 private:
-    /// Lists the objects holding fitters or groups in the order the pass visits them.
+    /// Lists the objects holding fitters, groups or size-change handlers in the order the pass visits them.
     void collectHolders();
-    void noticeChanges(GameObject& object);
+    /// Calls the size-change handlers of rects whose size differs from the previous run's.
+    void noticeChanges();
+    /// Takes one rect's size and calls its handlers if it changed since the previous run.
+    void noticeChange(GameObject& object);
 
     // Objects with a content-size fitter, children before parents; objects with a ratio fitter or a
     // layout group, parents before children. Valid while the live set and the tree keep their shape.
     std::vector<GameObject*> fitOrder_;
     std::vector<GameObject*> arrangeOrder_;
+    // Objects with a size-change handler, in pre-order: only their sizes need watching.
+    std::vector<GameObject*> noticeOrder_;
+    // The notice walk's handles to the objects above, kept for their storage.
+    std::vector<Ref<GameObject>> noticeRefs_;
     std::uint64_t holdersLive_ = 0;
     std::uint64_t holdersTree_ = 0;
     // What the layout inputs and the live set were when the pass last ran.

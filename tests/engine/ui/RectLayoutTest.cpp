@@ -80,6 +80,30 @@ TEST_F(LayoutTest, RootCanvasCoversTheCameraViewOneUnitPerWorldUnit) {
     EXPECT_FLOAT_EQ(c.scaleFactor(), 1.5f);
 }
 
+// A rect's place is kept between reads: each write it depends on must show in the next read.
+TEST_F(LayoutTest, PlaceFollowsParentSizeParentPivotAndOwnAnchorsAfterBeingRead) {
+    eng::GameObject& root = make("Root", nullptr, true);
+    root.rectTransform()->setSizeDelta({400, 200});
+    eng::GameObject& parent = make("Parent", &root, true);
+    parent.rectTransform()->setSizeDelta({200, 100});
+    eng::GameObject& child = make("Child", &parent, true);
+    auto* rt = child.rectTransform();
+    rt->setAnchors({1, 1}, {1, 1});
+    rt->setSizeDelta({0, 0});
+    EXPECT_EQ(rt->position().xy(), (Vec2{100, 50}));
+    parent.rectTransform()->setSizeDelta({300, 100});
+    EXPECT_EQ(rt->position().xy(), (Vec2{150, 50}));
+    parent.rectTransform()->setPivot({0, 0});
+    EXPECT_EQ(rt->position().xy(), (Vec2{300, 100}));
+    rt->setAnchors({0, 0}, {0, 0});
+    EXPECT_EQ(rt->position().xy(), (Vec2{0, 0}));
+    parent.rectTransform()->setAnchors({0, 0}, {1, 1});  // now stretched over the root: 700 x 300
+    rt->setAnchors({1, 1}, {1, 1});
+    EXPECT_EQ(rt->position().xy(), (Vec2{500, 200}));
+    root.rectTransform()->setSizeDelta({500, 200});
+    EXPECT_EQ(rt->position().xy(), (Vec2{550, 200}));
+}
+
 class CountsResizes : public eng::Cloneable<CountsResizes>, public eng::DimensionsChangedHandler {
 public:
     int calls = 0;
@@ -104,6 +128,47 @@ TEST_F(LayoutTest, SizeChangeCallbackFiresOnChangeThroughStretchingParentNotAtCr
     EXPECT_EQ(onFixed.calls, 0);
     step(2);
     EXPECT_EQ(onStretched.calls, 1);
+}
+
+// The pass keeps the list of rects it watches between runs: handlers that appear, wake or move
+// after the list was taken must be watched from then on.
+TEST_F(LayoutTest, SizeChangeCallbacksReachHandlersAddedWokenOrMovedLater) {
+    eng::Canvas& c = canvas("Canvas");
+    eng::GameObject& wide = rect("Wide", c.gameObject(), {0.5f, 0.5f}, {0, 0}, {300, 200});
+    eng::GameObject& narrow = rect("Narrow", c.gameObject(), {0.5f, 0.5f}, {0, 0}, {100, 200});
+    auto stretchedIn = [&](const char* name, eng::GameObject& parent) -> eng::GameObject& {
+        eng::GameObject& o = make(name, &parent, true);
+        o.rectTransform()->setAnchors({0, 0}, {1, 1});
+        o.rectTransform()->setSizeDelta({0, 0});
+        return o;
+    };
+    eng::GameObject& late = stretchedIn("Late", wide);
+    eng::GameObject& sleeper = stretchedIn("Sleeper", wide);
+    auto& onSleeper = sleeper.add<CountsResizes>();
+    eng::GameObject& mover = stretchedIn("Mover", wide);
+    auto& onMover = mover.add<CountsResizes>();
+    step(2);
+
+    auto& onLate = late.add<CountsResizes>();
+    sleeper.setActive(false);
+    step();
+    wide.rectTransform()->setSizeDelta({320, 200});
+    step();
+    EXPECT_EQ(onLate.calls, 1);
+    EXPECT_EQ(onSleeper.calls, 0);  // asleep through the change
+    EXPECT_EQ(onMover.calls, 1);
+
+    sleeper.setActive(true);
+    step();
+    EXPECT_EQ(onSleeper.calls, 0);  // waking is no change of size
+    mover.setParent(&narrow, false);
+    step();
+    EXPECT_EQ(onMover.calls, 2);
+    wide.rectTransform()->setSizeDelta({340, 200});
+    step();
+    EXPECT_EQ(onSleeper.calls, 1);
+    EXPECT_EQ(onLate.calls, 2);
+    EXPECT_EQ(onMover.calls, 2);
 }
 
 TEST_F(LayoutTest, VerticalGroupPlacesChildrenWithPaddingSpacingAndAlignment) {
