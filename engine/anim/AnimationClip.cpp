@@ -15,7 +15,13 @@ constexpr int kMaxPassesPerStep = 64;
 AnimationClip::AnimationClip(std::string name, float length, WrapMode wrap)
     : name_(std::move(name)), length_(length > 0 ? length : 0), wrap_(wrap) {}
 
+std::uint64_t AnimationClip::nextIdentity() {
+    static std::uint64_t next = 1;
+    return next++;
+}
+
 AnimationClip& AnimationClip::curve(std::string path, ClipProperty property, AnimationCurve c) {
+    identity_ = nextIdentity();
     // Kept in the order a blend groups them in, so that sampling one clip sorts nothing.
     auto at = std::upper_bound(curves_.begin(), curves_.end(), std::pair<const std::string&, ClipProperty>(path, property),
                                [](const auto& key, const ClipCurve& k) {
@@ -27,6 +33,7 @@ AnimationClip& AnimationClip::curve(std::string path, ClipProperty property, Ani
 }
 
 AnimationClip& AnimationClip::sprites(std::string path, std::vector<SpriteKey> keys) {
+    identity_ = nextIdentity();
     std::stable_sort(keys.begin(), keys.end(), [](const SpriteKey& a, const SpriteKey& b) { return a.time < b.time; });
     spriteTracks_.push_back({std::move(path), std::move(keys)});
     return *this;

@@ -1,6 +1,7 @@
 #pragma once
 // A clip authored in code: curves on paths below the animated object, sprite swaps and events.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -63,6 +64,10 @@ public:
     const std::vector<ClipSpriteTrack>& spriteTracks() const { return spriteTracks_; }
     const std::vector<ClipEvent>& events() const { return events_; }
 
+    /// A number that no other clip's content, and no earlier content of this one, has had (a copy
+    /// shares it until either is edited): what a clip's paths lead to is kept under it.
+    std::uint64_t identity() const { return identity_; }
+
     /// Playback time mapped into [0, length] by the wrap mode.
     float localTime(float playbackTime) const { return wrapTime(wrap_, playbackTime, length_); }
     /// The sprite a track shows at a clip time (the first key's before it).
@@ -77,7 +82,10 @@ public:
 private:
     std::string name_;
     float length_;
+    static std::uint64_t nextIdentity();
+
     WrapMode wrap_;
+    std::uint64_t identity_ = nextIdentity();
     std::vector<ClipCurve> curves_;
     std::vector<ClipSpriteTrack> spriteTracks_;
     std::vector<ClipEvent> events_;

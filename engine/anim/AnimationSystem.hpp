@@ -22,9 +22,16 @@ private:
     };
     void collectPlayers();
 
-    // The players of the live set as it was at `version_` (rebuilt when that set changes).
+    /// The live lists of the three kinds, as their versions tell them.
+    struct Versions {
+        std::uint64_t clips = 0, animators = 0, skeletons = 0;
+        bool operator==(const Versions&) const = default;
+    };
+    static Versions current();
+
+    // The players of the live lists at `versions_` (rebuilt when one of them changes).
     std::vector<Player> players_;
-    std::uint64_t version_ = 0;
+    Versions versions_;
 };
 
 }  // namespace eng

@@ -1,12 +1,12 @@
 #pragma once
-// The objects an animated object's clips drive, found by path once and kept while the tree keeps
-// its shape and names.
+// The objects an animated object's clips drive, found by path once per clip and kept while the tree
+// keeps its shape and names.
 #include <cstdint>
-#include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace eng {
 
+class AnimationClip;
 class GameObject;
 
 class PathTargets {
@@ -15,16 +15,21 @@ public:
     // A copy belongs to another tree: it starts empty.
     PathTargets(const PathTargets&) {}
     PathTargets& operator=(const PathTargets&) {
-        found_.clear();
+        clips_.clear();
         root_ = nullptr;
         return *this;
     }
 
-    /// What `root.find(path)` answers (null included), from the cache when the tree did not change.
-    GameObject* find(GameObject& root, const std::string& path);
+    /// What `root.find(path)` answers (null included) for each of the clip's curves, then each of
+    /// its sprite tracks. The list stays valid until the next call.
+    const std::vector<GameObject*>& of(GameObject& root, const AnimationClip& clip);
 
 private:
-    std::unordered_map<std::string, GameObject*> found_;
+    struct Clip {
+        std::uint64_t identity;          ///< the clip's content, as AnimationClip::identity() tells it
+        std::vector<GameObject*> found;  ///< per curve, then per sprite track
+    };
+    std::vector<Clip> clips_;
     const GameObject* root_ = nullptr;
     std::uint64_t tree_ = 0;
 };

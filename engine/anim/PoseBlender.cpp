@@ -13,6 +13,7 @@ namespace {
 /// One curve's value from one playing clip.
 struct Sample {
     const std::string* path;
+    GameObject* target;  ///< what the path leads to, or null
     ClipProperty property;
     int layer;
     float weight;
@@ -21,11 +22,19 @@ struct Sample {
 /// One sprite track's key from one playing clip.
 struct SpritePick {
     const std::string* path;
+    GameObject* target;
     const std::string* sprite;
 };
 bool byChannel(const Sample& a, const Sample& b) {
     int c = a.path == b.path ? 0 : a.path->compare(*b.path);
     return c != 0 ? c < 0 : a.property < b.property;
+}
+/// Equal paths lead to one target, so different targets tell different paths without reading them.
+bool samePath(const std::string* p, GameObject* pt, const std::string* q, GameObject* qt) {
+    return p == q || (pt == qt && *p == *q);
+}
+bool sameChannel(const Sample& a, const Sample& b) {
+    return a.property == b.property && samePath(a.path, a.target, b.path, b.target);
 }
 }  // namespace
 
@@ -79,31 +88,30 @@ void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
     std::vector<SpritePick>& sprites = scratch_.sprites;
     samples.clear();
     sprites.clear();
+    PathTargets once;
+    PathTargets& paths = targets ? *targets : once;
     for (const Part* p : order) {
-        for (const ClipCurve& c : p->clip->curves())
-            samples.push_back({&c.path, c.property, p->layer, p->weight, c.curve.evaluate(p->time)});
-        if (p->weight > 0)
-            for (const ClipSpriteTrack& t : p->clip->spriteTracks())
-                sprites.push_back({&t.path, &AnimationClip::spriteAt(t, p->time)});
+        const std::vector<GameObject*>& found = paths.of(root, *p->clip);
+        const std::vector<ClipCurve>& curves = p->clip->curves();
+        for (std::size_t k = 0; k < curves.size(); ++k) {
+            const ClipCurve& c = curves[k];
+            samples.push_back({&c.path, found[k], c.property, p->layer, p->weight, c.curve.evaluate(p->time)});
+        }
+        if (p->weight > 0) {
+            const std::vector<ClipSpriteTrack>& tracks = p->clip->spriteTracks();
+            for (std::size_t k = 0; k < tracks.size(); ++k)
+                sprites.push_back({&tracks[k].path, found[curves.size() + k], &AnimationClip::spriteAt(tracks[k], p->time)});
+        }
     }
-    if (!std::is_sorted(samples.begin(), samples.end(), byChannel))
+    // A lone clip keeps its curves in channel order.
+    if (order.size() > 1 && !std::is_sorted(samples.begin(), samples.end(), byChannel))
         std::stable_sort(samples.begin(), samples.end(), byChannel);
 
-    // Paths repeat across channels of one object: each is looked up once.
-    const std::string* lastPath = nullptr;
-    GameObject* lastTarget = nullptr;
-    auto resolve = [&](const std::string& path) {
-        if (!lastPath || *lastPath != path) {
-            lastPath = &path;
-            lastTarget = targets ? targets->find(root, path) : root.find(path);
-        }
-        return lastTarget;
-    };
     for (std::size_t i = 0; i < samples.size();) {
         std::size_t end = i + 1;
-        while (end < samples.size() && !byChannel(samples[i], samples[end])) ++end;
+        while (end < samples.size() && sameChannel(samples[i], samples[end])) ++end;
         const Sample& first = samples[i];
-        GameObject* target = resolve(*first.path);
+        GameObject* target = first.target;
         if (target && isDiscrete(first.property)) {
             for (std::size_t k = i; k < end; ++k)
                 if (samples[k].weight > 0) {
@@ -134,8 +142,9 @@ void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
     auto byPath = [](const SpritePick& a, const SpritePick& b) { return a.path != b.path && *a.path < *b.path; };
     if (!std::is_sorted(sprites.begin(), sprites.end(), byPath)) std::stable_sort(sprites.begin(), sprites.end(), byPath);
     for (std::size_t i = 0; i < sprites.size(); ++i) {
-        if (i > 0 && *sprites[i].path == *sprites[i - 1].path) continue;
-        if (GameObject* target = resolve(*sprites[i].path)) writeClipSprite(*target, *sprites[i].sprite);
+        const SpritePick& pick = sprites[i];
+        if (i > 0 && samePath(pick.path, pick.target, sprites[i - 1].path, sprites[i - 1].target)) continue;
+        if (pick.target) writeClipSprite(*pick.target, *pick.sprite);
     }
 }
 

@@ -25,7 +25,6 @@ Component::~Component() {
     }
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
 
 std::string Component::describe() const {
     int status = 0;

@@ -28,7 +28,7 @@ public:
     /// The object this component is on (never null once added).
     GameObject& gameObject() const { return *owner_; }
     /// The object's transform.
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     /// A short description for log lines: "Type on path".
     std::string describe() const;
 
@@ -104,6 +104,8 @@ private:
     void deactivate();
     std::size_t assignClassIndex() const;
     GameObject* owner_ = nullptr;
+    /// The owner's transform, kept here: poses are read in every hot loop.
+    Transform* transform_ = nullptr;
     mutable std::size_t classIndex_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -36,6 +36,7 @@ Engine::Engine(EngineOptions options) : options_(options) {
     }
     currentEngine = this;
     ++detail::liveSetVersion;
+    detail::noticeLiveReset();
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     active_ = std::make_unique<Scene>("", -1);
     Input::reset();
@@ -56,6 +57,7 @@ Engine::~Engine() {
     persistent_.reset();
     currentEngine = nullptr;
     ++detail::liveSetVersion;
+    detail::noticeLiveReset();
 }
 
 Engine& Engine::current() { return *currentEngine; }
@@ -171,6 +173,7 @@ void Engine::becameLive(Component& c) {
     c.inLiveList_ = true;
     newLive_.push_back(&c);
     ++detail::liveSetVersion;
+    detail::noticeLiveChange(c);
 }
 
 namespace {
@@ -201,6 +204,7 @@ void mergeSorted(std::vector<Entry>& list, const std::vector<Entry>& fresh) {
 void Engine::forgetLive(Component& c) {
     c.inLiveList_ = false;
     ++detail::liveSetVersion;
+    detail::noticeLiveChange(c);
     if (nullOut(live_, c)) {
         liveHoles_ = true;
         nullOut(updaters_, c);

@@ -13,6 +13,7 @@ namespace eng {
 GameObject::GameObject(std::string name, bool rect) : name_(std::move(name)) {
     std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
     t->owner_ = this;
+    t->transform_ = t.get();
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
@@ -29,6 +30,7 @@ GameObject::GameObject(const GameObject& source)
         if (c.get() == source.transform_) transform_ = static_cast<Transform*>(copy.get());
         components_.push_back(std::move(copy));
     }
+    for (auto& c : components_) c->transform_ = transform_;
 }
 
 GameObject::~GameObject() {
@@ -167,12 +169,10 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
     } else {
         setScene(scene);
         scene->roots_.push_back(std::move(self));
+        transform_->markResized();
         refreshActive();
     }
-    if (keepWorld)
-        transform_->setWorldMatrix(world);
-    else
-        transform_->markDirty();
+    if (keepWorld) transform_->setWorldMatrix(world);
     std::vector<Component*> moved = selfOrDescendants<Component>(true);
     for (Component* c : moved) c->onParentChanged();
 }
@@ -180,6 +180,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorld) {
 void GameObject::attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     c->owner_ = this;
+    c->transform_ = transform_;
     components_.push_back(std::move(c));
     if (activeInHierarchy_ && !Engine::current().building()) ref.activate();
 }
@@ -193,7 +194,7 @@ void GameObject::adopt(std::unique_ptr<GameObject> child, int index) {
         children_.push_back(std::move(child));
     else
         children_.insert(children_.begin() + index, std::move(child));
-    ref.transform_->markDirty();
+    ref.transform_->markResized();
     ref.refreshActive();
 }
 
@@ -236,6 +237,7 @@ void GameObject::collectActiveChanges(std::vector<GameObject*>& changed) {
     if (now == activeInHierarchy_) return;  // then nothing below changes either
     activeInHierarchy_ = now;
     ++detail::liveSetVersion;
+    for (auto& c : components_) detail::noticeLiveChange(*c);
     changed.push_back(this);
     for (auto& c : children_) c->collectActiveChanges(changed);
 }

@@ -7,16 +7,6 @@
 namespace eng {
 namespace detail {
 namespace {
-struct Entry {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-// Slot 0 is never used so that a default id means none. The table is never destroyed: objects
-// kept in other statics (cached templates) release their slots during exit, in any order.
-std::vector<Entry>& entries() {
-    static auto* e = new std::vector<Entry>(1);
-    return *e;
-}
 std::vector<std::uint32_t>& freeSlots() {
     static auto* f = new std::vector<std::uint32_t>;
     return *f;
@@ -24,13 +14,6 @@ std::vector<std::uint32_t>& freeSlots() {
 std::size_t live = 0;
 CloneRemap* current = nullptr;
 }  // namespace
-
-Object* ObjectTable::find(ObjectId id) {
-    auto& e = entries();
-    if (id.slot == 0 || id.slot >= e.size()) return nullptr;
-    const Entry& entry = e[id.slot];
-    return entry.generation == id.generation ? entry.object : nullptr;
-}
 
 ObjectId ObjectTable::reserve() {
     auto& e = entries();

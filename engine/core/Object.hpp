@@ -1,6 +1,7 @@
 #pragma once
 // The base of everything a weak handle can point at: game objects and components.
 #include <cstdint>
+#include <vector>
 
 namespace eng {
 
@@ -44,8 +45,13 @@ namespace detail {
 /// The table behind every handle: slot -> live object of the matching generation.
 class ObjectTable {
 public:
-    /// The object with this id, or null once it is gone.
-    static Object* find(ObjectId id);
+    /// The object with this id, or null once it is gone (inline: every handle read asks).
+    static Object* find(ObjectId id) {
+        const std::vector<Entry>& e = entries();
+        if (id.slot == 0 || id.slot >= e.size()) return nullptr;
+        const Entry& entry = e[id.slot];
+        return entry.generation == id.generation ? entry.object : nullptr;
+    }
     /// A fresh id with no object yet (the copies of a clone in progress claim theirs).
     static ObjectId reserve();
     /// Number of live objects (leak checks in tests).
@@ -53,6 +59,16 @@ public:
 
 private:
     friend class eng::Object;
+    struct Entry {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    // Slot 0 is never used so that a default id means none. The table is never destroyed: objects
+    // kept in other statics (cached templates) release their slots during exit, in any order.
+    static std::vector<Entry>& entries() {
+        static auto* e = new std::vector<Entry>(1);
+        return *e;
+    }
     static ObjectId attach(Object* object, ObjectId reserved);
     static void release(ObjectId id);
 };

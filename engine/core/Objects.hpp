@@ -42,22 +42,55 @@ inline std::uint64_t liveSetVersion = 1;
 /// not hold it across such a change.
 const std::vector<Component*>& liveList();
 
+/// One per-type list of live components: rebuilt only after a component it holds, or could hold,
+/// joined or left the live set or had its object enter or leave the active hierarchy.
+struct LiveCache {
+    LiveCache();
+    LiveCache(const LiveCache&) = delete;
+    LiveCache& operator=(const LiveCache&) = delete;
+    virtual ~LiveCache() = default;
+    /// Whether a component belongs in the list.
+    virtual bool holds(Component& c) const = 0;
+    /// Grows with every change of the list's members.
+    std::uint64_t version = 1;
+    bool stale = true;
+};
+/// Marks the lists that `c` belongs in stale: it joined or left the live set, or its object was
+/// activated or deactivated.
+void noticeLiveChange(Component& c);
+/// Marks every list stale (an engine came or went).
+void noticeLiveReset();
+
+template <class T>
+struct LiveOf final : LiveCache {
+    bool holds(Component& c) const override { return componentCast<T>(&c) != nullptr; }
+    std::vector<T*> items;
+};
+
+/// The cache behind liveOf<T> (made on first use, never destroyed: engines may go during exit).
+template <class T>
+LiveOf<T>& liveCacheOf() {
+    static auto* cache = new LiveOf<T>();
+    return *cache;
+}
+
 /// Every T on active objects of the loaded scenes, in creation order. Kept between calls and built
-/// again only after the live set changed; a caller must not hold it across such a change.
+/// again only after a T joined or left the live set; a caller must not hold it across such a change.
 template <class T>
 const std::vector<T*>& liveOf() {
-    struct Cache {
-        std::uint64_t version = 0;
-        std::vector<T*> items;
-    };
-    static Cache cache;
-    if (cache.version != liveSetVersion) {
+    LiveOf<T>& cache = liveCacheOf<T>();
+    if (cache.stale) {
         cache.items.clear();
         for (Component* c : liveList())
             if (auto* t = componentCast<T>(c)) cache.items.push_back(t);
-        cache.version = liveSetVersion;
+        cache.stale = false;
     }
     return cache.items;
+}
+/// Grows whenever liveOf<T>() would answer differently.
+template <class T>
+std::uint64_t liveVersionOf() {
+    return liveCacheOf<T>().version;
 }
 }  // namespace detail
 

@@ -5,7 +5,7 @@ namespace eng {
 void RectTransform::writeSizing(Vec2& field, Vec2 value) {
     if (field != value) ++detail::layoutVersion;
     field = value;
-    markDirty();
+    markResized();
 }
 
 void RectTransform::writePlacement(Vec2 value) {
@@ -19,7 +19,7 @@ void RectTransform::setAnchors(Vec2 min, Vec2 max) {
     if (anchorMin_ != min || anchorMax_ != max) ++detail::layoutVersion;
     anchorMin_ = min;
     anchorMax_ = max;
-    markDirty();
+    markResized();
 }
 void RectTransform::setPivot(Vec2 v) { writeSizing(pivot_, v); }
 void RectTransform::setAnchoredPosition(Vec2 v) {
@@ -60,7 +60,8 @@ Vec2 RectTransform::parentSize() const {
     return p ? p->size() : Vec2{};
 }
 
-// Kept until this rect or an ancestor is next written, which marks the whole subtree stale.
+// Kept until the sizing of this rect or an ancestor is next written, or the rect moves to another
+// parent: both mark the whole subtree stale.
 Vec2 RectTransform::size() const {
     if (sizeStale_) {
         size_ = parentSize().scaled(anchorMax_ - anchorMin_) + sizeDelta_;
@@ -75,7 +76,8 @@ Rect RectTransform::rect() const {
 }
 
 // It reads the parent's rect and this rect's anchors and pivot: any write to those marks this
-// subtree, so the point is kept until then (every world matrix rebuilt below a moved bone asks).
+// subtree resized, so the point is kept until then (every world matrix rebuilt below a moved bone
+// asks).
 Vec2 RectTransform::anchorReference() const {
     if (anchorStale_) {
         anchorReference_ = {};

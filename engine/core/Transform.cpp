@@ -39,17 +39,20 @@ void Transform::setLocalPose(Vec3 position, float degrees, Vec2 scale) {
     setLocalPosition(position);
 }
 
-void Transform::markDirty() {
+void Transform::mark(bool resized) {
     static std::uint64_t nextVersion = 2;
     std::uint64_t version = nextVersion++;
-    auto walk = [version](auto& self, Transform& t) -> void {
+    auto walk = [version, resized](auto& self, Transform& t) -> void {
         t.dirty_ = true;
-        t.sizeStale_ = true;
-        t.anchorStale_ = true;
+        if (resized) {
+            t.sizeStale_ = true;
+            t.anchorStale_ = true;
+        }
         t.hasChanged_ = true;
         t.poseVersion_ = version;
         for (auto& child : t.gameObject().children()) self(self, child->transform());
     };
+    localVersion_ = version;
     walk(walk, *this);
 }
 
@@ -107,8 +110,8 @@ Vec2 Transform::lossyScale() const {
 void Transform::setWorldMatrix(const Affine2& m) {
     Transform* p = parent();
     Affine2 local = p ? p->worldToLocal() * m : m;
-    float sx = std::hypot(local.a, local.b);
-    float sy = std::hypot(local.c, local.d);
+    float sx = std::sqrt(local.a * local.a + local.b * local.b);
+    float sy = std::sqrt(local.c * local.c + local.d * local.d);
     bool mirrored = local.determinant() < 0;
     float degrees;
     if (mirrored) {
@@ -122,6 +125,12 @@ void Transform::setWorldMatrix(const Affine2& m) {
     float turns = std::round((localAngle_ - degrees) / 360.0f);
     localAngle_ = degrees + turns * 360.0f;
     localScale_ = {sx, sy};
+    // The matrix already holds the angle's cosine and sine: the next rebuild need not compute them.
+    if (sx != 0 && sy != 0) {
+        trigAngle_ = localAngle_;
+        cos_ = mirrored ? local.d / sy : local.a / sx;
+        sin_ = mirrored ? -local.c / sy : local.b / sx;
+    }
     setLocalPosition({local.tx, local.ty, localPosition().z});
 }
 

@@ -69,9 +69,15 @@ public:
     void clearChanged() { hasChanged_ = false; }
     /// Grows on every change of this pose or an ancestor's: modules compare it to see a move.
     std::uint64_t poseVersion() const { return poseVersion_; }
+    /// Grows on a change of this transform's own local pose or parent only, not an ancestor's.
+    std::uint64_t localVersion() const { return localVersion_; }
 
     /// Marks this subtree's world matrices stale (called after any write to a pose).
-    void markDirty();
+    void markDirty() { mark(false); }
+    /// Marks this subtree's world matrices and rect sizes stale (after a write to a rect's sizing,
+    /// or a move to another parent). Rect sizes and anchor points read no pose, so a pose write
+    /// alone keeps them.
+    void markResized() { mark(true); }
     /// Whether this is a RectTransform.
     bool isRect() const { return rect_; }
 
@@ -87,6 +93,8 @@ protected:
     Vec2 localScale_{1, 1};
 
 private:
+    void mark(bool resized);
+
     // The local angle's cosine and sine, kept while the angle stays: a world matrix is rebuilt each
     // time an ancestor moves, mostly with the same local angle.
     mutable float trigAngle_ = 0, cos_ = 1, sin_ = 0;
@@ -94,6 +102,7 @@ private:
     mutable bool dirty_ = true;
     bool hasChanged_ = true;
     std::uint64_t poseVersion_ = 1;
+    std::uint64_t localVersion_ = 1;
 };
 
 }  // namespace eng

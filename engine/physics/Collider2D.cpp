@@ -29,6 +29,19 @@ using Built = std::variant<b2PolygonShape, b2CircleShape>;
 /// little on every step and never falls asleep.
 constexpr float kRestitutionThreshold = 25;
 
+/// What a world matrix's frame leaves of it (see visualFrameInverse): the determinant, the dot
+/// product of the columns and the length of the +y column. Rotation leaves them unchanged.
+Vec3 scaleOf(const Affine2& m) {
+    return {m.determinant(), m.a * m.c + m.b * m.d, std::sqrt(m.c * m.c + m.d * m.d)};
+}
+
+/// Nearer than `sameMatrix` tells apart: a shape check skipped for it would have found no change.
+bool sameScale(Vec3 p, Vec3 q) {
+    constexpr float eps = 1e-6f;
+    auto near = [](float x, float y) { return std::abs(x - y) <= eps * std::max(1.0f, std::abs(x)); };
+    return near(p.x, q.x) && near(p.y, q.y) && near(p.z, q.z);
+}
+
 bool sameMatrix(const Affine2& x, const Affine2& y) {
     constexpr float eps = 1e-4f;
     auto near = [](float p, float q) { return std::abs(p - q) <= eps * std::max(1.0f, std::abs(p)); };
@@ -114,6 +127,8 @@ PhysicsMaterial2D Collider2D::material() const {
 
 bool Collider2D::overlapPoint(Vec2 worldPoint) const {
     if (world_) world_->pushPoses();
+    // A body out of the simulation is not pushed with the others.
+    if (Rigidbody2D* rb = attached_.get()) rb->pushPose();
     return std::any_of(fixtures_.begin(), fixtures_.end(),
                        [&](b2Fixture* f) { return f->TestPoint(detail::toB2(worldPoint)); });
 }
@@ -202,13 +217,14 @@ Affine2 Collider2D::matrixInBody() const {
     const Affine2& own = transform().localToWorld();
     Rigidbody2D* rb = attached_.get();
     const Affine2& host = rb ? rb->transform().localToWorld() : own;
-    return detail::visualFrame(host).inverse() * own;
+    return detail::visualFrameInverse(host) * own;
 }
 
 void Collider2D::rebuildShapes() {
     b2Body* host = hostBody();
     if (!host) return;
     builtMatrix_ = matrixInBody();
+    checkedLocal_.reset();
     std::vector<Built> built;
     for (const ColliderShape& piece : pieces())
         if (auto b = build(piece, builtMatrix_)) built.push_back(*b);
@@ -244,13 +260,23 @@ void Collider2D::syncPose() {
     if (version == seenVersion_) return;
     seenVersion_ = version;
     // On its body's own object, a pose the body itself just wrote back leaves the shape as it was.
-    if (Rigidbody2D* rb = attached_.get(); rb && &rb->gameObject() == &gameObject() && rb->writtenVersion_ == version)
-        return;
+    Rigidbody2D* rb = attached_.get();
+    if (rb && &rb->gameObject() == &gameObject() && rb->writtenVersion_ == version) return;
     if (hiddenBody_) {
         const Affine2& m = transform().localToWorld();
         hiddenBody_->SetTransform(detail::toB2(m.translation()), m.visualAngle() * kDegToRad);
     }
+    // The matrix in the body's frame follows only the local poses from this object up to the body's
+    // and the body's world scale and mirror: a body carried along (an animated bone, its parent
+    // written back) leaves its colliders' shapes as they are, with no matrix to work out.
+    const Transform* top = rb ? &rb->transform() : &transform();
+    std::uint64_t local = 0;
+    for (const Transform* t = &transform(); t && t != top; t = t->parent()) local = std::max(local, t->localVersion());
+    Vec3 scale = scaleOf(top->localToWorld());
+    if (checkedLocal_ == local && sameScale(scale, checkedScale_)) return;
     if (!sameMatrix(matrixInBody(), builtMatrix_)) rebuildShapes();
+    checkedLocal_ = local;
+    checkedScale_ = scale;
 }
 
 void Collider2D::applyMaterial() {

@@ -2,6 +2,7 @@
 // The base of every collider: the shapes an object presents to contacts and queries.
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -101,6 +102,10 @@ private:
     std::vector<b2Fixture*> fixtures_;
     Affine2 builtMatrix_;
     std::uint64_t seenVersion_ = 0;
+    /// What the last full check of the shapes saw: the newest local pose change from this object up
+    /// to the body's, and the scale and mirror of the body's world matrix (none until a check).
+    std::optional<std::uint64_t> checkedLocal_;
+    Vec3 checkedScale_;
 };
 
 }  // namespace eng

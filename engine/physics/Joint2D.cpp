@@ -101,6 +101,9 @@ bool Joint2D::tryCreate() {
         log::error(fmt::format("{} connects its body to itself", describe()));
         return false;
     }
+    // Either body may be out of the simulation, where poses are pushed only when needed.
+    own->pushPose();
+    if (connected) connected->pushPose();
     Vec2 worldAnchor = transform().transformPoint(anchor_);
     if (autoConfigure_)
         connectedAnchor_ = connected ? connected->transform().inverseTransformPoint(worldAnchor) : worldAnchor;

@@ -22,6 +22,10 @@ b2BodyType box2dType(const BodySettings& s) {
     return b2_dynamicBody;
 }
 
+bool samePose(const b2Transform& x, const b2Transform& y) {
+    return x.p.x == y.p.x && x.p.y == y.p.y && x.q.c == y.q.c && x.q.s == y.q.s;
+}
+
 bool supported(BodyConstraints c) {
     return c == BodyConstraints::None || c == BodyConstraints::FreezeRotation || c == BodyConstraints::FreezeAll;
 }
@@ -70,6 +74,7 @@ void Rigidbody2D::createBody(detail::PhysicsWorld& world) {
     world_ = &world;
     body_ = world.box2d().CreateBody(&def);
     syncedVersion_ = transform().poseVersion();
+    syncedPose_ = body_->GetTransform();
     world.add(*this);
     world.reattachColliders(gameObject());
     applyMass();
@@ -234,11 +239,15 @@ void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
 }
 
 Vec2 Rigidbody2D::worldCenterOfMass() const {
-    return body_ ? detail::fromB2(body_->GetWorldCenter()) : transform().position().xy();
+    if (!body_) return transform().position().xy();
+    pushPose();
+    return detail::fromB2(body_->GetWorldCenter());
 }
 
 Vec2 Rigidbody2D::pointVelocity(Vec2 worldPoint) const {
-    return body_ ? detail::fromB2(body_->GetLinearVelocityFromWorldPoint(detail::toB2(worldPoint))) : settings_.velocity;
+    if (!body_) return settings_.velocity;
+    pushPose();
+    return detail::fromB2(body_->GetLinearVelocityFromWorldPoint(detail::toB2(worldPoint)));
 }
 
 void Rigidbody2D::addForce(Vec2 force) {
@@ -277,23 +286,29 @@ void Rigidbody2D::wakeUp() {
 
 // ---------------------------------------------------------------- sync
 
-void Rigidbody2D::pushPose() {
+void Rigidbody2D::pushPose() const {
     if (!body_ || transform().poseVersion() == syncedVersion_) return;
     syncedVersion_ = transform().poseVersion();
     const Affine2& m = transform().localToWorld();
     float angle = detail::nearestTurn(m.visualAngle() * kDegToRad, body_->GetAngle());
     body_->SetTransform(detail::toB2(m.translation()), angle);
     body_->SetAwake(true);
+    syncedPose_ = body_->GetTransform();
 }
 
 void Rigidbody2D::writePose() {
     if (!body_ || body_->GetType() == b2_staticBody || !body_->IsEnabled()) return;
-    // A sleeping body is written too when an ancestor's write just carried it off its pose.
-    if (!body_->IsAwake() && transform().poseVersion() == syncedVersion_) return;
+    // A body that did not move (asleep, or awake and still) is written only when an ancestor's
+    // write just carried it off its pose.
+    const b2Transform& xf = body_->GetTransform();
+    if (transform().poseVersion() == syncedVersion_ && samePose(xf, syncedPose_)) return;
+    syncedPose_ = xf;
     Transform& t = transform();
     const Affine2& m = t.localToWorld();
-    Affine2 shape = detail::visualFrame(m).inverse() * m;
-    Affine2 frame = Affine2::trs(detail::fromB2(body_->GetPosition()), body_->GetAngle() * kRadToDeg, {1, 1});
+    Affine2 shape = detail::visualFrameInverse(m) * m;
+    // Box2D keeps the cosine and sine of the body's angle: the frame is built from them directly.
+    Vec2 at = detail::fromB2(xf.p);
+    Affine2 frame{xf.q.c, xf.q.s, -xf.q.s, xf.q.c, at.x, at.y};
     t.setWorldMatrix(frame * shape);
     syncedVersion_ = writtenVersion_ = t.poseVersion();
 }

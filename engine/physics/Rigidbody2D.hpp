@@ -1,5 +1,7 @@
 #pragma once
 // A simulated body: the object's pose is driven by physics (dynamic) or drives it (static, kinematic).
+#include <box2d/b2_math.h>
+
 #include <cstdint>
 #include <string>
 
@@ -142,8 +144,10 @@ private:
     /// Applies type, constraints and mass to the live body.
     void applyMotion();
     void applyMass();
-    /// Moves the Box2D body to the transform when the transform changed since the last sync.
-    void pushPose();
+    /// Moves the Box2D body to the transform when the transform changed since the last sync. The
+    /// world pushes simulated bodies only; a body out of the simulation is pushed when its pose is
+    /// read (a joint made on it, its centre of mass) or it joins the simulation again.
+    void pushPose() const;
     /// Moves the transform to the Box2D body (dynamic bodies after a step).
     void writePose();
     int depth() const;
@@ -151,7 +155,9 @@ private:
     BodySettings settings_;
     b2Body* body_ = nullptr;
     detail::PhysicsWorld* world_ = nullptr;
-    std::uint64_t syncedVersion_ = 0;
+    mutable std::uint64_t syncedVersion_ = 0;
+    /// The Box2D pose at the last sync: a body that has not moved since needs no write-back.
+    mutable b2Transform syncedPose_;
     /// The pose version its last write-back left (shapes on its object need no check then).
     std::uint64_t writtenVersion_ = 0;
     int depth_ = 0;

@@ -49,7 +49,9 @@ void Canvas::fitToView() {
     RectTransform* rt = gameObject().rectTransform();
     if (!rt) return;
     CameraView v = view();
-    float factor = scaleFactor();
+    // A root canvas's own scaler, under the view just taken (what scaleFactor() works out again).
+    auto* scaler = gameObject().get<CanvasScaler>();
+    float factor = scaler ? scaler->scaleFactor(v.screenWidth, v.screenHeight) : 1.0f;
     Vec2 size{v.screenWidth / factor, v.screenHeight / factor};
     float scale = size.y > 0 ? 2 * v.halfHeight / size.y : 1;
     // Writes only on change: each write marks the subtree moved for everything that watches poses.

@@ -8,6 +8,7 @@
 
 #include "engine/core/ComponentHooks.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/physics/internal/Units.hpp"
@@ -78,6 +79,7 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
     pair.order = nextOrder_++;
     pair.trigger = trigger;
     pair.fresh = true;
+    ordered_.push_back(&pair);
     events_.push_back(describe(ContactEvent::Phase::Enter, trigger, *contact, false));
 }
 
@@ -91,34 +93,34 @@ void ContactRecorder::EndContact(b2Contact* contact) {
     std::erase(pair.contacts, contact);
     if (!pair.contacts.empty()) return;
     events_.push_back(describe(ContactEvent::Phase::Exit, pair.trigger, *contact, true));
+    std::erase(ordered_, &pair);
     pairs_.erase(it);
 }
 
-std::vector<ContactEvent> ContactRecorder::takeEvents() {
-    std::vector<ContactEvent> out;
-    out.reserve(events_.size() + pairs_.size());
+const std::vector<ContactEvent>& ContactRecorder::takeEvents() {
+    taken_.clear();
     for (auto& e : events_)
-        if (e.phase == ContactEvent::Phase::Enter) out.push_back(std::move(e));
-    std::vector<const Pair*> staying;
-    for (auto& [key, pair] : pairs_) {
-        if (!pair.fresh) staying.push_back(&pair);
-        pair.fresh = false;
-    }
-    std::sort(staying.begin(), staying.end(), [](const Pair* x, const Pair* y) { return x->order < y->order; });
-    for (const Pair* pair : staying) {
+        if (e.phase == ContactEvent::Phase::Enter) taken_.push_back(std::move(e));
+    for (Pair* pair : ordered_) {
+        bool stays = !pair->fresh;
+        pair->fresh = false;
+        if (!stays) continue;
         b2Contact& contact = *pair->contacts.front();
-        if (!listensToStay(*colliderOf(contact.GetFixtureA()), pair->trigger) &&
-            !listensToStay(*colliderOf(contact.GetFixtureB()), pair->trigger))
-            continue;
-        out.push_back(describe(ContactEvent::Phase::Stay, pair->trigger, contact, false));
+        if (pair->heardAt != liveSetVersion) {
+            pair->heard = listensToStay(*colliderOf(contact.GetFixtureA()), pair->trigger) ||
+                          listensToStay(*colliderOf(contact.GetFixtureB()), pair->trigger);
+            pair->heardAt = liveSetVersion;
+        }
+        if (pair->heard) taken_.push_back(describe(ContactEvent::Phase::Stay, pair->trigger, contact, false));
     }
     for (auto& e : events_)
-        if (e.phase == ContactEvent::Phase::Exit) out.push_back(std::move(e));
+        if (e.phase == ContactEvent::Phase::Exit) taken_.push_back(std::move(e));
     events_.clear();
-    return out;
+    return taken_;
 }
 
 void ContactRecorder::clear() {
+    ordered_.clear();
     pairs_.clear();
     events_.clear();
 }

@@ -33,8 +33,9 @@ public:
 
     /// The events since the last call, in dispatch order: enters, then the stays of pairs that
     /// touched before and still do, then exits (each in the order they happened). Stays that no
-    /// component of either side's object would receive are left out.
-    std::vector<ContactEvent> takeEvents();
+    /// component of either side's object would receive are left out. The list is kept until the
+    /// next call.
+    const std::vector<ContactEvent>& takeEvents();
     /// Forgets everything (the world is going).
     void clear();
 
@@ -44,13 +45,20 @@ private:
         bool trigger;                       ///< a trigger pair
         bool fresh;                         ///< began since the last dispatch (no stay yet)
         std::vector<b2Contact*> contacts;   ///< touching fixture contacts of the pair
+        /// Whether a component of either side takes stays, as of the live set `heardAt`: components
+        /// come and go only with a change of the live set.
+        bool heard = false;
+        std::uint64_t heardAt = 0;
     };
 
     /// Both sides' records of a touching contact; with points unless `bare`.
     static ContactEvent describe(ContactEvent::Phase phase, bool trigger, b2Contact& contact, bool bare);
 
     std::unordered_map<ColliderPair, Pair, ColliderPairHash> pairs_;
+    /// The pairs in the order they began touching (the map's nodes stay put).
+    std::vector<Pair*> ordered_;
     std::vector<ContactEvent> events_;
+    std::vector<ContactEvent> taken_;
     std::uint64_t nextOrder_ = 0;
 };
 

@@ -124,7 +124,8 @@ void PhysicsWorld::reattachColliders(GameObject& root) {
 }
 
 void PhysicsWorld::createWaitingJoints() {
-    for (std::size_t i = 0; i < joints_.size(); ++i) joints_[i]->tryCreate();
+    for (std::size_t i = 0; i < joints_.size(); ++i)
+        if (!joints_[i]->joint_) joints_[i]->tryCreate();
 }
 
 void PhysicsWorld::SayGoodbye(b2Joint* joint) {
@@ -138,8 +139,12 @@ void PhysicsWorld::SayGoodbye(b2Fixture* fixture) {
 // ---------------------------------------------------------------- the frame
 
 void PhysicsWorld::pushPoses() {
-    for (Rigidbody2D* b : bodies_) b->pushPose();
-    for (Collider2D* c : colliders_) c->syncPose();
+    // Most poses stand still between two pushes: their version is checked here, without a call.
+    // A body out of the simulation (an arrow on the string) waits until its pose is needed.
+    for (Rigidbody2D* b : bodies_)
+        if (b->transform().poseVersion() != b->syncedVersion_ && b->body_->IsEnabled()) b->pushPose();
+    for (Collider2D* c : colliders_)
+        if (c->transform().poseVersion() != c->seenVersion_) c->syncPose();
     createWaitingJoints();
 }
 

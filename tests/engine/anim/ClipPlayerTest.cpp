@@ -102,6 +102,30 @@ TEST_F(ClipPlayerTest, PathsFollowRenamesReordersAndRemovalsFrameByFrame) {
     EXPECT_EQ(hand.transform().localAngle(), 30);
 }
 
+// What a clip's paths lead to is kept per clip: a curve added to a playing clip, or another clip
+// in its place, drives its own path from the next frame.
+TEST_F(ClipPlayerTest, CurvesAddedOrClipsSwappedWhilePlayingDriveTheirOwnPaths) {
+    auto hold = clip("Hold", 1, WrapMode::Loop);
+    hold->curve("Arm", ClipProperty::Angle, AnimationCurve::constant(30));
+    player->addClip(hold);
+    player->play("Hold");
+    step();
+    EXPECT_EQ(armAngle(), 30);
+    hold->curve("", ClipProperty::PositionX, AnimationCurve::constant(12));
+    step();
+    EXPECT_EQ(rootX(), 12);
+    EXPECT_EQ(armAngle(), 30);
+
+    GameObject& hand = make("Hand", arm);
+    auto other = clip("Hold", 1, WrapMode::Loop);
+    other->curve("Arm/Hand", ClipProperty::Angle, AnimationCurve::constant(45));
+    player->addClip(other);  // same name: takes the state's place
+    arm->transform().setLocalAngle(0);
+    step();
+    EXPECT_EQ(hand.transform().localAngle(), 45);
+    EXPECT_EQ(armAngle(), 0);
+}
+
 TEST_F(ClipPlayerTest, PlayStopsOnlyItsOwnLayer) {
     for (auto [name, layer] : {std::pair{"A", 0}, {"B", 0}, {"Top", 1}}) {
         player->addClip(clip(name, 1, WrapMode::Loop)).layer = layer;

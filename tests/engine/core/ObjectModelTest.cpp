@@ -288,6 +288,32 @@ TEST_F(ObjectModelTest, LookupsFollowAddsDestroysAndReactivationFrameByFrame) {
     EXPECT_EQ(countLive<Tagged>(), 1);
 }
 
+// Per-type lookups are kept until a component of their type comes or goes; a class first asked
+// for after its components woke, or woken after lists of other types were kept, is followed too.
+class AskedLate : public Cloneable<AskedLate> {};
+
+TEST_F(ObjectModelTest, ALookupFirstAskedForLateFollowsEveryLaterChange) {
+    GameObject& a = make("a");
+    AskedLate& first = a.add<AskedLate>();
+    addRecorder(a, "r");
+    EXPECT_EQ(findAll<Recorder>().size(), 1u);
+    step();
+    EXPECT_EQ(findAll<AskedLate>(), std::vector<AskedLate*>{&first});
+
+    GameObject& b = make("b");
+    GameObject& inner = b.addChild("inner");
+    AskedLate& second = inner.add<AskedLate>();
+    EXPECT_EQ(findAll<AskedLate>(), (std::vector<AskedLate*>{&first, &second}));
+    EXPECT_EQ(findAll<Recorder>().size(), 1u);
+    b.setActive(false);  // an ancestor of its object
+    EXPECT_EQ(findAll<AskedLate>(), std::vector<AskedLate*>{&first});
+    b.setActive(true);
+    destroy(first);
+    step();
+    EXPECT_EQ(findAll<AskedLate>(), std::vector<AskedLate*>{&second});
+    EXPECT_EQ(findAll<Recorder>().size(), 1u);
+}
+
 TEST_F(ObjectModelTest, SiblingOrderAndReparenting) {
     GameObject& root = make("root");
     GameObject& a = root.addChild("a");

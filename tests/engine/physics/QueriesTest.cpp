@@ -103,6 +103,109 @@ TEST_F(PhysicsQueries, BodyMovedByCodeIsFoundThereInTheSameFrame) {
     }
 }
 
+// A collider below its body keeps its shape in the body's frame until a pose between the two, or
+// the body's own scale or mirror, changes; each case changes one (or several at once) and the
+// shape must be found where the transforms now put it.
+TEST_F(PhysicsQueries, ColliderBelowItsBodyFollowsEveryPoseBetweenThemAndTheBodysScale) {
+    struct Rig {
+        GameObject* holder;  // above the body
+        GameObject* body;
+        GameObject* middle;  // between the body and the collider
+        GameObject* shape;
+    };
+    // The collider sits 20 to the body's right, 10 x 10, so a mirror or a scale shows in its place.
+    const std::pair<const char*, std::function<Vec2(Rig&)>> cases[] = {
+        {"the middle object moves",
+         [](Rig& r) {
+             r.middle->transform().setLocalPosition({0, 40, 0});
+             return Vec2{120, 40};
+         }},
+        {"the middle object moves, then the body",
+         [](Rig& r) {
+             r.middle->transform().setLocalPosition({0, 40, 0});
+             r.body->transform().setLocalPosition({200, 0, 0});
+             return Vec2{220, 40};
+         }},
+        {"the body moves, then the collider's own object",
+         [](Rig& r) {
+             r.body->transform().setLocalPosition({200, 0, 0});
+             r.shape->transform().setLocalPosition({30, 0, 0});
+             return Vec2{250, 0};
+         }},
+        {"the holder mirrors the body",
+         [](Rig& r) {
+             r.holder->transform().setLocalScale({-1, 1});
+             return Vec2{-120, 0};
+         }},
+        {"the holder doubles the body's size",
+         [](Rig& r) {
+             r.holder->transform().setLocalScale({2, 2});
+             return Vec2{248, 0};  // inside the doubled box around 240 only
+         }},
+    };
+    for (auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        Rig r;
+        r.holder = &make("Holder");
+        r.body = &make("Body", r.holder);
+        r.body->transform().setLocalPosition({100, 0, 0});
+        r.body->add<Rigidbody2D>().setBodyType(BodyType::Static);
+        r.middle = &make("Middle", r.body);
+        r.shape = &make("Shape", r.middle);
+        auto& collider = r.shape->add<BoxCollider2D>();
+        collider.setSize({10, 10});
+        collider.setOffset({20, 0});
+        step();
+        // Carried along by its body first, as an animated bone is every frame.
+        for (float y : {10.0f, 0.0f}) {
+            r.body->transform().setLocalPosition({100, y, 0});
+            step();
+        }
+        Vec2 expected = change(r);
+        step();
+        EXPECT_NE(Physics2D::overlapPoint(expected), nullptr);
+        EXPECT_EQ(Physics2D::overlapPoint({120, 0}), nullptr);  // where it stood before
+        destroy(*r.holder);
+        step();
+    }
+}
+
+// A body out of the simulation is not kept in place with the others; whatever reads its pose first
+// finds it where its transform is.
+TEST_F(PhysicsQueries, BodyOutOfTheSimulationIsWhereItsTransformIsWhenItsPoseIsRead) {
+    const std::pair<const char*, std::function<void(GameObject&)>> reads[] = {
+        {"it joins the simulation",
+         [](GameObject& o) {
+             o.get<Rigidbody2D>()->setSimulated(true);
+             EXPECT_NE(Physics2D::overlapPoint({305, 200}), nullptr);
+         }},
+        {"its collider is asked for a point",
+         [](GameObject& o) { EXPECT_TRUE(o.get<Collider2D>()->overlapPoint({305, 200})); }},
+        {"its centre of mass is read",
+         [](GameObject& o) {
+             Vec2 c = o.get<Rigidbody2D>()->worldCenterOfMass();
+             EXPECT_NEAR(c.x, 300, 0.01);
+             EXPECT_NEAR(c.y, 200, 0.01);
+         }},
+    };
+    for (auto& [name, read] : reads) {
+        SCOPED_TRACE(name);
+        GameObject& holder = make("Holder");
+        GameObject& o = box("Idle", {0, 0}, {20, 20}, BodyType::Dynamic);
+        o.setParent(&holder, true);
+        o.get<Rigidbody2D>()->setSimulated(false);
+        step();
+        // Carried along by its parent over several frames while out of the simulation.
+        for (int i = 1; i <= 3; ++i) {
+            holder.transform().setPosition(Vec2{100.0f * i, 200});
+            step();
+        }
+        read(o);
+        destroy(holder);
+        step();
+    }
+}
+
 TEST_F(PhysicsQueries, OverlapsListCollidersOnceInCreationOrder) {
     row();
     auto& capsuleHost = make("Capsule");

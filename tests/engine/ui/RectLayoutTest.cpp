@@ -104,6 +104,38 @@ TEST_F(LayoutTest, PlaceFollowsParentSizeParentPivotAndOwnAnchorsAfterBeingRead)
     EXPECT_EQ(rt->position().xy(), (Vec2{550, 200}));
 }
 
+// Sizes and anchor points are kept over pose writes: a resize after one, or a move to another
+// parent, must still reach them.
+TEST_F(LayoutTest, PlaceAndSizeFollowResizesAfterPoseWritesAndMovesToAnotherParent) {
+    eng::GameObject& root = make("Root", nullptr, true);
+    root.rectTransform()->setSizeDelta({400, 200});
+    eng::GameObject& parent = make("Parent", &root, true);
+    parent.rectTransform()->setAnchors({0, 0}, {1, 1});
+    parent.rectTransform()->setSizeDelta({0, 0});
+    eng::GameObject& corner = make("Corner", &parent, true);
+    corner.rectTransform()->setAnchors({1, 1}, {1, 1});
+    corner.rectTransform()->setSizeDelta({0, 0});
+    eng::GameObject& fill = make("Fill", &parent, true);
+    fill.rectTransform()->setAnchors({0, 0}, {1, 1});
+    fill.rectTransform()->setSizeDelta({0, 0});
+    EXPECT_EQ(corner.transform().position().xy(), (Vec2{200, 100}));
+    EXPECT_EQ(fill.rectTransform()->size(), (Vec2{400, 200}));
+
+    parent.transform().setLocalPosition({10, 0, 0});
+    parent.transform().setLocalAngle(0);
+    EXPECT_EQ(corner.transform().position().xy(), (Vec2{210, 100}));
+    root.rectTransform()->setSizeDelta({600, 200});
+    EXPECT_EQ(corner.transform().position().xy(), (Vec2{310, 100}));
+    EXPECT_EQ(fill.rectTransform()->size(), (Vec2{600, 200}));
+
+    eng::GameObject& other = make("Other", &root, true);
+    other.rectTransform()->setSizeDelta({100, 50});
+    corner.setParent(&other, false);
+    fill.setParent(&other, false);
+    EXPECT_EQ(corner.transform().position().xy(), (Vec2{50, 25}));
+    EXPECT_EQ(fill.rectTransform()->size(), (Vec2{100, 50}));
+}
+
 class CountsResizes : public eng::Cloneable<CountsResizes>, public eng::DimensionsChangedHandler {
 public:
     int calls = 0;
