@@ -21,7 +21,7 @@ set(FUZZ_PARSER_SOURCES
   game/combat/body/JointUtility.cpp
   # what they reach: the object model, resources, the store, hinges
   engine/core/App.cpp engine/core/Component.cpp engine/core/ComponentHooks.cpp engine/core/Engine.cpp engine/core/GameObject.cpp
-  engine/core/Handlers.cpp engine/core/LocalClock.cpp engine/core/Log.cpp engine/core/Object.cpp
+  engine/core/Handlers.cpp engine/core/LiveCache.cpp engine/core/LocalClock.cpp engine/core/Log.cpp engine/core/Object.cpp
   engine/core/Random.cpp engine/core/RectTransform.cpp engine/core/Resources.cpp engine/core/Scene.cpp
   engine/core/Scenes.cpp engine/core/Transform.cpp
   engine/input/Input.cpp engine/input/InputScript.cpp

@@ -10,6 +10,7 @@
 #include "engine/core/ComponentHooks.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Handlers.hpp"
+#include "engine/core/LiveCache.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/core/Engine.hpp"
+#include "engine/core/LiveCache.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Scene.hpp"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/LiveCache.hpp"
 #include "engine/core/Math.hpp"
 
 namespace eng {
@@ -41,25 +42,6 @@ inline std::uint64_t liveSetVersion = 1;
 /// after an object spawns or dies filters this one instead of gathering the set again. A caller must
 /// not hold it across such a change.
 const std::vector<Component*>& liveList();
-
-/// One per-type list of live components: rebuilt only after a component it holds, or could hold,
-/// joined or left the live set or had its object enter or leave the active hierarchy.
-struct LiveCache {
-    LiveCache();
-    LiveCache(const LiveCache&) = delete;
-    LiveCache& operator=(const LiveCache&) = delete;
-    virtual ~LiveCache() = default;
-    /// Whether a component belongs in the list.
-    virtual bool holds(Component& c) const = 0;
-    /// Grows with every change of the list's members.
-    std::uint64_t version = 1;
-    bool stale = true;
-};
-/// Marks the lists that `c` belongs in stale: it joined or left the live set, or its object was
-/// activated or deactivated.
-void noticeLiveChange(Component& c);
-/// Marks every list stale (an engine came or went).
-void noticeLiveReset();
 
 template <class T>
 struct LiveOf final : LiveCache {
