@@ -37,40 +37,50 @@ void addFrameCounters(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// Whole engine frames from the busy moment. Before them, a copy of the world taken at the same
-// moment is stepped as often on plain Box2D, on the same clock, for the frame's cost over it.
+// Whole engine frames from a busy moment, each followed by a step of a plain Box2D copy of the
+// same world: the copy takes the poses the game gave the bodies it moves itself (animated bones),
+// and is made again when the world's make-up changes (a fighter dies, an arrow sticks or goes), so
+// that frame after frame it is the world the engine stepped. Both are timed on the same clock;
+// only the engine frame counts as the benchmark's time.
 void MatchFrame(benchmark::State& state) {
     std::string error;
-    auto match = bench::MatchRun::busy(error);
+    auto moment = bench::MatchRun::kMoments[static_cast<std::size_t>(state.range(0))];
+    auto match = bench::MatchRun::busy(error, std::nullopt, moment);
     if (!match) return state.SkipWithError(error.c_str());
-    auto copy = copyOfLiveWorld(state, match->engine());
+    eng::Engine& engine = match->engine();
+    auto copy = copyOfLiveWorld(state, engine);
     if (!copy) return;
-    double rawStart = bench::threadSeconds();
-    for (int i = 0; i < kWindow; ++i) copy->world().Step(kDt, 8, 3);
-    double raw = (bench::threadSeconds() - rawStart) / kWindow;
-
-    double start = bench::threadSeconds();
-    for (auto _ : state) match->engine().frame();
-    double frame = (bench::threadSeconds() - start) / static_cast<double>(state.iterations());
+    double frames = 0, raw = 0;
+    int copies = 1;
+    for (auto _ : state) {
+        double start = bench::threadSeconds();
+        engine.frame();
+        double frame = bench::threadSeconds() - start;
+        frames += frame;
+        state.SetIterationTime(frame);
+        if (!copy->follow()) {
+            if (!(copy = copyOfLiveWorld(state, engine))) return;
+            copy->world().Step(kDt, 8, 3);  // finds the contacts, warm-starts the next step
+            ++copies;
+        }
+        start = bench::threadSeconds();
+        copy->step(kDt);
+        raw += bench::threadSeconds() - start;
+    }
     addFrameCounters(state);
-    state.counters["raw_step_ms"] = raw * 1e3;
-    state.counters["frame_vs_raw"] = frame / raw;
+    state.counters["raw_step_ms"] = raw / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["frame_vs_raw"] = frames / raw;
     state.counters["busy_frame"] = match->busyFrame();
-}
-BENCHMARK(MatchFrame)->Iterations(kWindow)->Repetitions(5)->Unit(benchmark::kMillisecond);
-
-// Box2D's Step alone on a copy of the busy match's world: no engine around it.
-void MatchRawStep(benchmark::State& state) {
-    std::string error;
-    auto match = bench::MatchRun::busy(error);
-    if (!match) return state.SkipWithError(error.c_str());
-    auto copy = copyOfLiveWorld(state, match->engine());
-    if (!copy) return;
-    for (auto _ : state) copy->world().Step(kDt, 8, 3);
+    state.counters["seed"] = moment.seed;
+    state.counters["copies"] = copies;
     state.counters["bodies"] = copy->world().GetBodyCount();
-    state.counters["contacts"] = copy->world().GetContactCount();
 }
-BENCHMARK(MatchRawStep)->Iterations(kWindow)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(MatchFrame)
+    ->DenseRange(0, static_cast<int>(bench::MatchRun::kMoments.size()) - 1)
+    ->Iterations(kWindow)
+    ->Repetitions(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The same frames drawn by the software renderer the screenshots use, at 1280 x 720.
 void MatchFrameSoftware(benchmark::State& state) {

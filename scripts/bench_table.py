@@ -82,16 +82,29 @@ def rows(r):
     """(what, measure) pairs; a measure returns (measured text, value, target text, target, higher
     is better) or (measured text, None, '', None, None) for figures without a target."""
 
+    def moments():
+        """The busy moments measured (MatchFrame/0, /1, ...), each its median over repetitions."""
+        names = sorted({k for k in list(r.iterations) + list(r.errors) if k.startswith("MatchFrame/")})
+        if not names:
+            raise Missing("not run")
+        for name in names:
+            if name in r.errors:
+                raise Missing(f"{name} skipped: {r.errors[name]}")
+        return names
+
     def frame_vs_raw():
-        ratio = r.value("MatchFrame", "frame_vs_raw")
-        frame = r.value("MatchFrame", "cpu_time")
-        raw = r.value("MatchFrame", "raw_step_ms") / 1e3
-        return f"{ratio:.2f}x ({ms(frame)} / {ms(raw)})", ratio, "<= 1.5x", 1.5, False
+        ratios = [r.value(n, "frame_vs_raw") for n in moments()]
+        ratio = statistics.median(ratios)
+        spread = ", ".join(f"{x:.2f}" for x in ratios)
+        return f"{ratio:.2f}x (median of {spread})", ratio, "<= 1.5x", 1.5, False
 
     def raw_step():
-        step = r.value("MatchRawStep", "cpu_time")
-        bodies = r.value("MatchRawStep", "bodies")
-        return f"{ms(step)} ({bodies:.0f} bodies)", None, "", None, None
+        parts = []
+        for n in moments():
+            frame = r.value(n, "real_time")  # the manual time: the engine frame's CPU time
+            raw = r.value(n, "raw_step_ms") / 1e3
+            parts.append(f"{ms(frame)} / {ms(raw)}, {r.value(n, 'bodies'):.0f} bodies")
+        return "; ".join(parts), None, "", None, None
 
     def software_frame():
         frame = r.value("MatchFrameSoftware", "cpu_time")
@@ -139,7 +152,7 @@ def rows(r):
 
     return [
         ("match frame vs raw Box2D step", frame_vs_raw),
-        ("raw Box2D step of the match", raw_step),
+        ("frame / raw step per moment", raw_step),
         ("match frame, software 1280x720", software_frame),
         ("autoplay throughput", autoplay),
         ("PlayingScene load, first", first_load),

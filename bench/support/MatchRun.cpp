@@ -36,16 +36,16 @@ std::unique_ptr<MatchRun> MatchRun::open(std::optional<eng::RendererKind> render
     return m;
 }
 
-std::unique_ptr<MatchRun> MatchRun::busy(std::string& error, std::optional<eng::RendererKind> renderer) {
-    auto m = open(renderer);
+std::unique_ptr<MatchRun> MatchRun::busy(std::string& error, std::optional<eng::RendererKind> renderer, Moment moment) {
+    auto m = open(renderer, moment.seed);
     m->loadMatch();
-    m->engine().step(kBusyFrame);
-    m->frame_ = kBusyFrame;
+    m->engine().step(moment.from);
+    m->frame_ = moment.from;
     MatchCensus atFrame = MatchCensus::take();
     for (MatchCensus census = atFrame; !census.busy(); census = MatchCensus::take()) {
-        if (m->frame_ == kBusyFrame + kBusySlack) {
-            error = fmt::format("the match of seed {} is not busy at frame {} ({}) nor in the {} frames after it", kSeed,
-                                kBusyFrame, atFrame.describe(), kBusySlack);
+        if (m->frame_ == moment.from + kBusySlack) {
+            error = fmt::format("the match of seed {} is not busy at frame {} ({}) nor in the {} frames after it",
+                                moment.seed, moment.from, atFrame.describe(), kBusySlack);
             return nullptr;
         }
         m->engine().frame();

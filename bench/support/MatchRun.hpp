@@ -1,6 +1,7 @@
 #pragma once
 // The endless match as the game runs it headless with autoplay (app/main.cpp's set-up) on a fresh
 // data folder, so the same seed always plays the same match with the same store writes.
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,21 +16,26 @@ namespace bench {
 
 class MatchRun {
 public:
-    /// Seed of the measured match.
-    static constexpr unsigned kSeed = 15;
-    /// Frame of that match at which it is busy (`busy` checks it).
-    static constexpr int kBusyFrame = 2380;
-    /// Frames past kBusyFrame that `busy` may run on to the next busy one, so that a small change of
-    /// play moves the measured moment rather than failing the benchmarks.
-    static constexpr int kBusySlack = 600;
+    /// A busy moment to measure: a match's seed and the frame from which it is looked for.
+    struct Moment {
+        unsigned seed;
+        int from;
+    };
+    /// The measured moments. How costly a frame is next to its physics depends on what the
+    /// moment holds (a ragdoll falling, arrows in flight, fighters standing), so several are taken.
+    static constexpr std::array<Moment, 3> kMoments = {{{15, 2380}, {13, 1400}, {11, 3800}}};
+    /// Frames past a moment's `from` that `busy` may run on to the next busy one: any change of
+    /// play moves the moment rather than failing the benchmarks.
+    static constexpr int kBusySlack = 6000;
 
     /// A started platform with the autoplay archer and no scene loaded yet.
     static std::unique_ptr<MatchRun> open(std::optional<eng::RendererKind> renderer = std::nullopt,
-                                          unsigned seed = kSeed);
-    /// Opens, loads the match and runs it to the busy frame (or the first busy one within the
-    /// slack); null, with what the match holds in `error`, when none is busy, so nothing times an
-    /// idle scene by mistake.
-    static std::unique_ptr<MatchRun> busy(std::string& error, std::optional<eng::RendererKind> renderer = std::nullopt);
+                                          unsigned seed = kMoments[0].seed);
+    /// Opens, loads the moment's match and runs it to the first busy frame from the moment's own
+    /// within the slack; null, with what the match holds in `error`, when none is busy, so nothing
+    /// times an idle scene by mistake.
+    static std::unique_ptr<MatchRun> busy(std::string& error, std::optional<eng::RendererKind> renderer = std::nullopt,
+                                          Moment moment = kMoments[0]);
     ~MatchRun();
     MatchRun(const MatchRun&) = delete;
     MatchRun& operator=(const MatchRun&) = delete;

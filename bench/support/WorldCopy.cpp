@@ -27,6 +27,12 @@ eng::Collider2D* colliderOf(b2Fixture& fixture) {
     return reinterpret_cast<eng::Collider2D*>(fixture.GetUserData().pointer);
 }
 
+int fixtureCount(b2Body& b) {
+    int n = 0;
+    for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) ++n;
+    return n;
+}
+
 b2BodyDef bodyDefOf(const b2Body& b) {
     b2BodyDef def;
     def.type = b.GetType();
@@ -99,7 +105,7 @@ b2Joint* copyJoint(b2World& world, b2Joint& j, b2Body* a, b2Body* b) {
 
 std::unique_ptr<WorldCopy> WorldCopy::of(eng::detail::PhysicsWorld& source, std::string& error) {
     b2World& from = source.box2d();
-    std::unique_ptr<WorldCopy> copy(new WorldCopy(from.GetGravity()));
+    std::unique_ptr<WorldCopy> copy(new WorldCopy(source, from.GetGravity()));
     b2World& to = copy->world_;
     to.SetAllowSleeping(from.GetAllowSleeping());
     to.SetWarmStarting(from.GetWarmStarting());
@@ -130,8 +136,10 @@ std::unique_ptr<WorldCopy> WorldCopy::of(eng::detail::PhysicsWorld& source, std:
             b->GetMassData(&mass);
             body->SetMassData(&mass);
         }
+        copy->twins_.push_back({b, b->GetUserData().pointer, fixtureCount(*b), body});
     }
-    for (b2Joint* j : oldestFirst(from.GetJointList())) {
+    copy->joints_ = oldestFirst(from.GetJointList());
+    for (b2Joint* j : copy->joints_) {
         if (!copyJoint(to, *j, bodies.at(j->GetBodyA()), bodies.at(j->GetBodyB()))) {
             error = fmt::format("the world copy does not know Box2D joint type {}", static_cast<int>(j->GetType()));
             return nullptr;
@@ -145,6 +153,30 @@ std::unique_ptr<WorldCopy> WorldCopy::of(eng::detail::PhysicsWorld& source, std:
             if (source.filter().isIgnored(colliders[i]->id(), colliders[k]->id()))
                 copy->filter_.ignore(colliders[i]->id(), colliders[k]->id());
     return copy;
+}
+
+bool WorldCopy::follow() {
+    b2World& live = source_.box2d();
+    if (live.GetBodyCount() != static_cast<int>(twins_.size()) || oldestFirst(live.GetJointList()) != joints_) return false;
+    moves_.clear();
+    std::size_t i = 0;
+    for (b2Body* b = live.GetBodyList(); b; b = b->GetNext()) {
+        const Twin& t = twins_[twins_.size() - 1 - i++];  // the live list runs newest first
+        if (b != t.live || b->GetUserData().pointer != t.owner || b->GetType() != t.copy->GetType() ||
+            b->IsEnabled() != t.copy->IsEnabled() || fixtureCount(*b) != t.fixtures)
+            return false;
+        bool moved = b->GetPosition() != t.copy->GetPosition() || b->GetAngle() != t.copy->GetAngle();
+        bool still = b->GetLinearVelocity() == b2Vec2_zero && b->GetAngularVelocity() == 0;
+        if (moved && (b->GetType() == b2_staticBody || (b->GetType() == b2_kinematicBody && still)))
+            moves_.push_back({t.copy, b->GetPosition(), b->GetAngle()});
+    }
+    return true;
+}
+
+void WorldCopy::step(float dt) {
+    for (const Move& m : moves_) m.body->SetTransform(m.position, m.angle);
+    moves_.clear();
+    world_.Step(dt, 8, 3);
 }
 
 }  // namespace bench

@@ -5,10 +5,14 @@
 // Stepping it tells what Box2D alone costs for the very world the engine steps. Contacts are not
 // carried over: the copy finds them in its first step, so a copy of a world in motion drifts from
 // it by the warm start it lacks, while a copy of a world not yet stepped moves exactly as it does.
+// Stepped beside the live world frame by frame, it follows what Box2D does not simulate itself:
+// bodies that the game moves by their transforms (animated bones) go where the engine put them.
 #include <box2d/b2_world.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/support/CopiedContactFilter.hpp"
 
@@ -26,12 +30,37 @@ public:
 
     /// The copied world, ready to step.
     b2World& world() { return world_; }
+    /// After a step of the live world: notes where the live world's bodies that Box2D does not move
+    /// (static ones and kinematic ones at rest) now stand. False when the live world's make-up
+    /// changed since the copy (bodies, fixtures or joints came or went, a body changed type or left
+    /// the simulation): then only a new copy is the same world.
+    bool follow();
+    /// Moves the bodies `follow` noted and steps once: what plain Box2D does for one step of the
+    /// world the live one is.
+    void step(float dt);
     /// Pairs of colliders kept apart by code rather than by the layer table.
     std::size_t ignoredPairs() const { return filter_.ignoredPairs(); }
 
 private:
-    explicit WorldCopy(b2Vec2 gravity) : world_(gravity) {}
+    explicit WorldCopy(eng::detail::PhysicsWorld& source, b2Vec2 gravity) : source_(source), world_(gravity) {}
 
+    /// What a live body was when copied: a new body made at a freed one's address shows by these.
+    struct Twin {
+        b2Body* live;
+        std::uintptr_t owner;  ///< the live body's user data (its component)
+        int fixtures;
+        b2Body* copy;
+    };
+    struct Move {
+        b2Body* body;
+        b2Vec2 position;
+        float angle;
+    };
+
+    eng::detail::PhysicsWorld& source_;
+    std::vector<Twin> twins_;        // oldest first
+    std::vector<b2Joint*> joints_;   // the live ones, oldest first
+    std::vector<Move> moves_;
     CopiedContactFilter filter_;
     b2World world_;  // after the filter: it goes first
 };

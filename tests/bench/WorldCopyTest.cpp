@@ -111,6 +111,40 @@ TEST_F(WorldCopyTest, StepsExactlyAsTheLiveWorld) {
     EXPECT_GT(arrow->GetPosition().x * eng::detail::kUnitsPerMeter, -100);
 }
 
+// Beside the live world frame by frame, the copy takes the poses the game gives the bodies Box2D
+// does not move, and tells when the live world's make-up changed under it.
+TEST_F(WorldCopyTest, FollowsBodiesMovedByTheGameAndNoticesANewMakeUp) {
+    eng::GameObject& bone = box("Bone", {0, 100}, {20, 20}, eng::BodyType::Static);
+    eng::GameObject& held = box("Held", {100, 100}, {20, 20}, eng::BodyType::Kinematic);
+    box("Falling", {200, 300}, {20, 20});
+    step();
+    std::string error;
+    auto copy = bench::WorldCopy::of(live(), error);
+    ASSERT_TRUE(copy) << error;
+    auto twinAt = [&](eng::Vec2 at) {
+        for (b2Body* b = copy->world().GetBodyList(); b; b = b->GetNext())
+            if (b->GetType() != b2_dynamicBody && b->GetPosition() == eng::detail::toB2(at)) return true;
+        return false;
+    };
+
+    bone.transform().setPosition(eng::Vec2{0, 140});
+    held.transform().setPosition(eng::Vec2{100, 140});
+    step();
+    ASSERT_TRUE(copy->follow());
+    copy->step(1.0f / 60);
+    EXPECT_TRUE(twinAt({0, 140}));
+    EXPECT_TRUE(twinAt({100, 140}));
+
+    box("Spawned", {300, 100}, {20, 20});
+    step();
+    EXPECT_FALSE(copy->follow());
+    ASSERT_TRUE(copy = bench::WorldCopy::of(live(), error));
+    EXPECT_TRUE(copy->follow());
+    bone.get<eng::Rigidbody2D>()->setBodyType(eng::BodyType::Dynamic);  // a fighter falling dead
+    step();
+    EXPECT_FALSE(copy->follow());
+}
+
 TEST_F(WorldCopyTest, RefusesAWorldWithAJointItCannotCopy) {
     eng::GameObject& a = box("A", {0, 100}, {20, 20});
     eng::GameObject& b = box("B", {50, 100}, {20, 20});
