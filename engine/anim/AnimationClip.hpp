@@ -80,10 +80,10 @@ public:
     void eventsCrossed(float from, float to, bool includeFrom, const std::function<void(const ClipEvent&)>& fn) const;
 
 private:
-    std::string name_;
-    float length_;
     static std::uint64_t nextIdentity();
 
+    std::string name_;
+    float length_;
     WrapMode wrap_;
     std::uint64_t identity_ = nextIdentity();
     std::vector<ClipCurve> curves_;

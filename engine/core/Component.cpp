@@ -25,7 +25,6 @@ Component::~Component() {
     }
 }
 
-
 std::string Component::describe() const {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status),

@@ -35,17 +35,19 @@ Vec3 scaleOf(const Affine2& m) {
     return {m.determinant(), m.a * m.c + m.b * m.d, std::sqrt(m.c * m.c + m.d * m.d)};
 }
 
-/// Nearer than `sameMatrix` tells apart: a shape check skipped for it would have found no change.
-bool sameScale(Vec3 p, Vec3 q) {
-    constexpr float eps = 1e-6f;
-    auto near = [](float x, float y) { return std::abs(x - y) <= eps * std::max(1.0f, std::abs(x)); };
-    return near(p.x, q.x) && near(p.y, q.y) && near(p.z, q.z);
-}
+/// Within `eps` of `p`, relative to it (absolute below 1).
+bool near(float p, float q, float eps) { return std::abs(p - q) <= eps * std::max(1.0f, std::abs(p)); }
 
 bool sameMatrix(const Affine2& x, const Affine2& y) {
     constexpr float eps = 1e-4f;
-    auto near = [](float p, float q) { return std::abs(p - q) <= eps * std::max(1.0f, std::abs(p)); };
-    return near(x.a, y.a) && near(x.b, y.b) && near(x.c, y.c) && near(x.d, y.d) && near(x.tx, y.tx) && near(x.ty, y.ty);
+    return near(x.a, y.a, eps) && near(x.b, y.b, eps) && near(x.c, y.c, eps) && near(x.d, y.d, eps) &&
+           near(x.tx, y.tx, eps) && near(x.ty, y.ty, eps);
+}
+
+/// Nearer than `sameMatrix` tells apart: a shape check skipped for it would have found no change.
+bool sameScale(Vec3 p, Vec3 q) {
+    constexpr float eps = 1e-6f;
+    return near(p.x, q.x, eps) && near(p.y, q.y, eps) && near(p.z, q.z, eps);
 }
 
 /// A piece in the body's frame, in metres; none when the matrix squashes it to nothing.

@@ -76,7 +76,6 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
     Pair& pair = it->second;
     pair.contacts.push_back(contact);
     if (!inserted) return;
-    pair.order = nextOrder_++;
     pair.trigger = trigger;
     pair.fresh = true;
     ordered_.push_back(&pair);

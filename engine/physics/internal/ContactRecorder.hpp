@@ -41,7 +41,6 @@ public:
 
 private:
     struct Pair {
-        std::uint64_t order;                ///< when the pair began touching
         bool trigger;                       ///< a trigger pair
         bool fresh;                         ///< began since the last dispatch (no stay yet)
         std::vector<b2Contact*> contacts;   ///< touching fixture contacts of the pair
@@ -59,7 +58,6 @@ private:
     std::vector<Pair*> ordered_;
     std::vector<ContactEvent> events_;
     std::vector<ContactEvent> taken_;
-    std::uint64_t nextOrder_ = 0;
 };
 
 }  // namespace eng::detail
