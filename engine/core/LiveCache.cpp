@@ -26,7 +26,8 @@ void markStale(LiveCache& cache) {
 LiveCache::LiveCache() {
     LiveCaches& caches = liveCaches();
     caches.all.push_back(this);
-    // Classes seen so far may belong in the new list: they are sorted again at their next notice.
+    // Classes seen so far may belong in the new list: which lists they belong in is worked out again
+    // at their next notice.
     caches.known.assign(caches.known.size(), false);
 }
 
