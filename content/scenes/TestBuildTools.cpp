@@ -12,9 +12,10 @@ using namespace content::ui;
 void addTestBuildTools(const Canvases& c) {
     eng::GameObject::create("TestVersion").add<game::TestVersionManager>();
     c.hud->add<game::UIHideController>();
-    // Starts empty, so a build whose tools removed themselves shows nothing here.
+    // Starts empty, so a build whose tools removed themselves shows nothing here; the corner is
+    // clear of the counters and buttons.
     eng::Text& fps = label(*c.popup, "FPS", {}, {}, look::fontSmall, look::textLight,
-                           at({0, 1}, {80, -24}, {150, 36}), eng::TextAnchor::MiddleLeft);
+                           at({0, 0}, {85, 22}, {150, 36}), eng::TextAnchor::MiddleLeft);
     fps.gameObject().add<game::FPSController>().text = &fps;
 }
 
