@@ -1,5 +1,6 @@
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "content/physics/ArenaPhysics.hpp"
@@ -72,34 +73,35 @@ eng::GameObject& bone(const std::vector<eng::GameObject*>& bones, std::string_vi
     return *bones.front();
 }
 
+using Resizer = game::StickmanResizer;
+/// The resizer's bone rects and the bones whose image nodes they are (no feet: the shins end the legs).
+constexpr std::pair<eng::Ref<eng::RectTransform> Resizer::*, const char*> kResizedBones[] = {
+    {&Resizer::Pelvis, "Pelvis_BBB"},
+    {&Resizer::BackBone, "BackBone_BBB"},
+    {&Resizer::Shoulder, "Shoulder_BBB"},
+    {&Resizer::Neck, "Neck_HHH"},
+    {&Resizer::Head, "Head_HHH"},
+    {&Resizer::LeftArm, "L_Arm_HHHAND"},
+    {&Resizer::RightArm, "R_Arm_HHHAND"},
+    {&Resizer::LeftHand, "L_Wrist_HHHAND"},
+    {&Resizer::RightHand, "R_Wrist_HHHAND"},
+    {&Resizer::LeftFemoral, "L_Femoral_LLL"},
+    {&Resizer::RightFemoral, "R_Femoral_LLL"},
+    {&Resizer::LeftLeg, "L_Leg_LLL"},
+    {&Resizer::RightLeg, "R_Leg_LLL"},
+};
+
 /// Sizes the image nodes with the resizer (colliders and pictures fit those), each bone's own rect
 /// with its node, and gives the head its round collider.
 void fitBones(const std::vector<eng::GameObject*>& bones) {
-    game::StickmanResizer resizer;
-    resizer.bodySize = resizer.bodySize * kBodyScale;
-    resizer.armSize = resizer.armSize * kBodyScale;
+    Resizer resizer;
+    for (eng::Vec2* measure : {&resizer.bodySize, &resizer.armSize, &resizer.femoralSize, &resizer.neckSize,
+                               &resizer.headSize})
+        *measure = *measure * kBodyScale;
     resizer.handSize *= kBodyScale;
-    resizer.femoralSize = resizer.femoralSize * kBodyScale;
     resizer.legSize *= kBodyScale;
-    resizer.neckSize = resizer.neckSize * kBodyScale;
-    resizer.headSize = resizer.headSize * kBodyScale;
-    auto node = [&](const char* name) {
-        return eng::Ref(bone(bones, name).child(kImageNode)->rectTransform());
-    };
-    resizer.Pelvis = node("Pelvis_BBB");
-    resizer.BackBone = node("BackBone_BBB");
-    resizer.Shoulder = node("Shoulder_BBB");
-    resizer.Neck = node("Neck_HHH");
-    resizer.Head = node("Head_HHH");
-    resizer.LeftArm = node("L_Arm_HHHAND");
-    resizer.RightArm = node("R_Arm_HHHAND");
-    resizer.LeftHand = node("L_Wrist_HHHAND");
-    resizer.RightHand = node("R_Wrist_HHHAND");
-    resizer.LeftFemoral = node("L_Femoral_LLL");
-    resizer.RightFemoral = node("R_Femoral_LLL");
-    resizer.LeftLeg = node("L_Leg_LLL");
-    resizer.RightLeg = node("R_Leg_LLL");
-    // No feet: the shins end the legs.
+    for (auto [field, name] : kResizedBones)
+        resizer.*field = bone(bones, name).child(kImageNode)->rectTransform();
     resizer.UpdateSize();
 
     for (eng::GameObject* b : bones)
