@@ -1,8 +1,8 @@
 #pragma once
 // The base of every collider: the shapes an object presents to contacts and queries.
 #include <cstdint>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -21,7 +21,7 @@ namespace detail {
 class PhysicsWorld;
 }
 
-/// What a collider is made of; capsules are one logical collider of several pieces.
+/// What a collider is made of.
 enum class ColliderKind { Box, Circle, Capsule };
 
 /// A collider on its object. It belongs to the nearest body on its object or an ancestor, or, with

@@ -11,13 +11,20 @@
 #include "engine/core/Objects.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/internal/CapsuleShape.hpp"
 #include "engine/physics/internal/Units.hpp"
 
 namespace eng::detail {
 
 namespace {
 
-Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Collider2D* colliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+
+bool isTrigger(b2Contact& contact) {
+    return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
+}
 
 Collision2D sideOf(Collider2D& own, Collider2D& other) {
     Collision2D r;
@@ -39,12 +46,14 @@ bool listensToStay(const Collider2D& collider, bool trigger) {
 
 }  // namespace
 
-ContactEvent ContactRecorder::describe(ContactEvent::Phase phase, bool trigger, b2Contact& contact, bool bare) {
+ContactEvent ContactRecorder::describe(ContactEvent::Phase phase, bool trigger, b2Contact& contact,
+                                       bool bare) {
     b2Fixture* fa = contact.GetFixtureA();
     b2Fixture* fb = contact.GetFixtureB();
     b2Body* ba = fa->GetBody();
     b2Body* bb = fb->GetBody();
-    ContactEvent e{phase, trigger, sideOf(*colliderOf(fa), *colliderOf(fb)), sideOf(*colliderOf(fb), *colliderOf(fa))};
+    ContactEvent e{phase, trigger, sideOf(*colliderOf(fa), *colliderOf(fb)),
+                   sideOf(*colliderOf(fb), *colliderOf(fa))};
     b2Vec2 va = ba->GetLinearVelocity(), vb = bb->GetLinearVelocity();
     if (!bare && !trigger) {
         b2WorldManifold wm;
@@ -68,24 +77,48 @@ ContactEvent ContactRecorder::describe(ContactEvent::Phase phase, bool trigger, 
 }
 
 void ContactRecorder::BeginContact(b2Contact* contact) {
-    Collider2D* a = colliderOf(contact->GetFixtureA());
-    Collider2D* b = colliderOf(contact->GetFixtureB());
-    if (!a || !b) return;
-    bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    if (!colliderOf(contact->GetFixtureA()) || !colliderOf(contact->GetFixtureB())) return;
+    // Sensors are tested on the shapes themselves; a held contact waits for its PreSolve, next.
+    if (!isTrigger(*contact) && !CapsuleShape::touches(*contact))
+        held_.push_back(contact);
+    else
+        begin(*contact);
+}
+
+void ContactRecorder::PreSolve(b2Contact* contact, const b2Manifold*) {
+    if (held_.empty()) return;
+    auto it = std::find(held_.begin(), held_.end(), contact);
+    if (it == held_.end()) return;
+    if (!CapsuleShape::touches(*contact)) {
+        contact->SetEnabled(false);
+        return;
+    }
+    held_.erase(it);
+    begin(*contact);
+}
+
+void ContactRecorder::begin(b2Contact& contact) {
+    Collider2D* a = colliderOf(contact.GetFixtureA());
+    Collider2D* b = colliderOf(contact.GetFixtureB());
+    bool trigger = isTrigger(contact);
     auto [it, inserted] = pairs_.try_emplace(ColliderPair::of(a->id(), b->id()));
     Pair& pair = it->second;
-    pair.contacts.push_back(contact);
+    pair.contacts.push_back(&contact);
     if (!inserted) return;
     pair.trigger = trigger;
     pair.fresh = true;
     ordered_.push_back(&pair);
-    events_.push_back(describe(ContactEvent::Phase::Enter, trigger, *contact, false));
+    events_.push_back(describe(ContactEvent::Phase::Enter, trigger, contact, false));
 }
 
 void ContactRecorder::EndContact(b2Contact* contact) {
     Collider2D* a = colliderOf(contact->GetFixtureA());
     Collider2D* b = colliderOf(contact->GetFixtureB());
     if (!a || !b) return;
+    if (auto held = std::find(held_.begin(), held_.end(), contact); held != held_.end()) {
+        held_.erase(held);
+        return;
+    }
     auto it = pairs_.find(ColliderPair::of(a->id(), b->id()));
     if (it == pairs_.end()) return;
     Pair& pair = it->second;
@@ -119,6 +152,7 @@ const std::vector<ContactEvent>& ContactRecorder::takeEvents() {
 }
 
 void ContactRecorder::clear() {
+    held_.clear();
     ordered_.clear();
     pairs_.clear();
     events_.clear();
