@@ -292,9 +292,10 @@ void Collider2D::syncPose() {
     std::uint64_t version = transform().poseVersion();
     if (version == seenVersion_) return;
     seenVersion_ = version;
-    // On its body's own object, a pose the body itself just wrote back leaves the shape as it was.
+    // A pose its body's write-back gave it (a write marks the whole subtree with its version)
+    // leaves the shape as it was.
     Rigidbody2D* rb = attached_.get();
-    if (rb && &rb->gameObject() == &gameObject() && rb->writtenVersion_ == version) return;
+    if (rb && rb->writtenVersion_ == version) return;
     if (hiddenBody_) {
         const Affine2& m = transform().localToWorld();
         hiddenBody_->SetTransform(detail::toB2(m.translation()), m.visualAngle() * kDegToRad);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/MoveList.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/physics/ColliderShape.hpp"
 #include "engine/physics/PhysicsMaterial2D.hpp"
@@ -100,6 +101,8 @@ private:
     Ref<Rigidbody2D> attached_;
     b2Body* hiddenBody_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
+    /// Its link in its transform's watchers while it lives in a world.
+    MoveWatch moveWatch_;
     Affine2 builtMatrix_;
     std::uint64_t seenVersion_ = 0;
     /// What the last full check of the shapes saw: the newest local pose change from this object up
