@@ -11,7 +11,6 @@
 #include "engine/core/Objects.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/physics/internal/CapsuleShape.hpp"
 #include "engine/physics/internal/Units.hpp"
 
 namespace eng::detail {
@@ -78,23 +77,11 @@ ContactEvent ContactRecorder::describe(ContactEvent::Phase phase, bool trigger, 
 
 void ContactRecorder::BeginContact(b2Contact* contact) {
     if (!colliderOf(contact->GetFixtureA()) || !colliderOf(contact->GetFixtureB())) return;
-    // Sensors are tested on the shapes themselves; a held contact waits for its PreSolve, next.
-    if (!isTrigger(*contact) && !CapsuleShape::touches(*contact))
-        held_.push_back(contact);
-    else
-        begin(*contact);
+    if (held_.begins(*contact)) begin(*contact);
 }
 
 void ContactRecorder::PreSolve(b2Contact* contact, const b2Manifold*) {
-    if (held_.empty()) return;
-    auto it = std::find(held_.begin(), held_.end(), contact);
-    if (it == held_.end()) return;
-    if (!CapsuleShape::touches(*contact)) {
-        contact->SetEnabled(false);
-        return;
-    }
-    held_.erase(it);
-    begin(*contact);
+    if (held_.released(*contact)) begin(*contact);
 }
 
 void ContactRecorder::begin(b2Contact& contact) {
@@ -115,10 +102,7 @@ void ContactRecorder::EndContact(b2Contact* contact) {
     Collider2D* a = colliderOf(contact->GetFixtureA());
     Collider2D* b = colliderOf(contact->GetFixtureB());
     if (!a || !b) return;
-    if (auto held = std::find(held_.begin(), held_.end(), contact); held != held_.end()) {
-        held_.erase(held);
-        return;
-    }
+    if (held_.ends(*contact)) return;
     auto it = pairs_.find(ColliderPair::of(a->id(), b->id()));
     if (it == pairs_.end()) return;
     Pair& pair = it->second;

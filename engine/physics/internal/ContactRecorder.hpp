@@ -10,6 +10,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/physics/Collision2D.hpp"
 #include "engine/physics/internal/ColliderPair.hpp"
+#include "engine/physics/internal/HeldContacts.hpp"
 
 namespace eng {
 class Collider2D;
@@ -30,8 +31,7 @@ class ContactRecorder : public b2ContactListener {
 public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
-    /// Holds back a contact that Box2D found touching before its shapes do (see
-    /// CapsuleShape::touches): no push and no event until they touch, or no event at all.
+    /// Lets a held contact begin once its shapes touch (see HeldContacts).
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
     /// The events since the last call, in dispatch order: enters, then the stays of pairs that
@@ -61,8 +61,8 @@ private:
     std::unordered_map<ColliderPair, Pair, ColliderPairHash> pairs_;
     /// The pairs in the order they began touching (the map's nodes stay put).
     std::vector<Pair*> ordered_;
-    /// Contacts touching to Box2D whose shapes do not yet touch: disabled in each step until they do.
-    std::vector<b2Contact*> held_;
+    /// Contacts touching to Box2D whose shapes do not yet touch: no push and no event until they do.
+    HeldContacts held_;
     std::vector<ContactEvent> events_;
     std::vector<ContactEvent> taken_;
 };
