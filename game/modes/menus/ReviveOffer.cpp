@@ -5,6 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "game/combat/body/ChangeExclude.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
 #include "game/meta/shop/CoinViewController.hpp"
 #include "game/services/facade/GlobalFunction.hpp"
@@ -106,7 +107,8 @@ void ReviveOffer::closeMenu() {
 }
 
 void ReviveOffer::raycastTarget(bool isEnable) {
-    for (eng::Graphic* g : gameObject().descendants<eng::Graphic>(true)) g->setRaycastTarget(isEnable);
+    for (eng::Graphic* g : gameObject().descendants<eng::Graphic>(true))
+        if (!g->gameObject().get<ChangeExclude>()) g->setRaycastTarget(isEnable);
 }
 
 void ReviveOffer::updateCoinUI() {
