@@ -10,11 +10,13 @@
 #include "engine/Platform.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Scenes.hpp"
 #include "game/modes/endless/AutoplayArcher.hpp"
+#include "game/modes/level/LevelList.hpp"
+#include "game/modes/level/LevelPlayingSceneController.hpp"
 
 namespace {
 
@@ -29,6 +31,7 @@ struct Options {
     std::string ads = "ready";
     std::string screenshot;
     bool autoplay = false;
+    int level = 0;  ///< 1 to 200; 0 when not asked for
 };
 
 int fail(const std::string& message) {
@@ -48,7 +51,8 @@ int main(int argc, char** argv) {
     auto* seed = cli.add_option("--seed", o.seed, "Seed of the random source");
     cli.add_option("--ads", o.ads, "How the stand-in video ads answer: ready, skipped, failed or notready");
     cli.add_option("--screenshot", o.screenshot, "Software-render the last frame and write it to this PNG file");
-    cli.add_flag("--autoplay", o.autoplay, "A built-in archer plays endless matches on the player's side");
+    cli.add_flag("--autoplay", o.autoplay, "A built-in archer plays the matches on the player's side");
+    cli.add_option("--level", o.level, "Start level N of the campaign (1 to 200)");
     cli.add_option("--language", o.language, "Language code to use instead of the device's (en, fr, zh-Hant...)");
     try {
         cli.parse(argc, argv);
@@ -59,6 +63,12 @@ int main(int argc, char** argv) {
     }
     o.seedGiven = seed->count() > 0;
     if (o.frames < -1 || (o.frames < 0 && cli.count("--frames"))) return fail("--frames: must be 0 or more");
+    if (cli.count("--level")) {
+        if (o.level < 1 || o.level > game::LevelList::kLevelCount)
+            return fail("--level: must be 1 to " + std::to_string(game::LevelList::kLevelCount) + ", not " +
+                        std::to_string(o.level));
+        if (cli.count("--scene")) return fail("--level: the level chooses its own scene; leave out --scene");
+    }
 
     auto adAnswer = eng::services::parseAdAnswer(o.ads);
     if (!adAnswer) return fail("--ads: must be ready, skipped, failed or notready, not \"" + o.ads + "\"");
@@ -91,6 +101,11 @@ int main(int argc, char** argv) {
     auto game = eng::Platform::start(platform);
     if (!game) return fail("cannot start: " + eng::Platform::lastError());
 
+    if (o.level > 0) {
+        // Read once the player's store is open: the table's first read opens level 1 in it.
+        game::LevelPlayingSceneController::Level = game::LevelList::at(o.level - 1);
+        o.scene = game::LevelPlayingSceneController::Level->SceneName;
+    }
     if (o.autoplay) {
         eng::GameObject& player = eng::GameObject::create("Autoplay");
         player.add<game::AutoplayArcher>();

@@ -6,10 +6,13 @@
 #include "content/look/Sprites.hpp"
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/SceneList.hpp"
+#include "content/sprites/BossSprites.hpp"
 #include "content/sprites/FighterSprites.hpp"
+#include "content/sprites/LevelSprites.hpp"
 #include "content/sprites/SkinSprites.hpp"
 #include "content/sprites/WeaponSprites.hpp"
 #include "content/templates/AimPieces.hpp"
+#include "content/templates/BossTemplates.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "content/templates/FighterTemplates.hpp"
 #include "content/templates/SkinTemplates.hpp"
@@ -24,6 +27,8 @@ void registerAll() {
     registerSprites();
     registerFighterSprites();
     registerSkinSprites();
+    registerLevelSprites();
+    registerBossSprites();
     registerAimSprites();
     registerSounds();
     registerUiClips();
@@ -34,6 +39,7 @@ void registerAll() {
     registerWeaponSprites();
     registerFighterTemplates();
     registerSkinTemplates();
+    registerBossTemplates();
     registerScenes();
 }
 

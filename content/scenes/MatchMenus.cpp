@@ -17,7 +17,16 @@ namespace {
 using namespace ui;
 using eng::Vec2;
 
-/// A full-screen dim root with the real-time open and close animator on `window`.
+/// Marks the graphics below that were made deaf to touches (shadows, icons, labels), so that the
+/// revive offer's touch switch leaves them so.
+void keepTouchesOff(eng::GameObject& root) {
+    for (eng::Graphic* g : root.descendants<eng::Graphic>(true))
+        if (!g->raycastTarget() && !g->gameObject().get<game::ChangeExclude>())
+            g->gameObject().add<game::ChangeExclude>();
+}
+
+}  // namespace
+
 eng::GameObject& menuRoot(eng::GameObject& safe, const char* name, const char* window) {
     eng::GameObject& root = rect(safe, name, fill());
     root.add<eng::Image>().setColor(look::dim);
@@ -28,7 +37,6 @@ eng::GameObject& menuRoot(eng::GameObject& safe, const char* name, const char* w
     return root;
 }
 
-/// A light value row: caption left, number right; returns the row.
 eng::GameObject& valueRow(eng::GameObject& parent, const char* name, const char* captionID, float y, eng::Color color) {
     eng::GameObject& row = rect(parent, name, at({0.5f, 0.5f}, {0, y}, {460, 56}));
     label(row, "Caption", captionID, {}, look::fontButton, look::ink, at({0, 0.5f}, {120, 0}, {240, 56}),
@@ -36,16 +44,6 @@ eng::GameObject& valueRow(eng::GameObject& parent, const char* name, const char*
     label(row, "Value", {}, "0", look::fontHeading, color, at({1, 0.5f}, {-110, 0}, {220, 56}), eng::TextAnchor::MiddleRight);
     return row;
 }
-
-/// Marks the graphics below that were made deaf to touches (shadows, icons, labels), so that the
-/// revive offer's touch switch leaves them so.
-void keepTouchesOff(eng::GameObject& root) {
-    for (eng::Graphic* g : root.descendants<eng::Graphic>(true))
-        if (!g->raycastTarget() && !g->gameObject().get<game::ChangeExclude>())
-            g->gameObject().add<game::ChangeExclude>();
-}
-
-}  // namespace
 
 game::SaveMeMenuController& saveMeMenu(eng::GameObject& safe) {
     eng::GameObject& root = menuRoot(safe, "SaveMeMenu", "Panel");

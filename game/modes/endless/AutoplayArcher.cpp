@@ -14,6 +14,7 @@
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/modes/endless/PlayingSceneController.hpp"
+#include "game/modes/level/LevelPlayingSceneController.hpp"
 
 namespace game {
 
@@ -32,6 +33,10 @@ StickmanArcherController* nearestEnemy(eng::Vec2 from) {
     return best;
 }
 
+bool shown(const eng::Component* screen) {
+    return screen && screen->gameObject().activeInHierarchy();
+}
+
 }  // namespace
 
 AutoplayArcher::AutoplayArcher() {
@@ -42,42 +47,100 @@ AutoplayArcher::AutoplayArcher() {
 }
 
 void AutoplayArcher::update() {
-    PlayingSceneController* match = PlayingSceneController::i.get();
-    if (!match) return;
-    if (match_ != match) {
-        match_ = match;
-        matchStart_ = eng::Time::time();
-        overAt_ = -1;
-        dragFrame_ = -1;
-        shotsSinceKill_ = 0;
-        killsSeen_ = 0;
-    }
-    if (match->atomscore != killsSeen_) {
-        killsSeen_ = match->atomscore;
-        shotsSinceKill_ = 0;
-    }
+    if (LevelPlayingSceneController* level = LevelPlayingSceneController::i.get())
+        playLevel(*level);
+    else if (PlayingSceneController* endless = PlayingSceneController::i.get())
+        playEndless(*endless);
+}
 
-    if (match->gameOverMenu && match->gameOverMenu->gameObject().activeInHierarchy()) {
-        if (overAt_ < 0) matchOver();
-        if (eng::Time::realtimeSinceStartup() - overAt_ >= kRestartDelay) {
-            overAt_ = std::numeric_limits<double>::max();
-            match->resetGame();
-        }
+void AutoplayArcher::playEndless(PlayingSceneController& match) {
+    begin(match);
+    seeKills(match.atomscore);
+    if (shown(match.gameOverMenu.get())) {
+        eng::Ref<PlayingSceneController> m(match);
+        ended(
+            [this, m] {
+                return fmt::format("match {}: score {}, kills {}, headshots {}, {:.1f} s", matches, m->score,
+                                   m->atomscore, m->score - m->atomscore, eng::Time::time() - matchStart_);
+            },
+            [m] {
+                if (m) m->resetGame();
+            });
         return;
     }
-    if (SaveMeMenuController* offer = match->saveMeMenu.get();
-        offer && offer->gameObject().activeInHierarchy() && !offer->answered()) {
-        if (GamePref::getCoin() >= 500)
-            offer->buyByCoin();
-        else
-            offer->closeMenu();
+    if (answerOffer(match.saveMeMenu.get())) return;
+    shoot(match.player.get(), match.playingStickman.get(), PlayingSceneController::playing);
+}
+
+void AutoplayArcher::playLevel(LevelPlayingSceneController& match) {
+    begin(match);
+    const LevelPlayingScoreManager* score = match.Score.get();
+    if (!score || !LevelPlayingSceneController::Level) return;
+    seeKills(score->KilledStickman);
+    const bool won = shown(match.GameWinUI.get());
+    if (won || shown(match.GameOverUI.get())) {
+        eng::Ref<LevelPlayingSceneController> m(match);
+        const int level = LevelPlayingSceneController::Level->Index + 1;
+        ended(
+            [this, score, level, won] {
+                return fmt::format("level {}: {}, score {}, kills {}, headshots {}, {:.1f} s", level,
+                                   won ? "win" : "lost", score->Score, score->KilledStickman, score->HeadShot,
+                                   eng::Time::time() - matchStart_);
+            },
+            [m, won] {
+                if (!m) return;
+                if (won && m->GameWinUI) m->GameWinUI->NextLevelButton();
+                if (!won && m->GameOverUI) m->GameOverUI->RetryButton();
+            });
         return;
     }
+    if (answerOffer(match.saveMeMenu.get())) return;
+    LevelPlayingScenePlayerGenerator* generator = match.PlayerGenerator.get();
+    shoot(generator ? generator->player.get() : nullptr,
+          generator ? generator->playingStickman.get() : nullptr, match.playing);
+}
 
-    StickmanArcherCharacter* player = match->player.get();
+void AutoplayArcher::begin(eng::Component& match) {
+    if (match_ == &match) return;
+    match_ = &match;
+    matchStart_ = eng::Time::time();
+    overAt_ = -1;
+    dragFrame_ = -1;
+    shotsSinceKill_ = 0;
+    killsSeen_ = 0;
+}
+
+void AutoplayArcher::seeKills(int kills) {
+    if (kills == killsSeen_) return;
+    killsSeen_ = kills;
+    shotsSinceKill_ = 0;
+}
+
+void AutoplayArcher::ended(const std::function<std::string()>& line, const std::function<void()>& goOn) {
+    if (overAt_ < 0) {
+        overAt_ = eng::Time::realtimeSinceStartup();
+        ++matches;
+        report(line());
+    }
+    if (eng::Time::realtimeSinceStartup() - overAt_ >= kRestartDelay) {
+        overAt_ = std::numeric_limits<double>::max();
+        goOn();
+    }
+}
+
+bool AutoplayArcher::answerOffer(SaveMeMenuController* offer) {
+    if (!offer || !offer->gameObject().activeInHierarchy() || offer->answered()) return false;
+    if (GamePref::getCoin() >= 500)
+        offer->buyByCoin();
+    else
+        offer->closeMenu();
+    return true;
+}
+
+void AutoplayArcher::shoot(StickmanArcherCharacter* player, eng::GameObject* clone, bool playing) {
     StickmanArcherController* archer = player ? player->archer() : nullptr;
-    DragConsoleController* drag = dragArea(match->playingStickman.get());
-    if (!PlayingSceneController::playing || !archer || !archer->alive() || !drag) {
+    DragConsoleController* drag = dragArea(clone);
+    if (!playing || !archer || !archer->alive() || !drag) {
         dragFrame_ = -1;
         return;
     }
@@ -127,14 +190,6 @@ void AutoplayArcher::aim(DragConsoleController& drag) {
     pull_ = eng::Vec2::fromAngle(shot->angle) * length;
     drag.startDrag({0, 0});
     dragFrame_ = 0;
-}
-
-void AutoplayArcher::matchOver() {
-    overAt_ = eng::Time::realtimeSinceStartup();
-    PlayingSceneController& match = *PlayingSceneController::i;
-    ++matches;
-    report(fmt::format("match {}: score {}, kills {}, headshots {}, {:.1f} s", matches, match.score, match.atomscore,
-                       match.score - match.atomscore, eng::Time::time() - matchStart_));
 }
 
 }  // namespace game

@@ -6,10 +6,10 @@
 #include "engine/core/Handlers.hpp"
 #include "engine/core/Layers.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "engine/core/Objects.hpp"
 #include "game/combat/aim/DragConsoleController.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/combat/items/ShieldController.hpp"
@@ -21,6 +21,7 @@
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
+#include "game/modes/bots/BotSchedule.hpp"
 #include "game/modes/endless/ScoreBarController.hpp"
 #include "game/services/ads/BannerAds.hpp"
 #include "game/services/facade/GlobalFunction.hpp"
@@ -28,16 +29,6 @@
 namespace game {
 
 namespace {
-
-/// The enemies' schedule at a kill count reached exactly.
-struct Step {
-    int kills;
-    int shotMin, shotMax;  ///< 0: unchanged
-    float delay;           ///< 0: unchanged
-};
-constexpr Step kSchedule[] = {{7, 2, 4, 0}, {10, 1, 4, 3.5f}, {20, 1, 3, 0}, {30, 0, 0, 3}};
-/// Kill counts at which the next spawner's enemies come with more health.
-constexpr int kSuperHealthKills[] = {50, 60};
 
 /// The weapon whose fighter the player gets; a stored index naming no weapon falls back to the first.
 const WeaponPref::WeaponProperty& playerWeapon(int trialWeapon) {
@@ -310,19 +301,10 @@ void PlayingSceneController::HideBarrier() {
 
 void PlayingSceneController::difficulty() {
     for (AutomaticSpawnController* spawner : eng::findAll<AutomaticSpawnController>()) spawner->Difficulity = atomscore;
-    for (const Step& s : kSchedule) {
-        if (s.kills != atomscore) continue;
-        if (s.shotMin > 0) {
-            AutomaticStickmanController::perfectShotCountMin = s.shotMin;
-            AutomaticStickmanController::perfectShotCountMax = s.shotMax;
-        }
-        if (s.delay > 0) AutomaticStickmanController::shootDelay = s.delay;
-    }
-    for (int k : kSuperHealthKills) {
-        if (k != atomscore) continue;
+    BotSchedule::step(atomscore);
+    if (BotSchedule::superHealthAt(atomscore))
         for (AutomaticSpawnController* spawner : eng::findAll<AutomaticSpawnController>())
             if (spawner->superHealth()) break;
-    }
 }
 
 void PlayingSceneController::onPlayerDie() {
