@@ -32,7 +32,8 @@ constexpr const char* kSchema =
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 
 std::string describe(sqlite3* db, int rc) {
-    return db ? fmt::format("{} ({})", sqlite3_errmsg(db), rc) : fmt::format("{} ({})", sqlite3_errstr(rc), rc);
+    return db ? fmt::format("{} ({})", sqlite3_errmsg(db), rc)
+              : fmt::format("{} ({})", sqlite3_errstr(rc), rc);
 }
 
 // Another running copy of the game holds the file: it is healthy and must not be moved.
@@ -96,6 +97,8 @@ struct PreferenceStore::Impl {
     SqliteStatement removeAll{db.get(), "DELETE FROM preferences"};
     // Batches open now; the outermost one's transaction holds every write until it ends.
     int batches = 0;
+    // Writes the database refused so far: a transaction that saw one keeps none of its writes.
+    int refusals = 0;
 
     explicit Impl(Connection connection) : db(std::move(connection)) {}
 
@@ -141,6 +144,7 @@ struct PreferenceStore::Impl {
         const int rc = statement.step();
         statement.reset();
         if (rc == SQLITE_DONE) return true;
+        ++refusals;
         log::error(fmt::format("preference store: cannot {} \"{}\": {}", what, key, describe(db.get(), rc)));
         return false;
     }
@@ -181,21 +185,25 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const fs::path& dir) {
     fs::create_directories(dir, ec);
     const fs::path file = dir / kFileName;
     Impl::Opened opened = Impl::open(file.string());
-    if (opened.impl) return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(opened.impl), file));
+    if (opened.impl)
+        return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(opened.impl), file));
     if (opened.busy) {
-        log::error(fmt::format("preference store {} is in use by another program ({}); this run keeps its "
-                               "preferences in memory",
-                               file, opened.error));
+        log::error(
+            fmt::format("preference store {} is in use by another program ({}); this run keeps its "
+                        "preferences in memory",
+                        file, opened.error));
         return inMemory();
     }
     const fs::path aside = moveAside(file);
-    log::error(fmt::format("preference store {} cannot be used ({}); {}, starting a fresh store", file,
-                           opened.error,
-                           aside.empty() ? std::string("nothing was moved") : fmt::format("moved it to {}", aside)));
+    log::error(
+        fmt::format("preference store {} cannot be used ({}); {}, starting a fresh store", file, opened.error,
+                    aside.empty() ? std::string("nothing was moved") : fmt::format("moved it to {}", aside)));
     opened = Impl::open(file.string());
-    if (opened.impl) return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(opened.impl), file));
-    log::error(fmt::format("preference store {} cannot be created ({}); this run keeps its preferences in memory",
-                           file, opened.error));
+    if (opened.impl)
+        return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(opened.impl), file));
+    log::error(
+        fmt::format("preference store {} cannot be created ({}); this run keeps its preferences in memory",
+                    file, opened.error));
     return inMemory();
 }
 
@@ -212,7 +220,8 @@ float PreferenceStore::getFloat(std::string_view key, float def) const {
 }
 
 std::string PreferenceStore::getString(std::string_view key, std::string_view def) const {
-    return impl_->lookup(key, Text, std::string(def), [](SqliteStatement& s) { return std::string(s.columnText(1)); });
+    return impl_->lookup(key, Text, std::string(def),
+                         [](SqliteStatement& s) { return std::string(s.columnText(1)); });
 }
 
 bool PreferenceStore::setInt(std::string_view key, int value) {
@@ -239,12 +248,15 @@ bool PreferenceStore::deleteKey(std::string_view key) {
     return impl_->run(impl_->remove, "delete", key);
 }
 
-bool PreferenceStore::deleteAll() { return impl_->run(impl_->removeAll, "delete", "every key"); }
+bool PreferenceStore::deleteAll() {
+    return impl_->run(impl_->removeAll, "delete", "every key");
+}
 
 bool PreferenceStore::save() {
     // A checkpoint cannot run inside the batch's open transaction; the batch saves when it commits.
     if (impl_->batches > 0) return true;
-    const int rc = sqlite3_wal_checkpoint_v2(impl_->db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    const int rc =
+        sqlite3_wal_checkpoint_v2(impl_->db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc == SQLITE_OK) return true;
     log::error(fmt::format("preference store: cannot save: {}", describe(impl_->db.get(), rc)));
     return false;
@@ -277,6 +289,65 @@ PreferenceStore::Batch::~Batch() {
     store_.save();
 }
 
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store) {
+    Impl& impl = *store_.impl_;
+    sqlite3* db = impl.db.get();
+    nested_ = impl.batches > 0;
+    // Outermost: a plain transaction, taken immediately as a batch's is. Nested: a savepoint, so
+    // that undoing these writes leaves the enclosing ones alone.
+    const int rc =
+        sqlite3_exec(db, nested_ ? "SAVEPOINT purchase" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        log::error(fmt::format("preference store: cannot start a transaction: {}", describe(db, rc)));
+        return;
+    }
+    ++impl.batches;
+    open_ = true;
+    refusalsAtStart_ = impl.refusals;
+}
+
+PreferenceStore::Transaction::~Transaction() {
+    if (open_) finish(false);
+}
+
+bool PreferenceStore::Transaction::commit() {
+    if (!open_) return false;
+    const bool refused = store_.impl_->refusals != refusalsAtStart_;
+    if (refused)
+        log::error("preference store: a write was refused, so none of the transaction's writes are kept");
+    return finish(!refused);
+}
+
+bool PreferenceStore::Transaction::finish(bool keep) {
+    open_ = false;
+    Impl& impl = *store_.impl_;
+    sqlite3* db = impl.db.get();
+    --impl.batches;
+    if (nested_) {
+        if (!keep) sqlite3_exec(db, "ROLLBACK TO purchase", nullptr, nullptr, nullptr);
+        const int rc = sqlite3_exec(db, "RELEASE purchase", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK || !keep) return keep;
+        log::error(fmt::format("preference store: cannot keep a transaction's writes: {}", describe(db, rc)));
+        sqlite3_exec(db, "ROLLBACK TO purchase", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "RELEASE purchase", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (!keep) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        log::error(
+            fmt::format("preference store: cannot commit a transaction, none of its writes are kept: {}",
+                        describe(db, rc)));
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    store_.save();
+    return true;
+}
+
 namespace {
 std::unique_ptr<PreferenceStore>& current() {
     static std::unique_ptr<PreferenceStore> s;
@@ -289,6 +360,8 @@ PreferenceStore& store() {
     return *current();
 }
 
-void setStore(std::unique_ptr<PreferenceStore> store) { current() = std::move(store); }
+void setStore(std::unique_ptr<PreferenceStore> store) {
+    current() = std::move(store);
+}
 
 }  // namespace eng

@@ -1,0 +1,105 @@
+#include "content/look/ShopSprites.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "content/look/Look.hpp"
+#include "engine/render/SpriteRegistry.hpp"
+
+namespace content {
+
+namespace {
+
+using eng::Color;
+using eng::Painter;
+using eng::Vec2;
+
+constexpr float pi = 3.14159265f;
+const Color white = Color::white();
+
+Vec2 polar(Vec2 c, float r, float degrees) {
+    const float a = degrees * pi / 180;
+    return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
+}
+
+void paintHeart(Painter& p, Vec2 s) {
+    const Vec2 c{s.x / 2, s.y / 2};
+    const Color dark = Color::hex(0xb8283a), red = Color::hex(0xec4a5c);
+    p.fillCircle({c.x - 24, c.y + 16}, 30, dark);
+    p.fillCircle({c.x + 24, c.y + 16}, 30, dark);
+    const Vec2 point[] = {{c.x - 52, c.y + 6}, {c.x + 52, c.y + 6}, {c.x, c.y - 52}};
+    p.polygon(point, dark);
+    p.fillCircle({c.x - 24, c.y + 18}, 24, red);
+    p.fillCircle({c.x + 24, c.y + 18}, 24, red);
+    const Vec2 inner[] = {{c.x - 46, c.y + 10}, {c.x + 46, c.y + 10}, {c.x, c.y - 42}};
+    p.polygon(inner, red);
+    p.fillCircle({c.x - 30, c.y + 28}, 8, {1, 1, 1, 0.55f});
+}
+
+void paintShield(Painter& p, Vec2 s) {
+    const Vec2 c{s.x / 2, s.y / 2};
+    const std::vector<Vec2> outer{{c.x - 48, c.y + 50},
+                                  {c.x + 48, c.y + 50},
+                                  {c.x + 48, c.y + 4},
+                                  {c.x, c.y - 58},
+                                  {c.x - 48, c.y + 4}};
+    p.polygon(outer, look::secondaryDark);
+    const std::vector<Vec2> inner{{c.x - 38, c.y + 40},
+                                  {c.x + 38, c.y + 40},
+                                  {c.x + 38, c.y + 6},
+                                  {c.x, c.y - 44},
+                                  {c.x - 38, c.y + 6}};
+    p.polygon(inner, look::secondary);
+    p.line({c.x, c.y + 36}, {c.x, c.y - 32}, 8, {1, 1, 1, 0.7f});
+    p.line({c.x - 28, c.y + 12}, {c.x + 28, c.y + 12}, 8, {1, 1, 1, 0.7f});
+}
+
+void paintFreeze(Painter& p, Vec2 s) {
+    const Vec2 c{s.x / 2, s.y / 2};
+    const Color ice = Color::hex(0x8fe3ff), deep = look::diamondDark;
+    p.fillCircle(c, 60, deep.withAlpha(0.35f));
+    for (int i = 0; i < 6; ++i) {
+        const float a = 90 + i * 60.0f;
+        p.line(c, polar(c, 50, a), 9, ice);
+        p.line(polar(c, 30, a), polar(polar(c, 30, a), 16, a + 45), 7, ice);
+        p.line(polar(c, 30, a), polar(polar(c, 30, a), 16, a - 45), 7, ice);
+    }
+    p.fillCircle(c, 10, white);
+}
+
+void paintSuperArrow(Painter& p, Vec2 s) {
+    const Vec2 tail{s.x * 0.16f, s.y * 0.2f}, tip{s.x * 0.84f, s.y * 0.8f};
+    const Color flame = look::accent, glow = look::coin;
+    p.line({tail.x + 4, tail.y - 6}, {s.x * 0.5f, s.y * 0.44f}, 26, flame.withAlpha(0.6f));
+    p.line({tail.x + 8, tail.y}, {s.x * 0.5f, s.y * 0.48f}, 14, glow);
+    p.line(tail, tip, 9, look::figure);
+    const Vec2 head[] = {{tip.x + 6, tip.y + 6}, {tip.x - 26, tip.y - 4}, {tip.x - 4, tip.y - 26}};
+    p.polygon(head, look::figure);
+    p.line({tail.x, tail.y}, {tail.x - 6, tail.y + 20}, 7, flame);
+    p.line({tail.x, tail.y}, {tail.x + 20, tail.y - 6}, 7, flame);
+}
+
+void paintPlus(Painter& p, Vec2 s) {
+    p.line({s.x * 0.5f, s.y * 0.22f}, {s.x * 0.5f, s.y * 0.78f}, 20, white);
+    p.line({s.x * 0.22f, s.y * 0.5f}, {s.x * 0.78f, s.y * 0.5f}, 20, white);
+}
+
+void paintVideo(Painter& p, Vec2 s) {
+    p.fillRoundedRect({s.x * 0.08f, s.y * 0.2f, s.x * 0.84f, s.y * 0.6f}, 16, white);
+    const Vec2 play[] = {{s.x * 0.42f, s.y * 0.34f}, {s.x * 0.42f, s.y * 0.66f}, {s.x * 0.66f, s.y * 0.5f}};
+    p.polygon(play, look::ink);
+}
+
+}  // namespace
+
+void registerShopSprites() {
+    using eng::SpriteRegistry;
+    SpriteRegistry::addProcedural(sprite::health, 128, 128, paintHeart);
+    SpriteRegistry::addProcedural(sprite::shieldItem, 128, 128, paintShield);
+    SpriteRegistry::addProcedural(sprite::freeze, 128, 128, paintFreeze);
+    SpriteRegistry::addProcedural(sprite::superArrow, 128, 128, paintSuperArrow);
+    SpriteRegistry::addProcedural(sprite::plus, 128, 128, paintPlus);
+    SpriteRegistry::addProcedural(sprite::video, 128, 128, paintVideo);
+}
+
+}  // namespace content
