@@ -26,8 +26,7 @@ void buildHelloScreen(eng::Scene&) {
     splash.add<game::HelloScreenController>();
     eng::GameObject& logo = rect(splash, "Logo", at({0.5f, 0.5f}, {0, 20}, {900, 420}));
     image(logo, "Archer", sprite::archer, eng::Color::white(), at({0.5f, 0.5f}, {0, 90}, {240, 240}));
-    label(logo, "Title", {}, "BOWSTRING", look::fontTitle, look::textLight,
-          at({0.5f, 0.5f}, {0, -80}, {900, 120}));
+    label(logo, "Title", {}, "BOWSTRING", look::fontTitle, look::textLight, at({0.5f, 0.5f}, {0, -80}, {900, 120}));
     label(logo, "Tagline", {}, "DRAW  \xC2\xB7  AIM  \xC2\xB7  LOOSE", look::fontBody, look::glow,
           at({0.5f, 0.5f}, {0, -150}, {900, 40}));
 

@@ -48,8 +48,7 @@ eng::GameObject& playerTemplate(eng::GameObject& arenaSafe) {
 /// The enemy spawner on the right, within the bots' reach of the player.
 game::AutomaticSpawnController& enemySpawner(eng::GameObject& arenaSafe) {
     const eng::Vec2 size{260, kEnemySize.y};
-    auto& spawner =
-        addEnemySpawner(arenaSafe, "MainAutomatic", {kSideX - 200, kGroundTop + size.y / 2}, size);
+    auto& spawner = addEnemySpawner(arenaSafe, "MainAutomatic", {kSideX - 200, kGroundTop + size.y / 2}, size);
     spawner.TwoStickmanPeriodRange = {20, 60};
     auto& bot = *spawner.gameObject().childAt(0)->child("Bot")->get<game::AutomaticStickmanController>();
     // The bow's middle is raised 35 degrees: a level shot across the arena must arc to reach.
@@ -63,18 +62,15 @@ void pauseSign(eng::GameObject& button) {
     eng::GameObject* face = button.child("Face");
     eng::GameObject& on = face ? *face : button;
     for (float x : {-9.0f, 9.0f})
-        image(on, x < 0 ? "BarL" : "BarR", {}, look::textLight, at({0.5f, 0.5f}, {x, 0}, {10, 32}))
-            .setRaycastTarget(false);
+        image(on, x < 0 ? "BarL" : "BarR", {}, look::textLight, at({0.5f, 0.5f}, {x, 0}, {10, 32})).setRaycastTarget(false);
 }
 
 void hud(eng::GameObject& hud, game::PauseMenuController& pause) {
     eng::GameObject& bar = image(hud, "ScoreBar", sprite::pill, look::panelDark.withAlpha(0.85f),
-                                 at({0.5f, 1}, {0, -56}, {220, 76}))
-                               .gameObject();
+                                 at({0.5f, 1}, {0, -56}, {220, 76})).gameObject();
     label(bar, "Value", {}, "0", look::fontHeading, look::textLight, fill());
     bar.add<game::ScoreBarController>();
-    label(hud, "ScoreCaption", "GOScore", {}, look::fontSmall, look::textMuted,
-          at({0.5f, 1}, {0, -108}, {220, 28}));
+    label(hud, "ScoreCaption", "GOScore", {}, look::fontSmall, look::textMuted, at({0.5f, 1}, {0, -108}, {220, 28}));
 
     auto& pauseButton = button(hud, "PauseButton", chip(), {}, {}, {}, at({0, 1}, {64, -56}, {80, 80}));
     pauseSign(pauseButton.gameObject());
@@ -112,10 +108,8 @@ void buildPlayingScene(eng::Scene&) {
     rect(two, "SideArea", at({0.5f, 0.5f}, {kSideX, kGroundTop + kEnemySize.y / 2}, {160, kEnemySize.y}));
     rect(two, "CenterArea", at({0.5f, 0.5f}, {60, kGroundTop + kEnemySize.y / 2}, {200, kEnemySize.y}));
 
-    match.BarrierVertical =
-        barrierTemplate(*c.arenaSafe, kBarrierVerticalTemplate)->get<game::BarrierVerticalController>();
-    match.BarrierRotate =
-        barrierTemplate(*c.arenaSafe, kBarrierRotateTemplate)->get<game::BarrierRotateController>();
+    match.BarrierVertical = barrierTemplate(*c.arenaSafe, kBarrierVerticalTemplate)->get<game::BarrierVerticalController>();
+    match.BarrierRotate = barrierTemplate(*c.arenaSafe, kBarrierRotateTemplate)->get<game::BarrierRotateController>();
 
     match.saveMeMenu = saveMeMenu(*c.safe);
     match.gameOverMenu = gameOverMenu(*c.safe, match);

@@ -40,8 +40,7 @@ void settingsPanel(eng::GameObject& safe) {
     eng::GameObject& root = rect(safe, "Settings", fill());
     root.add<eng::Image>().setColor(look::dim);
     auto& ui = root.add<game::StartSceneSettingUIController>();
-    eng::GameObject& w =
-        panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {620, 470})).gameObject();
+    eng::GameObject& w = panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {620, 470})).gameObject();
     label(w, "Title", "SSSettings", {}, look::fontHeading, look::ink, at({0.5f, 1}, {0, -50}, {500, 60}));
 
     eng::GameObject& sound = settingRow(w, "Sound", "SSSound", -130);
@@ -55,8 +54,7 @@ void settingsPanel(eng::GameObject& safe) {
     bind(vibrate.child("OFF")->get<eng::Button>()->onClick, vib, "SetVibrate", true);
 
     eng::GameObject& hand = settingRow(w, "Hand", "SSHand", -290);
-    switchFaces(hand, "HandLeft", "SSLeftHand", "", look::secondary, "HandRight", "SSRightHand", "",
-                look::secondary);
+    switchFaces(hand, "HandLeft", "SSLeftHand", "", look::secondary, "HandRight", "SSRightHand", "", look::secondary);
     hand.add<game::SettingControlButton>().resetScene = false;
 
     const char* icons[] = {sprite::back, sprite::star, sprite::grid};
@@ -64,8 +62,7 @@ void settingsPanel(eng::GameObject& safe) {
     const char* captions[] = {"SSShare", "SSRate", "SSMoreGames"};
     for (int i = 0; i < 3; ++i) {
         ButtonStyle s{look::panelDark, look::textLight, sprite::panel, look::fontSmall};
-        auto& b = button(w, handlers[i], s, captions[i], {}, icons[i],
-                         at({0.5f, 0}, {-190 + i * 190.0f, 62}, {170, 64}));
+        auto& b = button(w, handlers[i], s, captions[i], {}, icons[i], at({0.5f, 0}, {-190 + i * 190.0f, 62}, {170, 64}));
         bind(b.onClick, ui, handlers[i]);
     }
     auto& close = button(w, "Close", chip(), {}, {}, sprite::cross, at({1, 1}, {-14, -14}, {64, 64}));
@@ -83,21 +80,17 @@ void buildStartScene(eng::Scene&) {
     image(*c.arena, "Backdrop", sprite::menuBackdrop, eng::Color::white(), fill());
     image(*c.arena, "Archer", sprite::archer, eng::Color::white(), at({0, 0}, {230, 250}, {300, 300}));
     eng::GameObject& title = rect(*c.arena, "Title", at({0.5f, 1}, {0, -140}, {1000, 130}));
-    label(title, "Shadow", {}, "BOWSTRING", look::fontTitle, look::shadow,
-          at({0.5f, 0.5f}, {0, -6}, {1000, 130}));
+    label(title, "Shadow", {}, "BOWSTRING", look::fontTitle, look::shadow, at({0.5f, 0.5f}, {0, -6}, {1000, 130}));
     label(title, "Text", {}, "BOWSTRING", look::fontTitle, look::textLight, fill());
     label(*c.arena, "Tagline", {}, "THE STICK ARCHERY DUEL", look::fontBody, look::glow,
           at({0.5f, 1}, {0, -222}, {800, 40}));
 
     eng::GameObject& hud = *c.hud;
     auto& controller = hud.add<game::StartSceneController>();
-    auto& play =
-        button(hud, "Play", primary(), "SSPlay", {}, sprite::play, at({0.5f, 0.5f}, {0, 30}, {380, 116}));
+    auto& play = button(hud, "Play", primary(), "SSPlay", {}, sprite::play, at({0.5f, 0.5f}, {0, 30}, {380, 116}));
     bind(play.onClick, controller, "playButton");
-    label(hud, "Score", "", "BEST SCORE: 0", look::fontButton, look::textLight,
-          at({0.5f, 0.5f}, {0, -62}, {600, 44}));
-    auto& two =
-        button(hud, "TwoPlayer", secondary(), "SSTwoPlayer", {}, {}, at({0.5f, 0.5f}, {0, -140}, {320, 80}));
+    label(hud, "Score", "", "BEST SCORE: 0", look::fontButton, look::textLight, at({0.5f, 0.5f}, {0, -62}, {600, 44}));
+    auto& two = button(hud, "TwoPlayer", secondary(), "SSTwoPlayer", {}, {}, at({0.5f, 0.5f}, {0, -140}, {320, 80}));
     bind(two.onClick, controller, "twoPlayerButton");
 
     coinCounter(hud, at({0, 1}, {135, -50}, {210, 60}), Shortcuts::Shop);
@@ -123,8 +116,7 @@ void buildStartScene(eng::Scene&) {
 
     settingsPanel(*c.safe);
     auto* settings = c.safe->child("Settings")->get<game::StartSceneSettingUIController>();
-    auto& gear =
-        button(hud, "SettingsButton", chip(), {}, {}, sprite::gear, at({1, 1}, {-64, -54}, {80, 80}));
+    auto& gear = button(hud, "SettingsButton", chip(), {}, {}, sprite::gear, at({1, 1}, {-64, -54}, {80, 80}));
     bind(gear.onClick, *settings, "Show");
 }
 

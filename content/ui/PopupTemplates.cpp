@@ -38,8 +38,7 @@ std::unique_ptr<eng::GameObject> yesNoPopup() {
     auto& q = root->add<game::YesNoPopup>();
     q.popup = popup;
     eng::GameObject& w = window.gameObject();
-    q.Title = label(w, "Title", {}, "TITLE", look::fontHeading, look::accentDark,
-                    at({0.5f, 1}, {0, -56}, {560, 60}));
+    q.Title = label(w, "Title", {}, "TITLE", look::fontHeading, look::accentDark, at({0.5f, 1}, {0, -56}, {560, 60}));
     q.Content = label(w, "Content", {}, "", look::fontBody, look::ink, at({0.5f, 0.5f}, {0, 20}, {540, 110}));
     eng::GameObject& row = rect(w, "Buttons", at({0.5f, 0}, {0, 70}, {560, 84}));
     auto& layout = row.add<eng::HorizontalLayoutGroup>();

@@ -10,8 +10,7 @@ namespace eng::services {
 class Share : public Service {
 public:
     /// Opens the share sheet with `text` under `subject`; `chooserTitle` heads the app chooser.
-    virtual void shareText(std::string_view subject, std::string_view text,
-                           std::string_view chooserTitle) = 0;
+    virtual void shareText(std::string_view subject, std::string_view text, std::string_view chooserTitle) = 0;
     /// Opens the share sheet with `text` and the file at `file` (of type `mimeType`) attached.
     virtual void shareFile(std::string_view text, const std::filesystem::path& file,
                            std::string_view mimeType, std::string_view chooserTitle) = 0;

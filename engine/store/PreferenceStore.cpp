@@ -32,8 +32,7 @@ constexpr const char* kSchema =
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 
 std::string describe(sqlite3* db, int rc) {
-    return db ? fmt::format("{} ({})", sqlite3_errmsg(db), rc)
-              : fmt::format("{} ({})", sqlite3_errstr(rc), rc);
+    return db ? fmt::format("{} ({})", sqlite3_errmsg(db), rc) : fmt::format("{} ({})", sqlite3_errstr(rc), rc);
 }
 
 // Another running copy of the game holds the file: it is healthy and must not be moved.
@@ -185,25 +184,21 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const fs::path& dir) {
     fs::create_directories(dir, ec);
     const fs::path file = dir / kFileName;
     Impl::Opened opened = Impl::open(file.string());
-    if (opened.impl)
-        return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(opened.impl), file));
+    if (opened.impl) return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(opened.impl), file));
     if (opened.busy) {
-        log::error(
-            fmt::format("preference store {} is in use by another program ({}); this run keeps its "
-                        "preferences in memory",
-                        file, opened.error));
+        log::error(fmt::format("preference store {} is in use by another program ({}); this run keeps its "
+                               "preferences in memory",
+                               file, opened.error));
         return inMemory();
     }
     const fs::path aside = moveAside(file);
-    log::error(
-        fmt::format("preference store {} cannot be used ({}); {}, starting a fresh store", file, opened.error,
-                    aside.empty() ? std::string("nothing was moved") : fmt::format("moved it to {}", aside)));
+    log::error(fmt::format("preference store {} cannot be used ({}); {}, starting a fresh store", file,
+                           opened.error,
+                           aside.empty() ? std::string("nothing was moved") : fmt::format("moved it to {}", aside)));
     opened = Impl::open(file.string());
-    if (opened.impl)
-        return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(opened.impl), file));
-    log::error(
-        fmt::format("preference store {} cannot be created ({}); this run keeps its preferences in memory",
-                    file, opened.error));
+    if (opened.impl) return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(opened.impl), file));
+    log::error(fmt::format("preference store {} cannot be created ({}); this run keeps its preferences in memory",
+                           file, opened.error));
     return inMemory();
 }
 
@@ -220,8 +215,7 @@ float PreferenceStore::getFloat(std::string_view key, float def) const {
 }
 
 std::string PreferenceStore::getString(std::string_view key, std::string_view def) const {
-    return impl_->lookup(key, Text, std::string(def),
-                         [](SqliteStatement& s) { return std::string(s.columnText(1)); });
+    return impl_->lookup(key, Text, std::string(def), [](SqliteStatement& s) { return std::string(s.columnText(1)); });
 }
 
 bool PreferenceStore::setInt(std::string_view key, int value) {
@@ -248,15 +242,12 @@ bool PreferenceStore::deleteKey(std::string_view key) {
     return impl_->run(impl_->remove, "delete", key);
 }
 
-bool PreferenceStore::deleteAll() {
-    return impl_->run(impl_->removeAll, "delete", "every key");
-}
+bool PreferenceStore::deleteAll() { return impl_->run(impl_->removeAll, "delete", "every key"); }
 
 bool PreferenceStore::save() {
     // A checkpoint cannot run inside the batch's open transaction; the batch saves when it commits.
     if (impl_->batches > 0) return true;
-    const int rc =
-        sqlite3_wal_checkpoint_v2(impl_->db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    const int rc = sqlite3_wal_checkpoint_v2(impl_->db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc == SQLITE_OK) return true;
     log::error(fmt::format("preference store: cannot save: {}", describe(impl_->db.get(), rc)));
     return false;
@@ -360,8 +351,6 @@ PreferenceStore& store() {
     return *current();
 }
 
-void setStore(std::unique_ptr<PreferenceStore> store) {
-    current() = std::move(store);
-}
+void setStore(std::unique_ptr<PreferenceStore> store) { current() = std::move(store); }
 
 }  // namespace eng
