@@ -68,15 +68,23 @@ void paintFreeze(Painter& p, Vec2 s) {
 }
 
 void paintSuperArrow(Painter& p, Vec2 s) {
-    const Vec2 tail{s.x * 0.16f, s.y * 0.2f}, tip{s.x * 0.84f, s.y * 0.8f};
-    const Color flame = look::accent, glow = look::coin;
-    p.line({tail.x + 4, tail.y - 6}, {s.x * 0.5f, s.y * 0.44f}, 26, flame.withAlpha(0.6f));
-    p.line({tail.x + 8, tail.y}, {s.x * 0.5f, s.y * 0.48f}, 14, glow);
+    // A charged arrow: a gold glow behind it, the shaft and head in the fighters' ink, warm fletching
+    // and two streaks of its speed.
+    const Vec2 c{s.x / 2, s.y / 2};
+    p.fillCircle(c, 56, look::coin.withAlpha(0.3f));
+    p.fillCircle(c, 38, look::coin.withAlpha(0.45f));
+    const Vec2 tail{s.x * 0.22f, s.y * 0.22f}, tip{s.x * 0.8f, s.y * 0.8f};
     p.line(tail, tip, 9, look::figure);
-    const Vec2 head[] = {{tip.x + 6, tip.y + 6}, {tip.x - 26, tip.y - 4}, {tip.x - 4, tip.y - 26}};
+    const Vec2 head[] = {{tip.x + 8, tip.y + 8}, {tip.x - 24, tip.y - 2}, {tip.x - 2, tip.y - 24}};
     p.polygon(head, look::figure);
-    p.line({tail.x, tail.y}, {tail.x - 6, tail.y + 20}, 7, flame);
-    p.line({tail.x, tail.y}, {tail.x + 20, tail.y - 6}, 7, flame);
+    // Fletching: two pairs of feathers swept back from the shaft.
+    const Vec2 back{-0.707f, -0.707f}, side{-0.707f, 0.707f};
+    for (float along : {8.0f, 22.0f}) {
+        const Vec2 at{tail.x + along * 0.707f, tail.y + along * 0.707f};
+        for (float sign : {1.0f, -1.0f})
+            p.line(at, {at.x + back.x * 14 + side.x * 12 * sign, at.y + back.y * 14 + side.y * 12 * sign}, 7,
+                   look::accent);
+    }
 }
 
 void paintPlus(Painter& p, Vec2 s) {

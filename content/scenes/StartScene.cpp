@@ -93,8 +93,8 @@ void buildStartScene(eng::Scene&) {
     auto& two = button(hud, "TwoPlayer", secondary(), "SSTwoPlayer", {}, {}, at({0.5f, 0.5f}, {0, -140}, {320, 80}));
     bind(two.onClick, controller, "twoPlayerButton");
 
-    coinCounter(hud, at({0, 1}, {135, -50}, {210, 60}), Shortcuts::Shop);
-    diamondCounter(hud, at({0, 1}, {365, -50}, {210, 60}), Shortcuts::Shop);
+    coinCounter(hud, at({0, 1}, {155, -50}, {260, 60}), Shortcuts::Shop);
+    diamondCounter(hud, at({0, 1}, {415, -50}, {220, 60}), Shortcuts::Shop);
     services();
 
     struct Icon {

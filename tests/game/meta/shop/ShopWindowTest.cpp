@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.hpp"
 #include "game/foundation/scenes/StartSceneController.hpp"
 #include "game/foundation/ui/Popup.hpp"
+#include "game/modes/menus/PauseMenuController.hpp"
 #include "game/meta/shop/NotEnoughCoinController.hpp"
 #include "game/services/ads/BannerAds.hpp"
 #include "tests/game/meta/shop/ShopTest.hpp"
@@ -91,6 +92,46 @@ TEST_F(ShopWindowTest, CountersAndTheShopButtonOpenTheirTabs) {
         pastCloseGuard();
         click(*window->gameObject().find("Window/Close"));
         EXPECT_FALSE(window->gameObject().activeSelf());
+    }
+}
+
+TEST_F(ShopWindowTest, ThePauseMenuOpensTheWeaponsCoinsAndItemsTabs) {
+    ASSERT_TRUE(eng::Scenes::loadNow("PlayingScene"));
+    step(3);
+    auto* pause = eng::findFirst<game::PauseMenuController>(true);
+    ASSERT_NE(pause, nullptr);
+    struct Case {
+        const char* button;
+        int tab;
+    };
+    for (Case c : {Case{"ShopWeapon", 0}, Case{"ShopCoin", 1}, Case{"ShopItem", 2}}) {
+        SCOPED_TRACE(c.button);
+        pause->Show();
+        step();
+        click(*pause->gameObject().find(std::string("Window/") + c.button));
+        game::ShopCoinController* window = shop();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->gameObject().activeInHierarchy());
+        EXPECT_EQ(openTab(*window), c.tab);
+        EXPECT_EQ(eng::Time::timeScale(), 0) << "the match stays stopped behind the shop";
+        pastCloseGuard();
+        window->close();
+        pause->Continue();
+    }
+}
+
+TEST_F(ShopWindowTest, BackFromATryOutTheStartScreenOpensItsTab) {
+    struct Case {
+        bool weapon, armor;
+        int tab;
+    };
+    for (Case c : {Case{true, false, 0}, Case{false, true, 3}, Case{true, true, 0}}) {
+        game::StartSceneController::showShopWeapon = c.weapon;
+        game::StartSceneController::showShopArmor = c.armor;
+        startScreen();
+        ASSERT_NE(shop(), nullptr);
+        EXPECT_EQ(openTab(*shop()), c.tab);
+        EXPECT_FALSE(game::StartSceneController::showShopWeapon || game::StartSceneController::showShopArmor);
     }
 }
 
