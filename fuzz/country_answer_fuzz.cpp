@@ -6,7 +6,8 @@
 namespace {
 
 bool isCode(const std::string& code) {
-    return code.empty() || (code.size() == 2 && code[0] >= 'A' && code[0] <= 'Z' && code[1] >= 'A' && code[1] <= 'Z');
+    return code.empty() ||
+           (code.size() == 2 && code[0] >= 'A' && code[0] <= 'Z' && code[1] >= 'A' && code[1] <= 'Z');
 }
 
 }  // namespace

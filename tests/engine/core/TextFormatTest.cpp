@@ -20,10 +20,12 @@ TEST(TextFormatTest, FillsArgumentsByNumber) {
                    Case{"{0:N0} of a text stays", "{0:N0} of a text stays"}, Case{"{x}", "{x}"},
                    Case{"unclosed {0", "unclosed {0"}, Case{"stray } brace", "stray } brace"}}) {
         SCOPED_TRACE(c.pattern);
-        EXPECT_EQ(TextFormat::composite(c.pattern, {std::string("Bow"), std::int64_t{30}, std::int64_t{1250000}}),
-                  c.text);
+        EXPECT_EQ(
+            TextFormat::composite(c.pattern, {std::string("Bow"), std::int64_t{30}, std::int64_t{1250000}}),
+            c.text);
     }
-    EXPECT_EQ(TextFormat::composite("Rate it and get {0} coins!", {std::int64_t{500}}), "Rate it and get 500 coins!");
+    EXPECT_EQ(TextFormat::composite("Rate it and get {0} coins!", {std::int64_t{500}}),
+              "Rate it and get 500 coins!");
     TextFormat::setGroupSeparator(std::nullopt);
 }
 

@@ -156,7 +156,8 @@ TEST_F(AdsTest, OneWaitingRewardedCallbackAnsweredOnceTrueOnlyForTheWholeVideo) 
         AdAnswer answer;
         bool heard;
     };
-    for (Case c : {Case{AdAnswer::Ready, true}, Case{AdAnswer::Skipped, false}, Case{AdAnswer::Failed, false}}) {
+    for (Case c :
+         {Case{AdAnswer::Ready, true}, Case{AdAnswer::Skipped, false}, Case{AdAnswer::Failed, false}}) {
         use(c.answer, 3);
         std::vector<bool> first, second;
         game::GlobalFunction::itemVideoRewardAds({}, [&](bool r) { first.push_back(r); });
@@ -171,11 +172,13 @@ TEST_F(AdsTest, OneWaitingRewardedCallbackAnsweredOnceTrueOnlyForTheWholeVideo) 
     use(AdAnswer::NotReady, 0);
     std::vector<bool> heard;
     bool started = false;
-    game::GlobalFunction::itemVideoRewardAds([&] { started = true; }, [&](bool r) {
-        heard.push_back(r);
-        if (heard.size() == 1)
-            game::VideoRewardAds::showVideo([&](bool again) { heard.push_back(again); });
-    });
+    game::GlobalFunction::itemVideoRewardAds(
+        [&] { started = true; },
+        [&](bool r) {
+            heard.push_back(r);
+            if (heard.size() == 1)
+                game::VideoRewardAds::showVideo([&](bool again) { heard.push_back(again); });
+        });
     EXPECT_TRUE(started);
     EXPECT_EQ(heard, (std::vector<bool>{false, false}));
 }

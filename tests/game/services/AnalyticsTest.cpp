@@ -145,6 +145,8 @@ TEST_F(AnalyticsTest, SocialStartEventTenFramesAfterReadyAndAgainOnEveryResume) 
 
 TEST_F(AnalyticsTest, EventsLandInTheDataFoldersFileWithTheirText) {
     reachStartScreen();
+    ASSERT_TRUE(eng::Scenes::loadNow("PlayingScene"));
+    step(3);
     for (const char* text : {"Start TwoPlayer", "Finish Twoplayer 3_5", "Success Ads Coin"})
         game::GlobalFunction::PushEvent(text);
     std::ifstream file(dir / eng::services::LocalAnalytics::kFileName);
@@ -153,7 +155,8 @@ TEST_F(AnalyticsTest, EventsLandInTheDataFoldersFileWithTheirText) {
         const auto record = nlohmann::json::parse(line, nullptr, false);
         if (record.is_object() && record["op"] == "event") texts.push_back(record["text"]);
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"Start TwoPlayer", "Finish Twoplayer 3_5", "Success Ads Coin"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Start Endless Bowman", "Start TwoPlayer",
+                                               "Finish Twoplayer 3_5", "Success Ads Coin"}));
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ TEST(CountryCodeParserTest, TakesTwoLettersAfterTheKeyAndNothingElse) {
     for (Case c : {Case{R"({"ip":"1.2.3.4","country":"DE","city":"Berlin"})", "DE"},
                    Case{R"({"country": "FR"})", "FR"}, Case{"{\"country\" : \"IT\",\n\"x\":1}", "IT"},
                    Case{R"({"countryCode":"DE"})", ""}, Case{R"({"country":"Germany",)", ""},
-                   Case{R"({"country":"de",)", ""}, Case{R"({"country":"D3",)", ""}, Case{R"({"country":)", ""},
-                   Case{"", ""}}) {
+                   Case{R"({"country":"de",)", ""}, Case{R"({"country":"D3",)", ""},
+                   Case{R"({"country":)", ""}, Case{"", ""}}) {
         SCOPED_TRACE(c.answer);
         EXPECT_EQ(IPTracerAsset::jsonField(c.answer, "country"), c.code);
     }

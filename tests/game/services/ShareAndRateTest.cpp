@@ -72,19 +72,22 @@ TEST_F(ShareAndRateTest, TheScreenshotShareWaitsForTheCaptureThenSharesIt) {
     ShareFunction::UpdateShareImage();
     EXPECT_TRUE(std::filesystem::exists(ShareFunction::screenShotPath()));
     bool finished = false;
-    make("Sharer").add<game::BlankBehaviour>().startRoutine(ShareFunction::delayedShare([&] { finished = true; }));
+    make("Sharer").add<game::BlankBehaviour>().startRoutine(
+        ShareFunction::delayedShare([&] { finished = true; }));
     step(2);
     EXPECT_TRUE(finished);
     const auto files = shared().of("shareFile");
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0]["text"], "Play Tovalunde with me\n" + std::string(ShareFunction::GameLink()));
     EXPECT_EQ(files[0]["mimeType"], "image/png");
-    EXPECT_EQ(std::filesystem::path(files[0]["file"].get<std::string>()), std::filesystem::absolute(ShareFunction::screenShotPath()));
+    EXPECT_EQ(std::filesystem::path(files[0]["file"].get<std::string>()),
+              std::filesystem::absolute(ShareFunction::screenShotPath()));
 
     // A capture that never lands gives up after ten seconds of real time, sharing nothing.
     std::filesystem::remove(ShareFunction::screenShotPath());
     finished = false;
-    make("Sharer").add<game::BlankBehaviour>().startRoutine(ShareFunction::delayedShare([&] { finished = true; }));
+    make("Sharer").add<game::BlankBehaviour>().startRoutine(
+        ShareFunction::delayedShare([&] { finished = true; }));
     step(11 * 60);
     EXPECT_FALSE(finished);
     EXPECT_EQ(shared().of("shareFile").size(), 1u);

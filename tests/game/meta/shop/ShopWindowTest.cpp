@@ -9,8 +9,8 @@
 #include "engine/render/Renderer.hpp"
 #include "game/foundation/scenes/StartSceneController.hpp"
 #include "game/foundation/ui/Popup.hpp"
-#include "game/modes/menus/PauseMenuController.hpp"
 #include "game/meta/shop/NotEnoughCoinController.hpp"
+#include "game/modes/menus/PauseMenuController.hpp"
 #include "game/services/ads/BannerAds.hpp"
 #include "tests/game/meta/shop/ShopTest.hpp"
 
