@@ -3,6 +3,7 @@
 #include "content/anim/UiClips.hpp"
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
+#include "content/ui/BackKey.hpp"
 #include "content/ui/ShopWindow.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/anim/Animator.hpp"
@@ -45,6 +46,8 @@ std::unique_ptr<eng::GameObject> yesNoPopup() {
     layout.setSpacing(24);
     layout.setChildAlignment(eng::TextAnchor::MiddleCenter);
     q.ButtonTemplate = button(row, "Answer", secondary(), {}, "OK", {}, at({0.5f, 0.5f}, {0, 0}, {220, 76}));
+    // The caller waits for an answer, so backing out of the question is not one.
+    holdBackKey(*root, backOrder::window);
     return root;
 }
 
@@ -68,6 +71,7 @@ std::unique_ptr<eng::GameObject> rateMePopup() {
     ButtonStyle quiet{look::panelSunken, look::ink, sprite::panel, look::fontButton};
     auto& never = button(w, "Never", quiet, "RMNever", {}, {}, at({0.5f, 0}, {130, 40}, {220, 56}));
     bind(never.onClick, rate, "never");
+    backKey(*root, backOrder::window, rate, "later");
     return root;
 }
 

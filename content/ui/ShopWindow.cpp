@@ -6,6 +6,7 @@
 #include "content/look/Look.hpp"
 #include "content/look/ShopSprites.hpp"
 #include "content/look/Sprites.hpp"
+#include "content/ui/BackKey.hpp"
 #include "content/ui/Counters.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/core/Resources.hpp"
@@ -147,6 +148,7 @@ std::unique_ptr<eng::GameObject> shopWindow() {
     diamondCounter(w, at({1, 1}, {-222, -52}, {176, 56}), Shortcuts::None);
     auto& closeButton = button(w, "Close", chip(), {}, {}, sprite::cross, at({1, 1}, {-56, -52}, {64, 64}));
     bind(closeButton.onClick, shop, "close");
+    backKey(*root, backOrder::window, shop, "close");
 
     const char* tabIds[] = {"ShopWeapons", "ShopCoinItemName", "ShopItems", "ShopCharacters"};
     for (int i = 0; i < 4; ++i) {
