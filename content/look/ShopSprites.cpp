@@ -14,12 +14,11 @@ using eng::Color;
 using eng::Painter;
 using eng::Vec2;
 
-constexpr float pi = 3.14159265f;
 const Color white = Color::white();
 
-Vec2 polar(Vec2 c, float r, float degrees) {
-    const float a = degrees * pi / 180;
-    return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
+/// The point `r` from `c` in the direction `degrees`.
+Vec2 toward(Vec2 c, float r, float degrees) {
+    return c + Vec2::fromAngle(degrees) * r;
 }
 
 void paintHeart(Painter& p, Vec2 s) {
@@ -36,20 +35,19 @@ void paintHeart(Painter& p, Vec2 s) {
     p.fillCircle({c.x - 30, c.y + 28}, 8, {1, 1, 1, 0.55f});
 }
 
+/// A shield's outline, `w` wide from its centre, flat on top and pointed below.
+std::vector<Vec2> shieldOutline(Vec2 c, float w, float top, float bottom) {
+    return {{c.x - w, c.y + top},
+            {c.x + w, c.y + top},
+            {c.x + w, c.y + 4},
+            {c.x, c.y - bottom},
+            {c.x - w, c.y + 4}};
+}
+
 void paintShield(Painter& p, Vec2 s) {
     const Vec2 c{s.x / 2, s.y / 2};
-    const std::vector<Vec2> outer{{c.x - 48, c.y + 50},
-                                  {c.x + 48, c.y + 50},
-                                  {c.x + 48, c.y + 4},
-                                  {c.x, c.y - 58},
-                                  {c.x - 48, c.y + 4}};
-    p.polygon(outer, look::secondaryDark);
-    const std::vector<Vec2> inner{{c.x - 38, c.y + 40},
-                                  {c.x + 38, c.y + 40},
-                                  {c.x + 38, c.y + 6},
-                                  {c.x, c.y - 44},
-                                  {c.x - 38, c.y + 6}};
-    p.polygon(inner, look::secondary);
+    p.polygon(shieldOutline(c, 48, 50, 58), look::secondaryDark);
+    p.polygon(shieldOutline(c, 38, 40, 44), look::secondary);
     p.line({c.x, c.y + 36}, {c.x, c.y - 32}, 8, {1, 1, 1, 0.7f});
     p.line({c.x - 28, c.y + 12}, {c.x + 28, c.y + 12}, 8, {1, 1, 1, 0.7f});
 }
@@ -60,9 +58,9 @@ void paintFreeze(Painter& p, Vec2 s) {
     p.fillCircle(c, 60, deep.withAlpha(0.35f));
     for (int i = 0; i < 6; ++i) {
         const float a = 90 + i * 60.0f;
-        p.line(c, polar(c, 50, a), 9, ice);
-        p.line(polar(c, 30, a), polar(polar(c, 30, a), 16, a + 45), 7, ice);
-        p.line(polar(c, 30, a), polar(polar(c, 30, a), 16, a - 45), 7, ice);
+        p.line(c, toward(c, 50, a), 9, ice);
+        p.line(toward(c, 30, a), toward(toward(c, 30, a), 16, a + 45), 7, ice);
+        p.line(toward(c, 30, a), toward(toward(c, 30, a), 16, a - 45), 7, ice);
     }
     p.fillCircle(c, 10, white);
 }
