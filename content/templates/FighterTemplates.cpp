@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/combat/body/StickmanStartGenerator.hpp"
@@ -173,6 +174,11 @@ void addBow(eng::GameObject& hand, const Fighter& f) {
     group.add<game::WeaponRegister>().Identity = 0;
     eng::GameObject& bow = rectChild(group, "Bow", {kBowWidth, kBowHeight}, {1 - kBowStroke / kBowWidth, 0.5f}, {0, 0});
     picture(bow, kBowSprite, kBowColour);
+    // Off while the fighter lives; the corpse rests on it (see StickmanRagdoll).
+    auto& rest = bow.add<eng::BoxCollider2D>();
+    rest.setSize({kBowWidth, kBowHeight});
+    rest.setOffset(bow.rectTransform()->rect().center());
+    rest.setEnabled(false);
     float tipY = kBowHeight / 2 - kBowStroke;
     eng::GameObject& tip1 = rectChild(bow, "Tip1", {0, 0}, {0.5f, 0.5f}, {-kBowDepth, tipY});
     eng::GameObject& tip2 = rectChild(bow, "Tip2", {0, 0}, {0.5f, 0.5f}, {-kBowDepth, -tipY});
