@@ -30,6 +30,16 @@ inline constexpr eng::Color off = eng::Color::hex(0x8a93a6);        ///< a switc
 inline constexpr eng::Color shadow{0, 0, 0, 0.35f};                  ///< the one soft shadow
 inline constexpr eng::Color dim{0.05f, 0.07f, 0.12f, 0.7f};          ///< behind popups
 inline constexpr eng::Color figure = eng::Color::hex(0x0b0f1a);     ///< fighters, darkest on screen
+// Arena obstacles are made of materials with an ink outline and a shaded side, so they read as
+// solid against any sky or hills behind them.
+inline constexpr eng::Color stone = eng::Color::hex(0xcfc6b4);       ///< the wall's blocks
+inline constexpr eng::Color stoneShade = eng::Color::hex(0x9d927e);  ///< their shaded side and joints
+inline constexpr eng::Color wood = eng::Color::hex(0xc0824a);        ///< the turning plank
+inline constexpr eng::Color woodShade = eng::Color::hex(0x8a5630);   ///< its lower edge and grain
+inline constexpr eng::Color metal = eng::Color::hex(0x76819a);       ///< posts, bands, hubs, arrowheads
+inline constexpr eng::Color metalShade = eng::Color::hex(0x4f5870);  ///< their shaded side
+inline constexpr eng::Color metalLight = eng::Color::hex(0xc3cbdb);  ///< their highlights
+inline constexpr eng::Color fletching = eng::Color::hex(0xe8463a);   ///< arrow feathers
 
 // ---- sizes (canvas units at 1280 x 720; text never below 18) ----
 inline constexpr float fontTitle = 96;   ///< the game's name
@@ -38,6 +48,7 @@ inline constexpr float fontButton = 30;  ///< ordinary buttons
 inline constexpr float fontBody = 26;    ///< body text, counters
 inline constexpr float fontSmall = 20;   ///< captions under icons
 inline constexpr float stroke = 6;       ///< the one line weight of figures and icons
+inline constexpr float outline = 2.5f;   ///< the ink edge of arena obstacles
 inline constexpr float radius = 22;      ///< panel corners
 inline constexpr eng::Vec2 shadowOffset{0, -8};  ///< where the shadow falls
 
