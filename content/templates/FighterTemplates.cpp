@@ -41,6 +41,7 @@ struct Projectile {
     const char* name;
     eng::Vec2 size;  ///< length along the nose x thickness
     float sharpness, piercing, destroyDelay, damage;
+    const char* sprite = nullptr;  ///< its own picture; none draws a dark shaft
 };
 
 /// The power variant: more projectiles fanned out, or one projectile of double damage.
@@ -58,7 +59,7 @@ struct Fighter {
     float arrowLoadingTime, delayShot, startBowing;
 };
 
-const Projectile kArrow{kArrowTemplate, {70, 8}, 2, 0.3f, 6, 100};
+const Projectile kArrow{kArrowTemplate, {kArrowLength, kArrowThickness}, 2, 0.3f, 6, 100, kArrowSprite};
 const Projectile kSpear{"Spear", {110, 10}, 3, 0.35f, 6, 160};
 const Projectile kSnowball{"Snowball", {22, 22}, kInfinite, 0, 5, 140};
 const Projectile kKnife{"Knife", {40, 10}, 2, 0.4f, 6, 120};
@@ -160,7 +161,7 @@ void addHealthBar(eng::GameObject& root) {
 void addAnchor(eng::GameObject& nock, const char* name, const Projectile& p, int identifier, float offset) {
     eng::GameObject& o = rectChild(nock, name, p.size, {1, 0.5f}, eng::Vec2::fromAngle(offset) * p.size.x);
     o.transform().setLocalAngle(offset);
-    picture(o, kShaftSprite, kLimbColour);
+    picture(o, p.sprite ? p.sprite : kShaftSprite, p.sprite ? eng::Color::white() : kLimbColour);
     o.add<game::WeaponIdentifier>().identifier = identifier;
     auto& anchor = o.add<game::WeaponGenerator>();
     anchor.angleOffset = offset;
