@@ -23,6 +23,9 @@ inline constexpr eng::Color diamondDark = eng::Color::hex(0x1a9fc0);  ///< diamo
 inline constexpr eng::Color panel = eng::Color::hex(0xf6f1e7);      ///< light panels
 inline constexpr eng::Color panelDark = eng::Color::hex(0x24314f);  ///< dark panels and chips
 inline constexpr eng::Color ink = eng::Color::hex(0x1d2233);        ///< dark text on light
+inline constexpr eng::Color inkMuted =
+    eng::Color::hex(0x4f566a);  ///< secondary text on light, still readable
+inline constexpr eng::Color panelSunk = eng::Color::hex(0xe8e0cf);  ///< a plain button on a light panel
 inline constexpr eng::Color textLight = eng::Color::hex(0xffffff);  ///< white text on dark
 inline constexpr eng::Color textMuted = eng::Color::hex(0xb8c4dc);  ///< secondary text on dark
 inline constexpr eng::Color on = eng::Color::hex(0x4cc46a);         ///< a switch that is on
