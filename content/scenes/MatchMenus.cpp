@@ -1,11 +1,9 @@
 #include "content/scenes/MatchMenus.hpp"
 
 #include <string>
-#include "content/anim/UiClips.hpp"
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
 #include "content/ui/UiKit.hpp"
-#include "engine/anim/Animator.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "game/foundation/scenes/EscapeDetector.hpp"
@@ -16,17 +14,6 @@ namespace {
 
 using namespace ui;
 using eng::Vec2;
-
-/// A full-screen dim root with the real-time open and close animator on `window`.
-eng::GameObject& menuRoot(eng::GameObject& safe, const char* name, const char* window) {
-    eng::GameObject& root = rect(safe, name, fill());
-    root.add<eng::Image>().setColor(look::dim);
-    auto& animator = root.add<eng::Animator>();
-    animator.controller = popupAnimator("", window);
-    // Menus move while game time stands still.
-    animator.updateMode = eng::Animator::UpdateMode::RealTime;
-    return root;
-}
 
 /// A light value row: caption left, number right; returns the row.
 eng::GameObject& valueRow(eng::GameObject& parent, const char* name, const char* captionID, float y, eng::Color color) {
@@ -40,7 +27,7 @@ eng::GameObject& valueRow(eng::GameObject& parent, const char* name, const char*
 }  // namespace
 
 game::SaveMeMenuController& saveMeMenu(eng::GameObject& safe) {
-    eng::GameObject& root = menuRoot(safe, "SaveMeMenu", "Panel");
+    eng::GameObject& root = popupRoot(safe, "SaveMeMenu", "Panel");
     auto& menu = root.add<game::SaveMeMenuController>();
     // A column, so that the card closes up around the video button when there is no video to offer.
     eng::GameObject& p = columnPanel(root, "Panel", look::panel, at({0.5f, 0.5f}, {0, 0}, {560, 0}), 18, 30);
@@ -62,7 +49,7 @@ game::SaveMeMenuController& saveMeMenu(eng::GameObject& safe) {
 }
 
 game::PauseMenuController& pauseMenu(eng::GameObject& safe) {
-    eng::GameObject& root = menuRoot(safe, "PauseMenu", "Window");
+    eng::GameObject& root = popupRoot(safe, "PauseMenu", "Window");
     auto& menu = root.add<game::PauseMenuController>();
     eng::GameObject& w = panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {560, 520})).gameObject();
     label(w, "Title", "PMPaused", {}, look::fontHeading, look::ink, at({0.5f, 1}, {0, -56}, {500, 60}));
@@ -88,7 +75,7 @@ game::PauseMenuController& pauseMenu(eng::GameObject& safe) {
 }
 
 game::GameOverMenuController& gameOverMenu(eng::GameObject& safe, game::PlayingSceneController& match) {
-    eng::GameObject& root = menuRoot(safe, "GameOverMenu", "Window");
+    eng::GameObject& root = popupRoot(safe, "GameOverMenu", "Window");
     auto& menu = root.add<game::GameOverMenuController>();
     eng::GameObject& w =
         panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {680, 580})).gameObject();

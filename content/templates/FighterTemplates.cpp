@@ -157,11 +157,21 @@ void addHealthBar(eng::GameObject& root) {
     picture(top, sprite::pill, look::on).setType(eng::ImageType::Sliced);
 }
 
+/// A weapon part's shape for when its fighter lies dead: off while the fighter lives (shots and aiming
+/// rays meet only the body), switched on by the ragdoll so the part rests on the ground with its hand.
+void restShape(eng::GameObject& part, eng::Vec2 size) {
+    auto& shape = part.add<eng::BoxCollider2D>();
+    shape.setSize(size);
+    shape.setOffset(part.rectTransform()->rect().center());
+    shape.setEnabled(false);
+}
+
 /// An anchor on the nock showing the loaded projectile, its tail on the string.
 void addAnchor(eng::GameObject& nock, const char* name, const Projectile& p, int identifier, float offset) {
     eng::GameObject& o = rectChild(nock, name, p.size, {1, 0.5f}, eng::Vec2::fromAngle(offset) * p.size.x);
     o.transform().setLocalAngle(offset);
     picture(o, p.sprite ? p.sprite : kShaftSprite, p.sprite ? eng::Color::white() : kLimbColour);
+    restShape(o, p.size);
     o.add<game::WeaponIdentifier>().identifier = identifier;
     auto& anchor = o.add<game::WeaponGenerator>();
     anchor.angleOffset = offset;
@@ -175,11 +185,7 @@ void addBow(eng::GameObject& hand, const Fighter& f) {
     group.add<game::WeaponRegister>().Identity = 0;
     eng::GameObject& bow = rectChild(group, "Bow", {kBowWidth, kBowHeight}, {1 - kBowStroke / kBowWidth, 0.5f}, {0, 0});
     picture(bow, kBowSprite, kBowColour);
-    // Off while the fighter lives; the corpse rests on it (see StickmanRagdoll).
-    auto& rest = bow.add<eng::BoxCollider2D>();
-    rest.setSize({kBowWidth, kBowHeight});
-    rest.setOffset(bow.rectTransform()->rect().center());
-    rest.setEnabled(false);
+    restShape(bow, {kBowWidth, kBowHeight});
     float tipY = kBowHeight / 2 - kBowStroke;
     eng::GameObject& tip1 = rectChild(bow, "Tip1", {0, 0}, {0.5f, 0.5f}, {-kBowDepth, tipY});
     eng::GameObject& tip2 = rectChild(bow, "Tip2", {0, 0}, {0.5f, 0.5f}, {-kBowDepth, -tipY});

@@ -1,7 +1,9 @@
 #include "content/ui/UiKit.hpp"
 
+#include "content/anim/UiClips.hpp"
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -102,6 +104,15 @@ eng::GameObject& columnPanel(eng::GameObject& parent, std::string name, eng::Col
         .add<eng::LayoutElement>()
         .setIgnoreLayout(true);
     return o;
+}
+
+eng::GameObject& popupRoot(eng::GameObject& safe, std::string name, const char* window) {
+    eng::GameObject& root = rect(safe, std::move(name), fill());
+    root.add<eng::Image>().setColor(look::dim);
+    auto& animator = root.add<eng::Animator>();
+    animator.controller = popupAnimator("", window);
+    animator.updateMode = eng::Animator::UpdateMode::RealTime;
+    return root;
 }
 
 ButtonStyle primary() { return {look::accent, look::textLight, sprite::panel, look::fontHeading}; }

@@ -55,6 +55,10 @@ eng::Image& panel(eng::GameObject& parent, std::string name, eng::Color color, c
 eng::GameObject& columnPanel(eng::GameObject& parent, std::string name, eng::Color color, const Place& place,
                              float spacing, float padding);
 
+/// A full-screen dim layer for a popup card: it fades in and scales its child `window` in with a
+/// slight overshoot, in real time (menus move while game time stands still). Returns the layer.
+eng::GameObject& popupRoot(eng::GameObject& safe, std::string name, const char* window);
+
 /// How a button looks.
 struct ButtonStyle {
     eng::Color face;            ///< the fill

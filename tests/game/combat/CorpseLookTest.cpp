@@ -1,8 +1,9 @@
-// A dead fighter drawn in software: its bow comes to rest on the ground with the body, above the
-// ground line, however the blow threw it.
+// A dead fighter drawn in software: its bow and the arrow on it come to rest on the ground with the
+// body, above the ground line, however the blow threw it.
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "content/Content.hpp"
 #include "content/scenes/ArenaPieces.hpp"
@@ -37,6 +38,13 @@ protected:
         for (GameObject* o : body.allDescendants())
             if (o->name() == "Bow" && o->activeInHierarchy()) return o;
         return nullptr;
+    }
+    /// The shown pictures of the weapon in that hand: the bow, its string and the loaded arrow.
+    static std::vector<Ref<GameObject>> weaponParts(GameObject& bow) {
+        std::vector<Ref<GameObject>> parts{bow};
+        for (GameObject* o : bow.allDescendants())
+            if (o->activeInHierarchy() && o->get<Image>()) parts.emplace_back(*o);
+        return parts;
     }
     static Collider2D* part(StickmanArcherCharacter& fighter, const std::string& bone) {
         for (GameObject* o : fighter.gameObject().allDescendants())
