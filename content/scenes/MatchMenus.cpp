@@ -5,7 +5,9 @@
 #include "content/look/Sprites.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
+#include "game/combat/body/ChangeExclude.hpp"
 #include "game/foundation/scenes/EscapeDetector.hpp"
 
 namespace content {
@@ -22,6 +24,14 @@ eng::GameObject& valueRow(eng::GameObject& parent, const char* name, const char*
           eng::TextAnchor::MiddleLeft);
     label(row, "Value", {}, "0", look::fontHeading, color, at({1, 0.5f}, {-110, 0}, {220, 56}), eng::TextAnchor::MiddleRight);
     return row;
+}
+
+/// Marks the graphics below that were made deaf to touches (shadows, icons, labels), so that the
+/// revive offer's touch switch leaves them so.
+void keepTouchesOff(eng::GameObject& root) {
+    for (eng::Graphic* g : root.descendants<eng::Graphic>(true))
+        if (!g->raycastTarget() && !g->gameObject().get<game::ChangeExclude>())
+            g->gameObject().add<game::ChangeExclude>();
 }
 
 }  // namespace
@@ -44,6 +54,7 @@ game::SaveMeMenuController& saveMeMenu(eng::GameObject& safe) {
     ButtonStyle plain{look::panelSunk, look::inkMuted, sprite::pill, look::fontBody};
     auto& close = button(p, "Close", plain, "SMNoThanks", {}, {}, at({0.5f, 1}, {0, 0}, {260, 54}));
     bind(close.onClick, menu, "closeMenu");
+    keepTouchesOff(root);
     root.setActive(false);
     return menu;
 }
