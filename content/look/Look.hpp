@@ -30,6 +30,8 @@ inline constexpr eng::Color off = eng::Color::hex(0x8a93a6);        ///< a switc
 inline constexpr eng::Color shadow{0, 0, 0, 0.35f};                  ///< the one soft shadow
 inline constexpr eng::Color dim{0.05f, 0.07f, 0.12f, 0.7f};          ///< behind popups
 inline constexpr eng::Color figure = eng::Color::hex(0x0b0f1a);     ///< fighters, darkest on screen
+inline constexpr eng::Color healthPlayer = eng::Color::hex(0x35d04a);  ///< the player side's health fill
+inline constexpr eng::Color healthEnemy = eng::Color::hex(0xe53935);   ///< the enemy side's health fill
 
 // ---- sizes (canvas units at 1280 x 720; text never below 18) ----
 inline constexpr float fontTitle = 96;   ///< the game's name
