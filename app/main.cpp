@@ -10,10 +10,11 @@
 #include "engine/Platform.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Scenes.hpp"
+#include "engine/render/DebugDraw.hpp"
 #include "game/modes/endless/AutoplayArcher.hpp"
 
 namespace {
@@ -29,6 +30,7 @@ struct Options {
     std::string ads = "ready";
     std::string screenshot;
     bool autoplay = false;
+    bool debugDraw = false;
 };
 
 int fail(const std::string& message) {
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", o.screenshot, "Software-render the last frame and write it to this PNG file");
     cli.add_flag("--autoplay", o.autoplay, "A built-in archer plays endless matches on the player's side");
     cli.add_option("--language", o.language, "Language code to use instead of the device's (en, fr, zh-Hant...)");
+    cli.add_flag("--debug-draw", o.debugDraw, "Draw the debug lines (aim solves) over the game");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -90,6 +93,7 @@ int main(int argc, char** argv) {
     platform.engine.seed = o.seedGiven ? o.seed : static_cast<unsigned>(std::random_device{}());
     auto game = eng::Platform::start(platform);
     if (!game) return fail("cannot start: " + eng::Platform::lastError());
+    eng::DebugDraw::setEnabled(o.debugDraw);
 
     if (o.autoplay) {
         eng::GameObject& player = eng::GameObject::create("Autoplay");
