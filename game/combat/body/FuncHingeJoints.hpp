@@ -41,6 +41,13 @@ public:
                                    bool scalebyMass);
     /// The first transform named `name` ignoring case, or null.
     static eng::Transform* getTransformByName(std::string_view name, std::span<eng::Transform* const> list);
+    /// The first element of a list of pointers for which `predicate` holds, or null.
+    template <class T, class Predicate>
+    static T* Find(std::span<T* const> list, Predicate predicate) {
+        for (T* element : list)
+            if (predicate(*element)) return element;
+        return nullptr;
+    }
     /// Every simulated dynamic body below `BodyParent` becomes its direct child (keeping its world
     /// pose), so no bone drags another through the hierarchy.
     static void RigibodyApart(eng::GameObject& BodyParent);

@@ -12,6 +12,7 @@
 #include "game/combat/body/JointUtility.hpp"
 #include "game/combat/body/StickmanRagdoll.hpp"
 #include "game/combat/body/StickmanStartGenerator.hpp"
+#include "game/combat/body/StickmanTes.hpp"
 #include "tests/game/combat/CombatTest.hpp"
 
 using namespace eng;
@@ -87,6 +88,40 @@ TEST_F(JointTools, JointCopyOntoABodyWithAllItsBodiesAddsOnlyHinges) {
     info.Destroy();
     step();
     EXPECT_TRUE(target.descendants<HingeJoint2D>(true).empty());
+}
+
+TEST_F(JointTools, ATestBodyTakesTheReferenceBodysBodiesAndHingesOnce) {
+    // A bare bone tree: the reference body stripped of its bodies and hinges, fitted colliders on three
+    // bones.
+    GameObject& bones =
+        instantiate(*Resources::loadTemplate(game::StickmanRagdoll::kReferenceBody), &arena());
+    for (HingeJoint2D* h : bones.descendants<HingeJoint2D>(true)) destroy(h);
+    for (Rigidbody2D* b : bones.descendants<Rigidbody2D>(true)) destroy(b);
+    step();
+    GameObject& pelvis = *bones.find("Pelvis_BBB/TTTTTTTT");
+    GameObject& spine = *bones.find("Pelvis_BBB/TTTTTTTT/BackBone_BBB/TTTTTTTT");
+    GameObject& thigh = *bones.find("Pelvis_BBB/TTTTTTTT/L_Femoral_LLL/TTTTTTTT");
+    pelvis.add<game::BoxColliderFitter>();
+    spine.add<game::CapsuleColliderFitter>();
+    thigh.add<game::CircleColliderFitter>();
+    auto& test = bones.add<game::StickmanTes>();
+    step();
+
+    EXPECT_TRUE(bones.descendants<game::BoxColliderFitter>(true).empty());
+    EXPECT_TRUE(bones.descendants<game::CapsuleColliderFitter>(true).empty());
+    EXPECT_NE(thigh.get<game::CircleColliderFitter>(), nullptr) << "circle fitters stay";
+    EXPECT_TRUE(Physics2D::getIgnoreCollision(*pelvis.get<Collider2D>(), *spine.get<Collider2D>()));
+    EXPECT_TRUE(Physics2D::getIgnoreCollision(*spine.get<Collider2D>(), *thigh.get<Collider2D>()));
+    ASSERT_EQ(test.jointInfo.joints.size(), 13u);
+    ASSERT_EQ(test.jointInfo.rigidbodies.size(), 14u);
+    float mass = 0;
+    for (auto& b : test.jointInfo.rigidbodies) mass += b->mass();
+    EXPECT_NEAR(mass, game::StickmanTes::kMass, 1e-4f);
+
+    GameObject& copy = instantiate(bones, &arena());
+    step();
+    EXPECT_EQ(copy.descendants<HingeJoint2D>(true).size(), 13u)
+        << "a body holding its copy takes no second one";
 }
 
 TEST_F(JointTools, FittersFollowTheirRect) {
