@@ -57,6 +57,22 @@ eng::Animation* StickmanArcherController::anim() const {
 
 void StickmanArcherController::onEnable() { inShooting = false; }
 
+BowGuideController* StickmanArcherController::currentGuide() {
+    if (!guide) {
+        std::vector<BowGuideController*> found = gameObject().descendants<BowGuideController>(true);
+        guide = found.empty() ? nullptr : found.front();
+    }
+    return guide.get();
+}
+
+void StickmanArcherController::showGuide(eng::Vec2 v, eng::Vec2 a, eng::Color colour) {
+    if (BowGuideController* g = currentGuide()) g->preview(v, a, colour);
+}
+
+void StickmanArcherController::hideGuide() {
+    if (BowGuideController* g = currentGuide()) g->hide();
+}
+
 void StickmanArcherController::start() {
     startGenerator = gameObject().get<StickmanStartGenerator>();
     if (startGenerator) startGenerator->enableJoints(false);
@@ -74,11 +90,13 @@ void StickmanArcherController::start() {
         if (eng::AnimationState* s = a->state(idleState)) s->weight = kIdleWeight;
     }
     if (!SkillStickmanTemplate.empty()) {
-        gameObject().add<StickmanControllableSkillController>().Archer = *this;
+        ControllableSkillController = gameObject().add<StickmanControllableSkillController>();
+        ControllableSkillController->Archer = *this;
     } else if (anim() && anim()->has(skillState)) {
         if (!startGenerator)
             eng::log::error(fmt::format("{}: a skill without a body generator never ends", describe()));
-        gameObject().add<StickmanSkillController>().Archer = *this;
+        SkillController = gameObject().add<StickmanSkillController>();
+        SkillController->Archer = *this;
         eng::AnimationState* s = anim()->state(skillState);
         s->layer = 0;
         s->speed = 1;
