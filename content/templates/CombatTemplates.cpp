@@ -8,6 +8,7 @@ void registerCombatTemplates() {
     registerProjectileTemplates();
     registerBodyTemplates();
     registerEffectTemplates();
+    registerAppearanceToolTemplates();
     registerArenaTemplates();
 }
 

@@ -20,5 +20,7 @@ void registerProjectileTemplates();
 void registerBodyTemplates();
 /// Registers the fighter's hit and heal cues "HeadshotTip" and "HealthUpAnimation".
 void registerEffectTemplates();
+/// Registers the two forms of a body part's picture that the picture tool swaps.
+void registerAppearanceToolTemplates();
 
 }  // namespace content
