@@ -9,6 +9,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/physics/HingeJoint2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "game/foundation/util/CopyableFields.hpp"
 
 namespace game {
 
@@ -53,6 +54,13 @@ public:
     static void RigibodyApart(eng::GameObject& BodyParent);
     /// Every pair of active colliders below `root` ignores each other.
     static void IgnoreColliderAll(eng::GameObject& root);
+    /// Copies the fields and properties T lists as copyable (CopyableFields.hpp) from `copyFrom` into
+    /// `copyTo`, which keeps everything else. Returns `copyTo`.
+    template <class T>
+    static T& CopyComponent(T& copyTo, const T& copyFrom) {
+        copyCopyableFields(copyFrom, copyTo);
+        return copyTo;
+    }
 };
 
 }  // namespace game

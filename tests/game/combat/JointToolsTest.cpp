@@ -1,6 +1,7 @@
 // Hinge snapshots and their JSON lines, the joint copy by names, aspects and the collider fitters.
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "engine/core/Objects.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
@@ -24,6 +25,14 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kMax = std::numeric_limits<float>::max();
 
 using JointTools = combat_test::CombatTest;
+
+/// A component with one copyable setting and one it builds up itself.
+class Spring : public Cloneable<Spring> {
+public:
+    float stiffness = 1;
+    int bounces = 0;
+    static constexpr auto copyableFields() { return std::tuple{&Spring::stiffness}; }
+};
 
 TEST_F(JointTools, SnapshotsSurviveJsonWithTheirInfinitiesAndWriteBackFinite) {
     GameObject& root = make("Root");
@@ -122,6 +131,18 @@ TEST_F(JointTools, ATestBodyTakesTheReferenceBodysBodiesAndHingesOnce) {
     step();
     EXPECT_EQ(copy.descendants<HingeJoint2D>(true).size(), 13u)
         << "a body holding its copy takes no second one";
+}
+
+TEST_F(JointTools, CopyComponentWritesTheListedSettingsIntoTheFirstArgument) {
+    Spring& to = make("To").add<Spring>();
+    Spring& from = make("From").add<Spring>();
+    from.stiffness = 8;
+    from.bounces = 3;
+    to.bounces = 5;
+    EXPECT_EQ(&game::FuncHingeJoints::CopyComponent(to, from), &to);
+    EXPECT_EQ(to.stiffness, 8);
+    EXPECT_EQ(to.bounces, 5) << "only what the type lists";
+    EXPECT_EQ(from.stiffness, 8);
 }
 
 TEST_F(JointTools, FittersFollowTheirRect) {
