@@ -68,7 +68,7 @@ std::unique_ptr<eng::GameObject> rateMePopup() {
     bind(yes.onClick, rate, "rate");
     auto& later = button(w, "Later", secondary(), "RMLater", {}, {}, at({0.5f, 0}, {-130, 40}, {220, 56}));
     bind(later.onClick, rate, "later");
-    ButtonStyle quiet{look::panelSunken, look::ink, sprite::panel, look::fontButton};
+    ButtonStyle quiet{look::panelSunk, look::ink, sprite::panel, look::fontButton};
     auto& never = button(w, "Never", quiet, "RMNever", {}, {}, at({0.5f, 0}, {130, 40}, {220, 56}));
     bind(never.onClick, rate, "never");
     backKey(*root, backOrder::window, rate, "later");

@@ -49,7 +49,7 @@ eng::Button& tab(eng::GameObject& window, int index, const char* textID) {
 eng::GameObject& page(eng::GameObject& window, int index) {
     eng::GameObject& p = rect(window, "Panel" + std::to_string(index),
                               at({0.5f, 0}, {0, pageBottom + pageSize.y / 2}, pageSize));
-    image(p, "Frame", sprite::panel, look::panelSunken, fill()).setRaycastTarget(false);
+    image(p, "Frame", sprite::panel, look::panelSunk, fill()).setRaycastTarget(false);
     return p;
 }
 
@@ -94,7 +94,7 @@ void coinsPage(eng::GameObject& page) {
     offer.BuyTranform = buy;
 
     eng::GameObject& wait = rect(c, "Count", at({0.5f, 0}, {0, 64}, {320, 80}));
-    image(wait, "Face", sprite::pill, look::panelSunken, fill()).setRaycastTarget(false);
+    image(wait, "Face", sprite::pill, look::panelSunk, fill()).setRaycastTarget(false);
     label(wait, "Caption", "ShopNextFreeCoins", {}, look::fontSmall, look::inkMuted,
           at({0.5f, 1}, {0, -20}, {300, 26}));
     offer.TimeCountText =
