@@ -136,7 +136,7 @@ void boss(eng::GameObject& arenaSafe, const Layout& l, game::LevelPlayingSceneCo
     auto& p = o.add<game::StickmanUpdater>();
     p.normalType = false;
     p.watchRight = false;
-    p.HealthColor = eng::Color::hex(0xb71cff);
+    p.HealthColor = look::healthBoss;
     auto& bot = o.addChild("Bot").add<game::AutomaticStickmanController>();
     bot.stickmanUpdater = p;
     bot.minimumAngle = 10;
@@ -239,20 +239,22 @@ void buildLevel(const Layout& l) {
     match.CongratulationTimeScale = eng::AnimationCurve::easeInOut(0, 0, 1, 1);
     match.CongratulationTimeDuration = 1.2f;
 
+    auto& director = eng::GameObject::create("BotGenerator").add<game::LevelPlayingSceneBotGenerator>();
+    // First in the arena, so that a barrier is drawn behind the fighters.
+    director.BarrierVertical =
+        barrierTemplate(*c.arenaSafe, kBarrierVerticalTemplate)->get<game::BarrierVerticalController>();
+    director.BarrierRotate =
+        barrierTemplate(*c.arenaSafe, kBarrierRotateTemplate)->get<game::BarrierRotateController>();
+
     auto& generator =
         eng::GameObject::create("PlayerGenerator").add<game::LevelPlayingScenePlayerGenerator>();
     generator.playerTemplate = playerTemplate(*c.arenaSafe, l.playerFeet);
     match.PlayerGenerator = generator;
 
-    auto& director = eng::GameObject::create("BotGenerator").add<game::LevelPlayingSceneBotGenerator>();
     director.mainAutomatic = enemySpawner(*c.arenaSafe, l, director);
     eng::GameObject& two = rect(*c.arena, game::LevelPlayingSceneBotGenerator::kTwoSpawnersName, fill());
     rect(two, "SideArea", at({0.5f, 0.5f}, l.sideCentre, l.sideSize));
     rect(two, "CenterArea", at({0.5f, 0.5f}, l.middleCentre, l.middleSize));
-    director.BarrierVertical =
-        barrierTemplate(*c.arenaSafe, kBarrierVerticalTemplate)->get<game::BarrierVerticalController>();
-    director.BarrierRotate =
-        barrierTemplate(*c.arenaSafe, kBarrierRotateTemplate)->get<game::BarrierRotateController>();
     match.BotGenerator = director;
     boss(*c.arenaSafe, l, match);
 

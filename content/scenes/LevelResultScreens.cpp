@@ -48,14 +48,14 @@ void fill(eng::GameObject& root, game::LevelResultScreen& screen, bool won) {
 }  // namespace
 
 game::LevelPlayingGameWinController& levelWinScreen(eng::GameObject& safe) {
-    eng::GameObject& root = menuRoot(safe, "GameWinUI", "Window");
+    eng::GameObject& root = popupRoot(safe, "GameWinUI", "Window");
     auto& screen = root.add<game::LevelPlayingGameWinController>();
     fill(root, screen, true);
     return screen;
 }
 
 game::LevelPlayingGameOverController& levelLostScreen(eng::GameObject& safe) {
-    eng::GameObject& root = menuRoot(safe, "GameOverUI", "Window");
+    eng::GameObject& root = popupRoot(safe, "GameOverUI", "Window");
     auto& screen = root.add<game::LevelPlayingGameOverController>();
     fill(root, screen, false);
     return screen;

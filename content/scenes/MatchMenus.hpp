@@ -6,8 +6,6 @@
 
 namespace content {
 
-/// A full-screen dim root under `safe` with the real-time open and close animator on its child `window`.
-eng::GameObject& menuRoot(eng::GameObject& safe, const char* name, const char* window);
 /// A light value row at `y` of `parent`: caption (by language id) left, number ("Value") right.
 eng::GameObject& valueRow(eng::GameObject& parent, const char* name, const char* captionID, float y,
                           eng::Color color);
