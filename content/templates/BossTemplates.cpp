@@ -83,7 +83,7 @@ const std::vector<Boss> kBosses = {
      Grenade,
      Color::hex(0x33691e),
      {{"Head_HHH", "boss.goggles", {46, 23}, {2, 26}}, band("Pelvis_BBB", 4, 0, Color::hex(0x5d4037))}},
-    {"Boss Archer", Bow, Color::hex(0xb8860b), {crown(Color::hex(0xfff3c4))}},
+    {"Boss Archer", Bow, Color::hex(0x8a6500), {crown(Color::hex(0xfff3c4))}},
     {"7-Bowman",
      Bow,
      Color::hex(0x111111),
@@ -116,8 +116,11 @@ std::unique_ptr<eng::GameObject> buildBoss(const Boss& boss) {
     character.beHitSound = eng::AudioClip::named("behit");
     character.dieSound = eng::AudioClip::named("die");
     if (auto* bar = root->getInChildren<game::HealthController>(true)) bar->maximumHealth = kBossHealth;
-    if (game::StickmanArcherController* archer = character.archer())
-        archer->gameObject().add<game::StickmanColorChange>().color = boss.body;
+    if (game::StickmanArcherController* archer = character.archer()) {
+        auto& colour = archer->gameObject().add<game::StickmanColorChange>();
+        colour.color = boss.body;
+        colour.ApplyColor(archer->gameObject());
+    }
     for (const SkinPart& part : boss.parts) addSkinPart(*root, part);
     if (boss.projectile)
         for (game::WeaponGenerator* anchor : root->descendants<game::WeaponGenerator>(true))
