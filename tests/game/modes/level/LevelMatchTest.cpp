@@ -7,6 +7,7 @@
 #include "game/combat/items/ShieldController.hpp"
 #include "game/combat/projectile/ArrowTimelyDestroy.hpp"
 #include "game/foundation/save/GamePref.hpp"
+#include "game/foundation/scenes/GameSceneManager.hpp"
 
 namespace level_test {
 
@@ -292,6 +293,46 @@ TEST_F(LevelMatchTest, SceneWithoutTheTwoEnemyMarkersStillRunsItsLevel) {
     EXPECT_EQ(director().NewStickmanCount, 3);
     awaitBoss();
     EXPECT_EQ(match().BossUpdater->stickmanName, "4-Spearman Nasus");
+}
+
+TEST_F(LevelMatchTest, ResultScreenEndsABossRampStillRunning) {
+    startLevel(0);
+    auto& m = match();
+    // A ramp longer than the wait for the win screen.
+    m.CongratulationTimeDuration = 5;
+    killOrdinaryEnemies();
+    awaitBoss();
+    boss()->die();
+    stepSeconds(1);
+    EXPECT_GT(eng::Time::timeScale(), 0);
+    EXPECT_LT(eng::Time::timeScale(), 1);
+    ASSERT_TRUE(stepUntil([&] { return shown(m.GameWinUI.get()); }, 60));
+    stepSeconds(6);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0) << "the ramp went on writing under the result screen";
+}
+
+TEST_F(LevelMatchTest, LeavingTheSceneDropsEveryPendingStep) {
+    // The boss's delay, the revive offer's, and the lost screen's real-time wait, each cut short.
+    for (int pending = 0; pending < 3; ++pending) {
+        SCOPED_TRACE(pending);
+        game::GamePref::addCoin(500);
+        startLevel(0);
+        if (pending == 0) killOrdinaryEnemies();
+        if (pending >= 1) killPlayer();
+        if (pending == 2) {
+            ASSERT_TRUE(stepUntil([] { return shown(match().saveMeMenu.get()); }, 120));
+            match().saveMeMenu->buyByCoin();
+            ASSERT_TRUE(stepUntil([] { return living(player()); }, 30));
+            step(2);
+            killPlayer();
+        }
+        game::GameSceneManager::startMenu();
+        step(2);
+        EXPECT_FALSE(game::LevelPlayingSceneController::i);
+        stepSeconds(2);
+        EXPECT_EQ(eng::Scenes::activeSceneName(), "StartScene");
+        EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
+    }
 }
 
 }  // namespace
