@@ -18,6 +18,10 @@ void SqliteStatement::bind(int index, std::string_view text) {
     sqlite3_bind_text64(stmt_.get(), index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+void SqliteStatement::bind(int index, const SqliteStatement& row, int column) {
+    sqlite3_bind_value(stmt_.get(), index, sqlite3_column_value(row.stmt_.get(), column));
+}
+
 int SqliteStatement::step() { return sqlite3_step(stmt_.get()); }
 
 int SqliteStatement::columnType(int column) const { return sqlite3_column_type(stmt_.get(), column); }

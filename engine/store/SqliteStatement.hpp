@@ -21,6 +21,8 @@ public:
     void bind(int index, double value);
     /// The text is copied, so the caller's buffer may go away before the step.
     void bind(int index, std::string_view text);
+    /// Binds a copy of `column` of `row`'s current row, whatever its type (NULL too).
+    void bind(int index, const SqliteStatement& row, int column);
 
     /// Runs one step: SQLITE_ROW, SQLITE_DONE or an error code.
     int step();

@@ -39,9 +39,8 @@ ShopArmorList::Purchase ShopArmorList::Armor::buyWithCoin() const {
     if (GamePref::getCoin() < price) return Purchase::TooFew;
     // The price and the character are one commit: a crash never takes the coins without granting it.
     eng::PreferenceStore::Batch purchase(eng::store());
-    GamePref::addCoin(-std::int64_t(price));
-    grant();
-    return Purchase::Bought;
+    if (!(GamePref::addCoin(-std::int64_t(price)) && grant())) purchase.cancel();
+    return purchase.commit() ? Purchase::Bought : Purchase::NotSaved;
 }
 
 ShopArmorList::Purchase ShopArmorList::Armor::buyWithDiamond() const {
@@ -49,9 +48,8 @@ ShopArmorList::Purchase ShopArmorList::Armor::buyWithDiamond() const {
     if (DiamondPrice <= 0) return Purchase::NotForSale;
     if (GamePref::getDiamond() < DiamondPrice) return Purchase::TooFew;
     eng::PreferenceStore::Batch purchase(eng::store());
-    GamePref::addDiamond(-DiamondPrice);
-    grant();
-    return Purchase::Bought;
+    if (!(GamePref::addDiamond(-DiamondPrice) && grant())) purchase.cancel();
+    return purchase.commit() ? Purchase::Bought : Purchase::NotSaved;
 }
 
 ShopArmorList::Purchase ShopArmorList::Armor::addVideo() const {
@@ -60,15 +58,15 @@ ShopArmorList::Purchase ShopArmorList::Armor::addVideo() const {
     // passed is granted again by the next one. The count and the grant are one commit: a crash never
     // counts the winning video without granting the character.
     eng::PreferenceStore::Batch together(eng::store());
-    pref().addAds(1);
-    if (pref().getAds() < video) return Purchase::Counted;
-    grant();
-    return Purchase::Bought;
+    const bool counted = pref().addAds(1);
+    const bool granting = counted && pref().getAds() >= video;
+    if (!counted || (granting && !grant())) together.cancel();
+    if (!together.commit()) return Purchase::NotSaved;
+    return granting ? Purchase::Bought : Purchase::Counted;
 }
 
-void ShopArmorList::Armor::grant() const {
-    pref().buy();
-    setCurrentArmor(index);
+bool ShopArmorList::Armor::grant() const {
+    return pref().buy() && setCurrentArmor(index);
 }
 
 std::shared_ptr<eng::Sprite> ShopArmorList::Armor::getImage() const {

@@ -51,8 +51,8 @@ bool WeaponPref::WeaponProperty::isActive() const {
     return activePref().getValue() == index;
 }
 
-void WeaponPref::WeaponProperty::setActive() const {
-    activePref().setValue(index);
+bool WeaponPref::WeaponProperty::setActive() const {
+    return activePref().setValue(index);
 }
 
 bool WeaponPref::WeaponProperty::buy(bool free) const {
@@ -61,9 +61,9 @@ bool WeaponPref::WeaponProperty::buy(bool free) const {
     if (!free && GamePref::getCoin() < price) return false;
     // The weapon and its price are one commit: a crash never keeps one without the other.
     eng::PreferenceStore::Batch purchase(eng::store());
-    ownPref(resourceName).setValue(true);
-    if (!free) GamePref::addCoin(-std::int64_t(price));
-    return true;
+    if (!(ownPref(resourceName).setValue(true) && (free || GamePref::addCoin(-std::int64_t(price)))))
+        purchase.cancel();
+    return purchase.commit();
 }
 
 const std::array<WeaponPref::WeaponProperty, 8>& WeaponPref::weapons() {

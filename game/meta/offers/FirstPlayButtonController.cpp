@@ -7,13 +7,14 @@
 
 namespace game {
 
-void FirstPlayButtonController::Reward() {
+bool FirstPlayButtonController::Reward() {
     // The bonus and its day are one commit: a crash never pays it without marking the day, which
     // would pay it twice.
     eng::PreferenceStore::Batch bonus(eng::store());
-    GamePref::addCoin(rewardCoin);
+    if (!(GamePref::addCoin(rewardCoin) && FirstPlayPref::setTodayRewarded())) bonus.cancel();
+    if (!bonus.commit()) return false;
     CoinViewController::UpdateUIAll(0, 0.6f);
-    FirstPlayPref::setTodayRewarded();
+    return true;
 }
 
 }  // namespace game

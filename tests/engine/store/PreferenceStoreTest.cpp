@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -339,6 +340,42 @@ TEST(PreferenceStoreTest, ReadsInsideABatchSeeItsWrites) {
     EXPECT_EQ(log.count(eng::log::Level::Error), 0);
 }
 
+// A batch the game cancels (a write of its own failed) keeps none of its writes, and neither does the
+// batch around it: the writes of one purchase are kept together or not at all.
+TEST(PreferenceStoreTest, ACancelledBatchKeepsNoneOfItsWrites) {
+    auto s = PreferenceStore::inMemory();
+    s->setInt("coin", 100);
+    {
+        PreferenceStore::Batch batch(*s);
+        s->setInt("coin", 40);
+        batch.cancel();
+        EXPECT_FALSE(batch.ok());
+        EXPECT_FALSE(batch.commit());
+    }
+    EXPECT_EQ(s->getInt("coin"), 100);
+    {
+        PreferenceStore::Batch outer(*s);
+        s->setInt("coin", 40);
+        {
+            PreferenceStore::Batch inner(*s);
+            s->setInt("owned", 1);
+            inner.cancel();
+        }
+        EXPECT_FALSE(s->setInt("later", 1)) << "the outer batch refuses writes once an inner one failed";
+        EXPECT_FALSE(outer.commit());
+    }
+    EXPECT_EQ(s->getInt("coin"), 100);
+    EXPECT_FALSE(s->hasKey("owned"));
+    EXPECT_FALSE(s->hasKey("later"));
+    {
+        PreferenceStore::Batch next(*s);
+        EXPECT_TRUE(next.ok()) << "the next batch starts afresh";
+        EXPECT_TRUE(s->setInt("coin", 60));
+        EXPECT_TRUE(next.commit());
+    }
+    EXPECT_EQ(s->getInt("coin"), 60);
+}
+
 // How a file gets damaged: not a database at all, a database with broken pages, or one whose
 // pages are sound but whose contents are not.
 struct Damage {
@@ -396,7 +433,7 @@ TEST_P(StoreDamageTest, DamagedFileIsMovedAsideAndReplaced) {
     const std::string damaged = readFile(file());
     eng::log::Capture log;
     auto s = open();
-    EXPECT_TRUE(log.hasError("cannot be used")) << (log.lines().empty() ? "" : log.lines().back().text);
+    EXPECT_TRUE(log.hasError("is damaged")) << (log.lines().empty() ? "" : log.lines().back().text);
     const auto aside = asideFiles(dir.path());
     ASSERT_FALSE(aside.empty());
     EXPECT_THAT(aside[0], ::testing::MatchesRegex("preferences-corrupt-[0-9]{8}\\.db"));
@@ -418,6 +455,43 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StoreDamageTest,
                                            Damage{"GarbageWithLiveLog", garbageWithLiveLog},
                                            Damage{"KeysOutOfOrder", keysOutOfOrder}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The checks an open runs, as SQLite is asked for them.
+std::vector<std::string> checksRun;
+
+int recordCheck(unsigned, void*, void* statement, void*) {
+    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+    if (sql && std::string_view(sql).find("_check") != std::string_view::npos) checksRun.emplace_back(sql);
+    return 0;
+}
+
+int traceChecks(sqlite3* db, char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, recordCheck, nullptr);
+    return SQLITE_OK;
+}
+
+// A save of normal size gets the full check, which also finds keys out of order; a large store only
+// the quick one, as the full one would hold up every start for seconds.
+TEST_F(StoreFileTest, OnlyALargeStoreSkipsTheFullCheck) {
+    struct Case {
+        const char* what;
+        int values;
+        const char* check;
+    };
+    for (const Case& c : {Case{"a save of normal size", 300, "PRAGMA integrity_check"},
+                          Case{"a store of megabytes", 800, "PRAGMA quick_check"}}) {
+        {
+            auto s = open();
+            PreferenceStore::Batch batch(*s);
+            for (int i = 0; i < c.values; ++i) s->setString(fmt::format("key{}", i), std::string(c.values * 5, 'v'));
+        }
+        checksRun.clear();
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(traceChecks));
+        open().reset();
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(traceChecks));
+        EXPECT_THAT(checksRun, ::testing::ElementsAre(c.check)) << c.what;
+    }
+}
 
 TEST_F(StoreFileTest, SecondDamageOnTheSameDayKeepsTheFirstFileAside) {
     garbage(file());
