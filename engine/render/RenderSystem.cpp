@@ -9,8 +9,9 @@
 
 namespace eng {
 
-RenderSystem::RenderSystem(RendererKind kind, SDL_Window* window, std::string screenshotPath)
-    : kind_(kind), screenshotPath_(std::move(screenshotPath)) {
+RenderSystem::RenderSystem(RendererKind kind, SDL_Window* window, std::string screenshotPath,
+                           std::function<void(bool)> onScreenshot)
+    : kind_(kind), screenshotPath_(std::move(screenshotPath)), onScreenshot_(std::move(onScreenshot)) {
     if (kind == RendererKind::Window && window) renderer_ = Renderer::forWindow(window);
     if (kind == RendererKind::Software) renderer_ = Renderer::software(Screen::width(), Screen::height());
     if (!screenshotPath_.empty() && !(renderer_ && renderer_->isSoftware()))
@@ -36,8 +37,9 @@ void RenderSystem::onRender() {
 
 void RenderSystem::onShutdown() {
     if (screenshotPath_.empty()) return;
-    if (Renderer* software = shot_ ? shot_.get() : renderer_.get())
-        software->savePng(screenshotPath_);
+    Renderer* software = shot_ ? shot_.get() : renderer_.get();
+    const bool written = software && software->savePng(screenshotPath_);
+    if (onScreenshot_) onScreenshot_(written);
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 // The render pass (frame phase 13): clears with the main camera's colour and draws the sorted items.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,8 +15,10 @@ namespace eng {
 class RenderSystem : public System {
 public:
     /// A pass drawing with that backend (the window is needed for RendererKind::Window). A non-empty
-    /// `screenshotPath` writes the last frame there as a PNG when the engine shuts down.
-    RenderSystem(RendererKind kind, SDL_Window* window = nullptr, std::string screenshotPath = {});
+    /// `screenshotPath` writes the last frame there as a PNG when the engine shuts down, and tells
+    /// `onScreenshot` whether it was written.
+    RenderSystem(RendererKind kind, SDL_Window* window = nullptr, std::string screenshotPath = {},
+                 std::function<void(bool written)> onScreenshot = {});
     ~RenderSystem() override;
 
     /// The backend in use, or null when drawing nothing.
@@ -35,6 +38,7 @@ private:
     // The screenshot's software target, drawn in the run's final frame: by shutdown the scene is gone.
     std::unique_ptr<Renderer> shot_;
     std::string screenshotPath_;
+    std::function<void(bool)> onScreenshot_;
 };
 
 }  // namespace eng

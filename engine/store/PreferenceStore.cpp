@@ -210,15 +210,15 @@ struct PreferenceStore::Impl {
         for (const Reader& reader : readers) {
             sqlite3* raw = nullptr;
             const int access = reader.exclusive ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
-            const int rc =
-                sqlite3_open_v2(fileUri(file, reader.query).c_str(), &raw, access | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                                nullptr);
+            const int rc = sqlite3_open_v2(fileUri(file, reader.query).c_str(), &raw,
+                                           access | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
             Connection saved(raw);
             if (rc != SQLITE_OK) continue;
             sqlite3_busy_timeout(saved.get(), static_cast<int>(kBusyTimeout.count()));
             sqlite3_db_config(saved.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            if (reader.exclusive && sqlite3_exec(saved.get(), "PRAGMA query_only = 1; PRAGMA locking_mode = EXCLUSIVE",
-                                                 nullptr, nullptr, nullptr) != SQLITE_OK)
+            if (reader.exclusive &&
+                sqlite3_exec(saved.get(), "PRAGMA query_only = 1; PRAGMA locking_mode = EXCLUSIVE", nullptr,
+                             nullptr, nullptr) != SQLITE_OK)
                 continue;
             if (copyRows(saved.get())) return true;
         }
@@ -286,14 +286,16 @@ struct PreferenceStore::Impl {
         batchFailed = false;
         if (failed) {
             // A failed write may have ended the transaction already.
-            if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (!sqlite3_get_autocommit(connection))
+                sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
             return false;
         }
         const int rc = sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             log::error(fmt::format("preference store: cannot commit a batch, none of its writes are kept: {}",
                                    describe(connection, rc)));
-            if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (!sqlite3_get_autocommit(connection))
+                sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
             return false;
         }
         return true;
@@ -320,19 +322,21 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const fs::path& dir) {
     if (found && !opened.damaged) {
         std::unique_ptr<PreferenceStore> memory = inMemory();
         const bool copied = memory->impl_->copyFrom(file);
-        log::error(fmt::format("preference store {} cannot be used ({}); it is left as it is and this run keeps its "
-                               "preferences in memory, {}",
-                               file, opened.error,
-                               copied ? "starting from its values" : "starting empty as they cannot be read"));
+        log::error(
+            fmt::format("preference store {} cannot be used ({}); it is left as it is and this run keeps its "
+                        "preferences in memory, {}",
+                        file, opened.error,
+                        copied ? "starting from its values" : "starting empty as they cannot be read"));
         return memory;
     }
     if (found) {
         const fs::path aside = moveAside(file);
-        log::error(fmt::format("preference store {} is damaged ({}); {}, starting a fresh store", file,
-                               opened.error,
-                               aside.empty() ? std::string("nothing was moved") : fmt::format("moved it to {}", aside)));
+        log::error(fmt::format(
+            "preference store {} is damaged ({}); {}, starting a fresh store", file, opened.error,
+            aside.empty() ? std::string("nothing was moved") : fmt::format("moved it to {}", aside)));
         opened = Impl::open(file.string());
-        if (opened.impl) return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(opened.impl), file));
+        if (opened.impl)
+            return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(opened.impl), file));
     }
     log::error(fmt::format("preference store {} cannot be created ({}); this run keeps its preferences in memory",
                            file, opened.error));
@@ -411,7 +415,9 @@ PreferenceStore::Batch::~Batch() {
     if (!ended_) commit();
 }
 
-bool PreferenceStore::Batch::ok() const { return ended_ ? kept_ : !store_.impl_->batchFailed; }
+bool PreferenceStore::Batch::ok() const {
+    return ended_ ? kept_ : !store_.impl_->batchFailed;
+}
 
 bool PreferenceStore::Batch::commit() {
     Impl& impl = *store_.impl_;

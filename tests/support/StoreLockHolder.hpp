@@ -63,8 +63,8 @@ public:
     }
 
 private:
-    [[noreturn]] static void hold(const std::filesystem::path& file, std::chrono::milliseconds holdFor, int in,
-                                  int out) {
+    [[noreturn]] static void hold(const std::filesystem::path& file, std::chrono::milliseconds holdFor,
+                                  int in, int out) {
         sqlite3* db = nullptr;
         const bool locked = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
                             sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;

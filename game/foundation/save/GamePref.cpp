@@ -45,7 +45,8 @@ bool writeBalance(std::string_view key, std::int64_t value) {
 int getCounter(std::string_view key) { return eng::store().getInt(key, 0); }
 
 bool addCounter(std::string_view key, int n) {
-    return StoreWrite::setInt(key, static_cast<int>(saturatingAdd(getCounter(key), n, std::numeric_limits<int>::max())));
+    return StoreWrite::setInt(
+        key, static_cast<int>(saturatingAdd(getCounter(key), n, std::numeric_limits<int>::max())));
 }
 
 }  // namespace
@@ -76,13 +77,23 @@ int GamePref::getShield() { return getCounter(shieldKey); }
 int GamePref::getHealth() { return getCounter(healthKey); }
 int GamePref::getFreeze() { return getCounter(freezeKey); }
 int GamePref::getSA() { return getCounter(saKey); }
-bool GamePref::addShield(int n) { return addCounter(shieldKey, n); }
-bool GamePref::addHealth(int n) { return addCounter(healthKey, n); }
-bool GamePref::addFreeze(int n) { return addCounter(freezeKey, n); }
-bool GamePref::addSA(int n) { return addCounter(saKey, n); }
+bool GamePref::addShield(int n) {
+    return addCounter(shieldKey, n);
+}
+bool GamePref::addHealth(int n) {
+    return addCounter(healthKey, n);
+}
+bool GamePref::addFreeze(int n) {
+    return addCounter(freezeKey, n);
+}
+bool GamePref::addSA(int n) {
+    return addCounter(saKey, n);
+}
 
 bool GamePref::isLeftHand() { return eng::store().getInt(handControlKey, 2) == 2; }
 
-bool GamePref::setLeftHand(bool left) { return StoreWrite::setInt(handControlKey, left ? 2 : 1); }
+bool GamePref::setLeftHand(bool left) {
+    return StoreWrite::setInt(handControlKey, left ? 2 : 1);
+}
 
 }  // namespace game

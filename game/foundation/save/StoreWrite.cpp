@@ -13,9 +13,13 @@ bool saved(bool written) {
 
 }  // namespace
 
-bool StoreWrite::setInt(std::string_view key, int value) { return saved(eng::store().setInt(key, value)); }
+bool StoreWrite::setInt(std::string_view key, int value) {
+    return saved(eng::store().setInt(key, value));
+}
 
-bool StoreWrite::setFloat(std::string_view key, float value) { return saved(eng::store().setFloat(key, value)); }
+bool StoreWrite::setFloat(std::string_view key, float value) {
+    return saved(eng::store().setFloat(key, value));
+}
 
 bool StoreWrite::setString(std::string_view key, std::string_view value) {
     return saved(eng::store().setString(key, value));

@@ -20,7 +20,8 @@ int get(std::string_view key) {
 
 bool add(std::string_view key, int add) {
     const std::int64_t sum = std::int64_t(get(key)) + add;
-    return stock(key).setValue(static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
+    return stock(key).setValue(
+        static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
 }
 
 }  // namespace

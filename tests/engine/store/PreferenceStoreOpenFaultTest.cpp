@@ -11,10 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,14 +35,18 @@ std::string readFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-fs::path storeFile(const fs::path& dir) { return dir / std::string(PreferenceStore::kFileName); }
-fs::path logFile(const fs::path& dir) { return fs::path(storeFile(dir)) += "-wal"; }
+fs::path storeFile(const fs::path& dir) {
+    return dir / std::string(PreferenceStore::kFileName);
+}
+fs::path logFile(const fs::path& dir) {
+    return fs::path(storeFile(dir)) += "-wal";
+}
 
 int asideFiles(const fs::path& dir) {
     std::error_code ec;
-    return static_cast<int>(std::count_if(fs::directory_iterator(dir, ec), fs::directory_iterator(), [](const auto& e) {
-        return e.path().filename().string().find("-corrupt-") != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(
+        fs::directory_iterator(dir, ec), fs::directory_iterator(),
+        [](const auto& e) { return e.path().filename().string().find("-corrupt-") != std::string::npos; }));
 }
 
 constexpr int kScore = 4242;
@@ -85,9 +89,13 @@ struct OpenFault {
     void (*lift)(const fs::path& dir);
 };
 
-void PrintTo(const OpenFault& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const OpenFault& f, std::ostream* os) {
+    *os << f.name;
+}
 
-bool nothingToPrepare(const fs::path&) { return true; }
+bool nothingToPrepare(const fs::path&) {
+    return true;
+}
 
 // A small disk of its own, filled to the last block once the save is on it: the 32 KB index in
 // shared memory that an open needs cannot be allocated.
@@ -101,7 +109,9 @@ bool fillDisk(const fs::path& dir) {
     }
     return true;
 }
-void emptyDisk(const fs::path& dir) { fs::remove(dir / "filler"); }
+void emptyDisk(const fs::path& dir) {
+    fs::remove(dir / "filler");
+}
 
 // The same seen through a file-size limit: no file may grow past the largest one of the save.
 bool limitFileSize(const fs::path& dir) {
@@ -158,8 +168,12 @@ void handlesBack(const fs::path&) {
     ::setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-bool folderInTheWayOfTheLog(const fs::path& dir) { return fs::create_directory(logFile(dir)); }
-void folderOutOfTheWay(const fs::path& dir) { fs::remove(logFile(dir)); }
+bool folderInTheWayOfTheLog(const fs::path& dir) {
+    return fs::create_directory(logFile(dir));
+}
+void folderOutOfTheWay(const fs::path& dir) {
+    fs::remove(logFile(dir));
+}
 
 // What the child saw, for the test to judge.
 struct Seen {
@@ -247,9 +261,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OpenFault{"FullDisk", true, true, smallDisk, fillDisk, emptyDisk},
                       OpenFault{"FileSizeLimit", true, true, nothingToPrepare, limitFileSize, liftFileSize},
                       OpenFault{"ReadOnlyFile", false, true, nothingToPrepare, readOnlyFile, writableFile},
-                      OpenFault{"NoFileHandlesLeft", false, false, nothingToPrepare, noHandlesLeft, handlesBack},
-                      OpenFault{"FolderInTheWayOfTheLog", false, true, nothingToPrepare, folderInTheWayOfTheLog,
-                                folderOutOfTheWay}),
+                      OpenFault{"NoFileHandlesLeft", false, false, nothingToPrepare, noHandlesLeft,
+                                handlesBack},
+                      OpenFault{"FolderInTheWayOfTheLog", false, true, nothingToPrepare,
+                                folderInTheWayOfTheLog, folderOutOfTheWay}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -483,7 +483,8 @@ TEST_F(StoreFileTest, OnlyALargeStoreSkipsTheFullCheck) {
         {
             auto s = open();
             PreferenceStore::Batch batch(*s);
-            for (int i = 0; i < c.values; ++i) s->setString(fmt::format("key{}", i), std::string(c.values * 5, 'v'));
+            for (int i = 0; i < c.values; ++i)
+                s->setString(fmt::format("key{}", i), std::string(c.values * 5, 'v'));
         }
         checksRun.clear();
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(traceChecks));

@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/LocalClock.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/foundation/save/GamePref.hpp"
-#include "engine/core/LocalClock.hpp"
 #include "game/meta/catalogue/ItemPref.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
@@ -34,8 +34,9 @@ std::string rowsOf(const std::filesystem::path& file) {
     std::string rows;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* select = nullptr;
-        sqlite3_prepare_v2(db, "SELECT key || '=' || kind || ':' || quote(value) FROM preferences ORDER BY key", -1,
-                           &select, nullptr);
+        sqlite3_prepare_v2(db,
+                           "SELECT key || '=' || kind || ':' || quote(value) FROM preferences ORDER BY key",
+                           -1, &select, nullptr);
         while (sqlite3_step(select) == SQLITE_ROW)
             rows += reinterpret_cast<const char*>(sqlite3_column_text(select, 0)) + std::string("\n");
         sqlite3_finalize(select);
@@ -75,7 +76,8 @@ const Attempt attempts[] = {
     {"a weapon for coins", [] { return WeaponPref::weapons()[1].buy(false); }},
     {"a weapon for free", [] { return WeaponPref::weapons()[2].buy(true); }},
     {"a character for coins", [] { return ShopArmorList::armors()[1].buyWithCoin() == Purchase::Bought; }},
-    {"a character for diamonds", [] { return ShopArmorList::armors()[3].buyWithDiamond() == Purchase::Bought; }},
+    {"a character for diamonds",
+     [] { return ShopArmorList::armors()[3].buyWithDiamond() == Purchase::Bought; }},
     {"a character's video", [] { return ShopArmorList::armors()[2].addVideo() == Purchase::Counted; }},
     {"the first-play bonus", [] { return game::FirstPlayButtonController::Reward(); }},
     {"coins", [] { return GamePref::addCoin(50); }},
