@@ -6,6 +6,8 @@
 #include <string>
 #include "content/ui/UiKit.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "game/combat/body/ChangeExclude.hpp"
 #include "game/foundation/scenes/EscapeDetector.hpp"
 
 namespace content {
@@ -35,6 +37,14 @@ eng::GameObject& valueRow(eng::GameObject& parent, const char* name, const char*
     return row;
 }
 
+/// Marks the graphics below that were made deaf to touches (shadows, icons, labels), so that the
+/// revive offer's touch switch leaves them so.
+void keepTouchesOff(eng::GameObject& root) {
+    for (eng::Graphic* g : root.descendants<eng::Graphic>(true))
+        if (!g->raycastTarget() && !g->gameObject().get<game::ChangeExclude>())
+            g->gameObject().add<game::ChangeExclude>();
+}
+
 }  // namespace
 
 game::SaveMeMenuController& saveMeMenu(eng::GameObject& safe) {
@@ -51,6 +61,7 @@ game::SaveMeMenuController& saveMeMenu(eng::GameObject& safe) {
     ButtonStyle plain{look::panel, look::textMuted, sprite::pill, look::fontBody};
     auto& close = button(p, "Close", plain, "SMNoThanks", {}, {}, at({0.5f, 0}, {0, 40}, {260, 50}));
     bind(close.onClick, menu, "closeMenu");
+    keepTouchesOff(root);
     root.setActive(false);
     return menu;
 }

@@ -8,7 +8,8 @@
 
 namespace eng {
 
-/// A sprite of `size / pixelsPerUnit` world units around its pivot, tinted, optionally flipped.
+/// A sprite of `size / pixelsPerUnit` world units (or a size set in world units, stretched to it)
+/// around its pivot, tinted, optionally flipped.
 class SpriteRenderer : public Cloneable<SpriteRenderer, WorldRenderer> {
 public:
     /// The sprite; none draws nothing.
@@ -17,6 +18,12 @@ public:
     /// Tint multiplied with the sprite's pixels.
     Color color() const { return color_; }
     void setColor(Color c) { color_ = c; }
+    /// The drawn size in world units: the sprite's own until one is set.
+    Vec2 size() const;
+    void setSize(Vec2 s) {
+        size_ = s;
+        sized_ = true;
+    }
     /// Mirrors horizontally.
     bool flipX() const { return flipX_; }
     void setFlipX(bool f) { flipX_ = f; }
@@ -29,6 +36,8 @@ public:
 private:
     std::shared_ptr<Sprite> sprite_;
     Color color_ = Color::white();
+    Vec2 size_;
+    bool sized_ = false;
     bool flipX_ = false, flipY_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "game/combat/body/ChangeExclude.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
 #include "game/meta/shop/CoinViewController.hpp"
@@ -144,7 +145,7 @@ void SaveMeMenuController::closeMenu() {
 
 void SaveMeMenuController::raycastTarget(bool isEnable) {
     for (eng::Graphic* g : gameObject().descendants<eng::Graphic>(true))
-        g->setRaycastTarget(isEnable);
+        if (!g->gameObject().get<ChangeExclude>()) g->setRaycastTarget(isEnable);
 }
 
 void SaveMeMenuController::updateCoinUI() {

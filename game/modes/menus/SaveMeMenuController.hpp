@@ -38,7 +38,7 @@ public:
     void buyByAds();
     /// Handler: closes without a revive (also the countdown's end).
     void closeMenu();
-    /// Whether every text and image under the offer takes touches.
+    /// Whether every text and image under the offer takes touches, but those marked ChangeExclude.
     void raycastTarget(bool isEnable);
     /// Refreshes every coin counter of the scene.
     void updateCoinUI();
