@@ -77,6 +77,21 @@ bool privateMounts() {
 
 rlim_t liftedLimit = 0;
 
+// Lowers the soft limit of `resource` for this child, keeping the old one for `restoreLimit`.
+bool lowerLimit(int resource, rlim_t to) {
+    rlimit limit{};
+    ::getrlimit(resource, &limit);
+    liftedLimit = limit.rlim_cur;
+    limit.rlim_cur = to;
+    return ::setrlimit(resource, &limit) == 0;
+}
+void restoreLimit(int resource) {
+    rlimit limit{};
+    ::getrlimit(resource, &limit);
+    limit.rlim_cur = liftedLimit;
+    ::setrlimit(resource, &limit);
+}
+
 // A way to break the open and to mend it, each run in the child.
 struct OpenFault {
     const char* name;
@@ -120,17 +135,10 @@ bool limitFileSize(const fs::path& dir) {
     const rlim_t largest = std::max<rlim_t>(fs::file_size(storeFile(dir)), ec ? 0 : wal);
     if (largest >= 32768) return false;
     ::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    liftedLimit = limit.rlim_cur;
-    limit.rlim_cur = largest;
-    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    return lowerLimit(RLIMIT_FSIZE, largest);
 }
 void liftFileSize(const fs::path&) {
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = liftedLimit;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+    restoreLimit(RLIMIT_FSIZE);
 }
 
 // The save read-only in a folder that stays writable. The permission bits do not stop root, so
@@ -155,17 +163,10 @@ bool noHandlesLeft(const fs::path&) {
     const int next = ::open("/dev/null", O_RDONLY);
     if (next < 0) return false;
     ::close(next);
-    rlimit limit{};
-    ::getrlimit(RLIMIT_NOFILE, &limit);
-    liftedLimit = limit.rlim_cur;
-    limit.rlim_cur = static_cast<rlim_t>(next);
-    return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+    return lowerLimit(RLIMIT_NOFILE, static_cast<rlim_t>(next));
 }
 void handlesBack(const fs::path&) {
-    rlimit limit{};
-    ::getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = liftedLimit;
-    ::setrlimit(RLIMIT_NOFILE, &limit);
+    restoreLimit(RLIMIT_NOFILE);
 }
 
 bool folderInTheWayOfTheLog(const fs::path& dir) {
