@@ -4,11 +4,11 @@
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
 #include <string>
+#include "content/ui/BackKey.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "game/combat/body/ChangeExclude.hpp"
-#include "game/foundation/scenes/EscapeDetector.hpp"
 
 namespace content {
 
@@ -62,6 +62,7 @@ game::SaveMeMenuController& saveMeMenu(eng::GameObject& safe) {
     auto& close = button(p, "Close", plain, "SMNoThanks", {}, {}, at({0.5f, 0}, {0, 40}, {260, 50}));
     bind(close.onClick, menu, "closeMenu");
     keepTouchesOff(root);
+    backKey(root, backOrder::menu, menu, "closeMenu");
     root.setActive(false);
     return menu;
 }
@@ -84,10 +85,7 @@ game::PauseMenuController& pauseMenu(eng::GameObject& safe) {
         auto& b = button(w, shops[i], s, ids[i], {}, {}, at({0.5f, 0}, {-170 + i * 170.0f, 56}, {156, 56}));
         bind(b.onClick, menu, shops[i]);
     }
-    // Above the match's own back-key handler: back closes the menu.
-    auto& escape = root.add<game::EscapeDetector>();
-    escape.invokeOrder = 1;
-    bind(escape.onEscape, menu, "Continue");
+    backKey(root, backOrder::menu, menu, "Continue");
     root.setActive(false);
     return menu;
 }
@@ -125,6 +123,7 @@ game::GameOverMenuController& gameOverMenu(eng::GameObject& safe, game::PlayingS
     auto& share = button(buttons, "Share", secondary(), {}, "SHARE", {}, at({0.5f, 0.5f}, {200, 0}, {180, 76}));
     bind(share.onClick, menu, "ShareButton");
     menu.ButtonsTransform = *buttons.rectTransform();
+    backKey(root, backOrder::menu, match, "toStartMenu");
 
     // A burst of stars around the title for a new best.
     eng::GameObject& firework = rect(root, "Firework", fill());
