@@ -34,16 +34,41 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS preferences ("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 
+constexpr const char* kUpsert =
+    "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
 std::string describe(sqlite3* db, int rc) {
     return db ? fmt::format("{} ({})", sqlite3_errmsg(db), rc) : fmt::format("{} ({})", sqlite3_errstr(rc), rc);
 }
 
-// Only these say that the file itself is damaged. Every other failure (a full disk, a read-only
-// file, no file handles left, a lock held elsewhere, a folder where the log should be) passes with
-// its cause, and the file must survive it untouched.
-bool isDamage(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+// Failures of the surroundings, not of the file: a full disk, a read-only file, no file handles
+// left, a lock held elsewhere, a folder where the log should be. They pass with their cause, and the
+// file must survive them untouched. Any other failure is the file's own (damaged, not a database, a
+// format or a table of another program) and stays with it from start to start. "Out of memory" is
+// the file's own too: SQLite answers so when a damaged record claims an impossible size, while a
+// machine really out of memory could not run the game at all.
+bool isPassing(int rc) {
+    // A file that SQLite opened for writing and then refuses to write names a format that may not be
+    // written (its header says so); a file that may not be written at all opens read-only, which
+    // the open tells apart before.
+    if (rc == SQLITE_READONLY) return false;
+    switch (rc & 0xff) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOLFS:
+        case SQLITE_PROTOCOL:
+        case SQLITE_INTERRUPT:
+            return true;
+        default:
+            return false;
+    }
 }
 
 // What the check found: nothing (empty), damage, or a failure to look at all.
@@ -60,7 +85,7 @@ constexpr std::uintmax_t kFullCheckBytes = 2u << 20;
 
 Check checkFile(sqlite3* db, bool full) {
     SqliteStatement check(db, full ? "PRAGMA integrity_check" : "PRAGMA quick_check");
-    if (!check.valid()) return {{}, sqlite3_errcode(db)};
+    if (!check.valid()) return {{}, check.error()};
     const int rc = check.step();
     if (rc != SQLITE_ROW) return {{}, rc};
     if (check.columnText(0) == "ok") return {};
@@ -68,6 +93,17 @@ Check checkFile(sqlite3* db, bool full) {
     std::string report(check.columnText(0).substr(0, 200));
     std::replace(report.begin(), report.end(), '\n', ' ');
     return {report, SQLITE_OK};
+}
+
+// Whether a table of the store's name, when there is one, takes the store's reads and writes (another
+// program's table of that name does not): SQLITE_OK, or why not.
+int tableShape(sqlite3* db) {
+    SqliteStatement table(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'");
+    if (!table.valid()) return table.error();
+    const int rc = table.step();
+    if (rc == SQLITE_DONE) return SQLITE_OK;
+    if (rc != SQLITE_ROW) return rc;
+    return SqliteStatement(db, kUpsert).error();
 }
 
 // The bytes of the store in `name` with its log; 0 for one in memory.
@@ -134,9 +170,7 @@ fs::path moveAside(const fs::path& file) {
 struct PreferenceStore::Impl {
     Connection db;
     SqliteStatement select{db.get(), "SELECT kind, value FROM preferences WHERE key = ?1"};
-    SqliteStatement upsert{db.get(),
-                           "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3) "
-                           "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value"};
+    SqliteStatement upsert{db.get(), kUpsert};
     SqliteStatement exists{db.get(), "SELECT 1 FROM preferences WHERE key = ?1"};
     SqliteStatement remove{db.get(), "DELETE FROM preferences WHERE key = ?1"};
     SqliteStatement removeAll{db.get(), "DELETE FROM preferences"};
@@ -148,8 +182,12 @@ struct PreferenceStore::Impl {
 
     explicit Impl(Connection connection) : db(std::move(connection)) {}
 
-    bool valid() const {
-        return select.valid() && upsert.valid() && exists.valid() && remove.valid() && removeAll.valid();
+    // Why a statement did not compile (a table of the same name but another shape, say); SQLITE_OK
+    // when all did.
+    int statementError() const {
+        for (const SqliteStatement* s : {&select, &upsert, &exists, &remove, &removeAll})
+            if (!s->valid()) return s->error();
+        return SQLITE_OK;
     }
 
     // Opens and checks the database at `name`; the store, or why it cannot be used and whether
@@ -162,7 +200,7 @@ struct PreferenceStore::Impl {
     static Opened failure(sqlite3* db, int rc, std::string_view doing = {}) {
         std::string what = describe(db, rc);
         if (!doing.empty()) what = fmt::format("{}: {}", doing, what);
-        return {nullptr, std::move(what), isDamage(rc)};
+        return {nullptr, std::move(what), !isPassing(rc)};
     }
     static Opened open(const std::string& name) {
         sqlite3* raw = nullptr;
@@ -177,20 +215,24 @@ struct PreferenceStore::Impl {
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // SQLite opens a file it may not write for reading only; every write would fail later.
         if (sqlite3_db_readonly(db.get(), "main") == 1) return {nullptr, "the file cannot be written", false};
+        // Everything that only reads comes first, so that a file found unfit is moved aside as it
+        // was found.
+        const Check check = checkFile(db.get(), storeBytes(name) <= kFullCheckBytes);
+        if (!check.damage.empty()) return {nullptr, "check: " + check.damage, true};
+        if (check.error != SQLITE_OK) return failure(db.get(), check.error, "check");
+        if (const int shape = tableShape(db.get()); shape != SQLITE_OK)
+            return failure(nullptr, shape, "table");
         // WAL with full syncs: each commit is on disk when it returns, and a kill mid-write
         // leaves the last complete commit.
         for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL"}) {
             rc = sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK) return failure(db.get(), rc);
         }
-        const Check check = checkFile(db.get(), storeBytes(name) <= kFullCheckBytes);
-        if (!check.damage.empty()) return {nullptr, "check: " + check.damage, true};
-        if (check.error != SQLITE_OK) return failure(db.get(), check.error, "check");
         rc = sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return failure(db.get(), rc);
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         auto impl = std::make_unique<Impl>(std::move(db));
-        if (!impl->valid()) return failure(impl->db.get(), sqlite3_errcode(impl->db.get()));
+        if (const int error = impl->statementError(); error != SQLITE_OK) return failure(nullptr, error);
         return {std::move(impl), {}};
     }
 
@@ -332,7 +374,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const fs::path& dir) {
     if (found) {
         const fs::path aside = moveAside(file);
         log::error(fmt::format(
-            "preference store {} is damaged ({}); {}, starting a fresh store", file, opened.error,
+            "preference store {} is damaged or not a store of this game ({}); {}, starting a fresh store",
+            file, opened.error,
             aside.empty() ? std::string("nothing was moved") : fmt::format("moved it to {}", aside)));
         opened = Impl::open(file.string());
         if (opened.impl)

@@ -18,11 +18,12 @@ public:
     static constexpr std::chrono::milliseconds kBusyTimeout{2000};
 
     /// Opens the store in `dir`, creating the folder and the file when missing. Never fails. Only a
-    /// damaged file (not a database, or failing its check) is moved aside under a dated name and
-    /// replaced by a fresh store. Any other failure (a full disk, a read-only file, no file handles
-    /// left, another program holding it) leaves the file untouched: the store then lives in memory
-    /// for this run, starting from the file's values when they can be read, and never writes them
-    /// back. Each of these is logged in one line.
+    /// file that cannot serve by itself (damaged, failing its check, not a database, or one of
+    /// another format or program) is moved aside under a dated name, as it was found, and replaced
+    /// by a fresh store. A failure of the surroundings (a full disk, a read-only file, no file
+    /// handles left, another program holding it) leaves the file untouched: the store then lives in
+    /// memory for this run, starting from the file's values when they can be read, and never writes
+    /// them back. Each of these is logged in one line.
     static std::unique_ptr<PreferenceStore> open(const std::filesystem::path& dir);
     /// A store that lives in memory only (tests).
     static std::unique_ptr<PreferenceStore> inMemory();

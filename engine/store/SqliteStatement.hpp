@@ -15,6 +15,8 @@ public:
 
     /// Whether the statement compiled.
     bool valid() const { return stmt_ != nullptr; }
+    /// Why it did not compile (an SQLite result code); SQLITE_OK when it did.
+    int error() const { return error_; }
 
     /// Binds a value to the 1-based parameter `index`.
     void bind(int index, std::int64_t value);
@@ -42,6 +44,7 @@ private:
         void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
     };
     std::unique_ptr<sqlite3_stmt, Finalize> stmt_;
+    int error_ = SQLITE_OK;
 };
 
 }  // namespace eng

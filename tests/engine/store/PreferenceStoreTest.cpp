@@ -424,6 +424,34 @@ void keysOutOfOrder(const fs::path& file) {
     writeFile(file, bytes);
 }
 
+// A sound database of another program, with a table of the store's name but not its shape.
+void anotherProgramsTable(const fs::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(db, "CREATE TABLE preferences (key, value); INSERT INTO preferences VALUES ('coin', 1)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// A sound store whose header names a format this SQLite may read but not write.
+void unwritableFormat(const fs::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(db,
+                     "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+                     "WITHOUT ROWID; INSERT INTO preferences VALUES ('coin', 0, 1)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    std::string bytes = readFile(file);
+    ASSERT_GT(bytes.size(), 18u);
+    bytes[18] = 42;  // the file format's write version
+    writeFile(file, bytes);
+}
+
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 class StoreDamageTest : public StoreFileTest, public ::testing::WithParamInterface<Damage> {};
@@ -453,7 +481,9 @@ TEST_P(StoreDamageTest, DamagedFileIsMovedAsideAndReplaced) {
 INSTANTIATE_TEST_SUITE_P(Kinds, StoreDamageTest,
                          ::testing::Values(Damage{"Garbage", garbage}, Damage{"BrokenPages", brokenPages},
                                            Damage{"GarbageWithLiveLog", garbageWithLiveLog},
-                                           Damage{"KeysOutOfOrder", keysOutOfOrder}),
+                                           Damage{"KeysOutOfOrder", keysOutOfOrder},
+                                           Damage{"AnotherProgramsTable", anotherProgramsTable},
+                                           Damage{"UnwritableFormat", unwritableFormat}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The checks an open runs, as SQLite is asked for them.
