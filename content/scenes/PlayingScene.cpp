@@ -11,10 +11,10 @@
 #include "content/scenes/MatchMenus.hpp"
 #include "content/templates/AimPieces.hpp"
 #include "content/ui/BackKey.hpp"
+#include "content/ui/Counters.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
-#include "game/meta/shop/CoinViewController.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
 #include "game/modes/endless/PlayingSceneController.hpp"
 #include "game/modes/endless/ScoreBarController.hpp"
@@ -39,6 +39,7 @@ eng::GameObject& playerTemplate(eng::GameObject& arenaSafe) {
     p.useArmor = true;
     p.useTrialArmor = true;
     p.lowHealthAlert = true;
+    p.HealthColor = look::healthPlayer;
     dragArea(o, {kSideX, -kGroundTop}, {1280, 720});
     eng::GameObject& path = root.addChild("StickmanMovePoint", true);
     for (float x : {-80.0f, 80.0f}) path.addChild("Point", true).transform().setLocalPosition({x, 0, 0});
@@ -76,12 +77,7 @@ void hud(eng::GameObject& hud, game::PauseMenuController& pause) {
     pauseSign(pauseButton.gameObject());
     bind(pauseButton.onClick, pause, "Show");
 
-    eng::GameObject& coins = image(hud, "Coins", sprite::pill, look::panelDark.withAlpha(0.85f),
-                                   at({1, 1}, {-140, -56}, {200, 60})).gameObject();
-    image(coins, "Icon", sprite::coin, eng::Color::white(), at({0, 0.5f}, {30, 0}, {52, 52})).setRaycastTarget(false);
-    auto& view = hud.add<game::CoinViewController>();
-    view.text = label(coins, "Text", {}, "0", look::fontBody, look::textLight, at({0.5f, 0.5f}, {20, 0}, {130, 50}),
-                      eng::TextAnchor::MiddleLeft);
+    coinCounter(hud, at({1, 1}, {-140, -56}, {200, 60}), Shortcuts::None);
 }
 
 // An inactive copy of a barrier in the middle of the arena, cloned by the match when a barrier shows.
@@ -106,15 +102,18 @@ void buildPlayingScene(eng::Scene&) {
 
     eng::GameObject& controllerObject = eng::GameObject::create("PlayingSceneController");
     auto& match = controllerObject.add<game::PlayingSceneController>();
+    // First in the arena, so that a barrier is drawn behind the fighters: a plank sweeping past one
+    // passes behind it.
+    match.BarrierVertical =
+        barrierTemplate(*c.arenaSafe, kBarrierVerticalTemplate)->get<game::BarrierVerticalController>();
+    match.BarrierRotate =
+        barrierTemplate(*c.arenaSafe, kBarrierRotateTemplate)->get<game::BarrierRotateController>();
     match.playerTemplate = playerTemplate(*c.arenaSafe);
     match.mainAutomatic = enemySpawner(*c.arenaSafe);
     // Where the two enemies of a two-enemy phase stand: the side one (first) and the middle one.
     eng::GameObject& two = rect(*c.arena, "TwoAutomaticStickman", fill());
     rect(two, "SideArea", at({0.5f, 0.5f}, {kSideX, kGroundTop + kEnemySize.y / 2}, {160, kEnemySize.y}));
     rect(two, "CenterArea", at({0.5f, 0.5f}, {60, kGroundTop + kEnemySize.y / 2}, {200, kEnemySize.y}));
-
-    match.BarrierVertical = barrierTemplate(*c.arenaSafe, kBarrierVerticalTemplate)->get<game::BarrierVerticalController>();
-    match.BarrierRotate = barrierTemplate(*c.arenaSafe, kBarrierRotateTemplate)->get<game::BarrierRotateController>();
 
     match.saveMeMenu = saveMeMenu(*c.safe);
     match.gameOverMenu = gameOverMenu(*c.safe, match);

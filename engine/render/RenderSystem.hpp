@@ -3,8 +3,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/System.hpp"
+#include "engine/render/DebugDraw.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/RendererKind.hpp"
 
@@ -14,6 +16,12 @@ namespace eng {
 
 class RenderSystem : public System {
 public:
+    /// The debug lines of this run (see DebugDraw).
+    struct DebugState {
+        bool enabled = false;                ///< drawn only while on
+        std::vector<DebugDraw::Line> lines;  ///< timed lines, oldest first
+    };
+
     /// A pass drawing with that backend (the window is needed for RendererKind::Window). A non-empty
     /// `screenshotPath` writes the last frame there as a PNG when the engine shuts down, and tells
     /// `onScreenshot` whether it was written.
@@ -26,8 +34,11 @@ public:
     /// Which backend was asked for.
     RendererKind kind() const { return kind_; }
 
-    /// Draws the current scene into a renderer and finishes the frame (also used by tests).
+    /// Draws the current scene, then the debug lines, into a renderer and finishes the frame (also
+    /// used by tests).
     static void drawScene(Renderer& renderer);
+    /// The debug lines and their switch.
+    DebugState& debugState() { return debug_; }
 
     void onRender() override;
     void onShutdown() override;
@@ -39,6 +50,7 @@ private:
     std::unique_ptr<Renderer> shot_;
     std::string screenshotPath_;
     std::function<void(bool)> onScreenshot_;
+    DebugState debug_;
 };
 
 }  // namespace eng

@@ -176,9 +176,12 @@ struct PreferenceStore::Impl {
     SqliteStatement removeAll{db.get(), "DELETE FROM preferences"};
     // Batches open now; the outermost one's transaction holds every write until it ends.
     int batches = 0;
-    // The open batch could not begin, one of its writes failed, or it was cancelled: it refuses
-    // every write and keeps none.
-    bool batchFailed = false;
+    // Writes the database refused so far: a transaction that saw one keeps none of its writes.
+    int refusals = 0;
+    // The open batches have no transaction under them: the outermost could not begin, or the
+    // database ended it after a failed write. Every write is refused until the outermost ends, as
+    // it would otherwise commit by itself.
+    bool lost = false;
 
     explicit Impl(Connection connection) : db(std::move(connection)) {}
 
@@ -284,19 +287,22 @@ struct PreferenceStore::Impl {
         return complete;
     }
 
-    // Runs a write; false with an error line naming the key when the database refused it. A write
-    // inside a failed batch is refused without a try: its transaction may be gone, and the write
-    // would then commit by itself.
+    // Runs a write; false with an error line naming the key when the database refused it, or
+    // when the open batches lost their transaction.
     bool run(SqliteStatement& statement, std::string_view what, std::string_view key) {
-        if (batches > 0 && batchFailed) {
+        if (batches > 0 && lost) {
             statement.reset();
-            log::error(fmt::format("preference store: cannot {} \"{}\": its batch failed", what, key));
+            ++refusals;
+            log::error(
+                fmt::format("preference store: cannot {} \"{}\": its batch has no transaction", what, key));
             return false;
         }
         const int rc = statement.step();
         statement.reset();
         if (rc == SQLITE_DONE) return true;
-        if (batches > 0) batchFailed = true;
+        ++refusals;
+        // Some failures (a full disk, an I/O error) make SQLite roll the whole transaction back.
+        if (batches > 0 && sqlite3_get_autocommit(db.get())) lost = true;
         log::error(fmt::format("preference store: cannot {} \"{}\": {}", what, key, describe(db.get(), rc)));
         return false;
     }
@@ -321,26 +327,9 @@ struct PreferenceStore::Impl {
         return run(upsert, "write", key);
     }
 
-    // Ends the outermost batch: commits unless it failed; whether its writes are kept.
-    bool endBatch() {
-        sqlite3* connection = db.get();
-        const bool failed = batchFailed;
-        batchFailed = false;
-        if (failed) {
-            // A failed write may have ended the transaction already.
-            if (!sqlite3_get_autocommit(connection))
-                sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
-            return false;
-        }
-        const int rc = sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            log::error(fmt::format("preference store: cannot commit a batch, none of its writes are kept: {}",
-                                   describe(connection, rc)));
-            if (!sqlite3_get_autocommit(connection))
-                sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
-            return false;
-        }
-        return true;
+    // The outermost batch or transaction ended: the next one starts afresh.
+    void leave() {
+        if (--batches == 0) lost = false;
     }
 };
 
@@ -448,33 +437,91 @@ PreferenceStore::Batch::Batch(PreferenceStore& store) : store_(store) {
     // cannot be refused for another writer.
     const int rc = sqlite3_exec(impl.db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        impl.batchFailed = true;
+        impl.lost = true;
         log::error(fmt::format("preference store: cannot start a batch, none of its writes are made: {}",
                                describe(impl.db.get(), rc)));
     }
 }
 
 PreferenceStore::Batch::~Batch() {
-    if (!ended_) commit();
-}
-
-bool PreferenceStore::Batch::ok() const {
-    return ended_ ? kept_ : !store_.impl_->batchFailed;
-}
-
-bool PreferenceStore::Batch::commit() {
     Impl& impl = *store_.impl_;
-    if (ended_) return kept_;
-    ended_ = true;
-    if (--impl.batches > 0) return kept_ = !impl.batchFailed;
-    kept_ = impl.endBatch();
-    if (kept_) store_.save();
-    return kept_;
+    impl.leave();
+    if (impl.batches > 0) return;
+    sqlite3* db = impl.db.get();
+    // Without a transaction (it never began, or a failed write ended it) there is nothing to commit.
+    if (sqlite3_get_autocommit(db)) return;
+    const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        log::error(fmt::format("preference store: cannot commit a batch, none of its writes are kept: {}",
+                               describe(db, rc)));
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return;
+    }
+    store_.save();
 }
 
-void PreferenceStore::Batch::cancel() {
-    store_.impl_->batchFailed = true;
-    commit();
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store) {
+    Impl& impl = *store_.impl_;
+    sqlite3* db = impl.db.get();
+    nested_ = impl.batches > 0;
+    // A savepoint with no transaction under it would begin one of its own, outside the batch.
+    if (nested_ && impl.lost) {
+        log::error("preference store: cannot start a transaction: its batch has no transaction");
+        return;
+    }
+    // Outermost: a plain transaction, taken immediately as a batch's is. Nested: a savepoint, so
+    // that undoing these writes leaves the enclosing ones alone.
+    const int rc =
+        sqlite3_exec(db, nested_ ? "SAVEPOINT purchase" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        log::error(fmt::format("preference store: cannot start a transaction: {}", describe(db, rc)));
+        return;
+    }
+    ++impl.batches;
+    open_ = true;
+    refusalsAtStart_ = impl.refusals;
+}
+
+PreferenceStore::Transaction::~Transaction() {
+    if (open_) finish(false);
+}
+
+bool PreferenceStore::Transaction::commit() {
+    if (!open_) return false;
+    const bool refused = store_.impl_->refusals != refusalsAtStart_;
+    if (refused)
+        log::error("preference store: a write was refused, so none of the transaction's writes are kept");
+    return finish(!refused);
+}
+
+bool PreferenceStore::Transaction::finish(bool keep) {
+    open_ = false;
+    Impl& impl = *store_.impl_;
+    sqlite3* db = impl.db.get();
+    impl.leave();
+    if (nested_) {
+        if (!keep) sqlite3_exec(db, "ROLLBACK TO purchase", nullptr, nullptr, nullptr);
+        const int rc = sqlite3_exec(db, "RELEASE purchase", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK || !keep) return keep;
+        log::error(fmt::format("preference store: cannot keep a transaction's writes: {}", describe(db, rc)));
+        sqlite3_exec(db, "ROLLBACK TO purchase", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "RELEASE purchase", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (!keep) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        log::error(
+            fmt::format("preference store: cannot commit a transaction, none of its writes are kept: {}",
+                        describe(db, rc)));
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    store_.save();
+    return true;
 }
 
 namespace {

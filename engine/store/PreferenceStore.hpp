@@ -58,31 +58,46 @@ public:
 
     /// Holds every write made while it lives and commits them as one when it ends, so that a crash
     /// keeps all of them or none (a price paid and what it bought). Batches nest: the outermost
-    /// commits. A batch that cannot begin, or in which one write fails, refuses every further write
-    /// and ends with none of its writes kept: its writes never land one by one.
+    /// commits. A batch that cannot begin refuses every write made in it (each one answers false):
+    /// its writes never land one by one. So does a batch whose transaction the database ended after
+    /// a failed write.
     class Batch {
     public:
         explicit Batch(PreferenceStore& store);
-        /// Commits, unless `commit` or `cancel` ended the batch already.
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
-        /// Whether the batch began and every write in it landed so far; once ended, whether its
-        /// writes were kept.
-        bool ok() const;
-        /// Ends the batch now (later calls repeat the answer). The outermost one commits and says
-        /// whether its writes are kept; an inner one says whether its writes are still held for the
-        /// outermost commit.
-        bool commit();
-        /// Ends the batch now with none of the outermost batch's writes kept (a write of the game's
-        /// own failed, or a purchase changed its mind).
-        void cancel();
-
     private:
         PreferenceStore& store_;
-        bool ended_ = false;
-        bool kept_ = false;
+    };
+
+    /// A batch that keeps its writes only when every one of them went through and `commit` says so:
+    /// a refused write, or leaving the scope without `commit`, undoes all of them, so that a purchase
+    /// either happens whole or changes nothing. Inside a batch or another transaction it undoes only
+    /// its own writes; the outer one still decides about the rest.
+    class Transaction {
+    public:
+        explicit Transaction(PreferenceStore& store);
+        /// Undoes the writes unless `commit` kept them.
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        /// Whether writes made now are held together; false (logged) when the database refused to
+        /// begin (after waiting up to the busy time-out), in which case nothing must be written.
+        bool active() const { return open_; }
+        /// Keeps the writes; false, with every one of them undone, when one was refused, the
+        /// commit failed or the transaction never began.
+        bool commit();
+
+    private:
+        bool finish(bool keep);
+
+        PreferenceStore& store_;
+        bool nested_ = false;
+        bool open_ = false;
+        int refusalsAtStart_ = 0;
     };
 
     /// The database file; empty for a store in memory (also one started from a file's values).

@@ -21,7 +21,8 @@ int OrderIntegerPreference::getValue() const {
 
 bool OrderIntegerPreference::UpdateValue(int value, std::string_view marker) const {
     // One commit: a crash never leaves the new value under the old period, which would draw it again.
-    eng::PreferenceStore::Batch together(eng::store());
+    eng::PreferenceStore::Transaction together(eng::store());
+    if (!together.active()) return false;
     StoreWrite::setInt(valueKey, value);
     StoreWrite::setString(orderKey, marker);
     return together.commit();

@@ -60,9 +60,10 @@ bool WeaponPref::WeaponProperty::buy(bool free) const {
     if (isTakeOwn()) return true;
     if (!free && GamePref::getCoin() < price) return false;
     // The weapon and its price are one commit: a crash never keeps one without the other.
-    eng::PreferenceStore::Batch purchase(eng::store());
-    if (!(ownPref(resourceName).setValue(true) && (free || GamePref::addCoin(-std::int64_t(price)))))
-        purchase.cancel();
+    eng::PreferenceStore::Transaction purchase(eng::store());
+    if (!purchase.active()) return false;
+    ownPref(resourceName).setValue(true);
+    if (!free) GamePref::addCoin(-std::int64_t(price));
     return purchase.commit();
 }
 

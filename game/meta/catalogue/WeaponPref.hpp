@@ -30,7 +30,7 @@ public:
         /// Makes it the active weapon and saves; false when the store refused.
         bool setActive() const;
         /// Makes it owned: `free`, or for `price` coins when the balance allows (false and no change
-        /// otherwise, also when the store refused the purchase). Owning it already costs nothing. It
+        /// otherwise, or when the store refused the purchase). Owning it already costs nothing. It
         /// does not make the weapon active.
         bool buy(bool free) const;
     };

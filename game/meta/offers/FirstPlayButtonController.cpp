@@ -10,8 +10,10 @@ namespace game {
 bool FirstPlayButtonController::Reward() {
     // The bonus and its day are one commit: a crash never pays it without marking the day, which
     // would pay it twice.
-    eng::PreferenceStore::Batch bonus(eng::store());
-    if (!(GamePref::addCoin(rewardCoin) && FirstPlayPref::setTodayRewarded())) bonus.cancel();
+    eng::PreferenceStore::Transaction bonus(eng::store());
+    if (!bonus.active()) return false;
+    GamePref::addCoin(rewardCoin);
+    FirstPlayPref::setTodayRewarded();
     if (!bonus.commit()) return false;
     CoinViewController::UpdateUIAll(0, 0.6f);
     return true;

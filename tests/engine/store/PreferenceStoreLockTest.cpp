@@ -48,15 +48,22 @@ TEST_F(StoreLockTest, WritesWaitForAShortLockAndLand) {
     {
         StoreLockHolder other(store->file(), 300ms);
         ASSERT_TRUE(other.held());
-        PreferenceStore::Batch purchase(*store);
-        EXPECT_TRUE(purchase.ok());
+        PreferenceStore::Transaction purchase(*store);
+        EXPECT_TRUE(purchase.active());
         EXPECT_TRUE(store->setInt("coin", 30));
         EXPECT_TRUE(store->setInt("owned", 1));
         EXPECT_TRUE(purchase.commit());
     }
+    {
+        StoreLockHolder other(store->file(), 300ms);
+        ASSERT_TRUE(other.held());
+        PreferenceStore::Batch batch(*store);
+        EXPECT_TRUE(store->setInt("batched", 1));
+    }
     auto next = reopened();
     EXPECT_EQ(next->getInt("coin"), 30);
     EXPECT_EQ(next->getInt("owned"), 1);
+    EXPECT_EQ(next->getInt("batched"), 1);
 }
 
 TEST_F(StoreLockTest, AWriteThatCannotLandIsReportedAndChangesNothing) {
@@ -73,23 +80,21 @@ TEST_F(StoreLockTest, AWriteThatCannotLandIsReportedAndChangesNothing) {
 }
 
 // The lock goes away between the batch's failed start and its writes: the writes are refused all the
-// same, as landing one by one they would pay without granting should the game stop in between.
+// same, as landing one by one they would pay without granting should the game stop in between. A
+// transaction in that batch does not begin either.
 TEST_F(StoreLockTest, ABatchThatCannotBeginKeepsNoneOfItsWrites) {
     store->setBusyTimeout(50ms);
     StoreLockHolder other(store->file());
     ASSERT_TRUE(other.held());
     eng::log::Capture log;
     {
-        PreferenceStore::Batch purchase(*store);
-        EXPECT_FALSE(purchase.ok());
+        PreferenceStore::Batch batch(*store);
         other.release();
         EXPECT_FALSE(store->setInt("coin", 40));
         EXPECT_FALSE(store->setInt("owned", 1));
-        {
-            PreferenceStore::Batch inner(*store);
-            EXPECT_FALSE(store->setString("day", "today"));
-            EXPECT_FALSE(inner.commit());
-        }
+        PreferenceStore::Transaction purchase(*store);
+        EXPECT_FALSE(purchase.active());
+        EXPECT_FALSE(store->setString("day", "today"));
         EXPECT_FALSE(purchase.commit());
     }
     EXPECT_TRUE(log.hasError("cannot start a batch"));
@@ -102,6 +107,18 @@ TEST_F(StoreLockTest, ABatchThatCannotBeginKeepsNoneOfItsWrites) {
     EXPECT_FALSE(next->hasKey("owned"));
     EXPECT_FALSE(next->hasKey("day"));
     EXPECT_EQ(next->getInt("after"), 1);
+}
+
+// A transaction that cannot take the lock in time answers so, and the purchase writes nothing.
+TEST_F(StoreLockTest, ATransactionThatCannotBeginSaysSo) {
+    store->setBusyTimeout(50ms);
+    StoreLockHolder other(store->file());
+    ASSERT_TRUE(other.held());
+    PreferenceStore::Transaction purchase(*store);
+    EXPECT_FALSE(purchase.active());
+    EXPECT_FALSE(purchase.commit());
+    other.release();
+    EXPECT_EQ(reopened()->getInt("coin"), 100);
 }
 
 }  // namespace

@@ -340,42 +340,6 @@ TEST(PreferenceStoreTest, ReadsInsideABatchSeeItsWrites) {
     EXPECT_EQ(log.count(eng::log::Level::Error), 0);
 }
 
-// A batch the game cancels (a write of its own failed) keeps none of its writes, and neither does the
-// batch around it: the writes of one purchase are kept together or not at all.
-TEST(PreferenceStoreTest, ACancelledBatchKeepsNoneOfItsWrites) {
-    auto s = PreferenceStore::inMemory();
-    s->setInt("coin", 100);
-    {
-        PreferenceStore::Batch batch(*s);
-        s->setInt("coin", 40);
-        batch.cancel();
-        EXPECT_FALSE(batch.ok());
-        EXPECT_FALSE(batch.commit());
-    }
-    EXPECT_EQ(s->getInt("coin"), 100);
-    {
-        PreferenceStore::Batch outer(*s);
-        s->setInt("coin", 40);
-        {
-            PreferenceStore::Batch inner(*s);
-            s->setInt("owned", 1);
-            inner.cancel();
-        }
-        EXPECT_FALSE(s->setInt("later", 1)) << "the outer batch refuses writes once an inner one failed";
-        EXPECT_FALSE(outer.commit());
-    }
-    EXPECT_EQ(s->getInt("coin"), 100);
-    EXPECT_FALSE(s->hasKey("owned"));
-    EXPECT_FALSE(s->hasKey("later"));
-    {
-        PreferenceStore::Batch next(*s);
-        EXPECT_TRUE(next.ok()) << "the next batch starts afresh";
-        EXPECT_TRUE(s->setInt("coin", 60));
-        EXPECT_TRUE(next.commit());
-    }
-    EXPECT_EQ(s->getInt("coin"), 60);
-}
-
 // How a file gets damaged: not a database at all, a database with broken pages, or one whose
 // pages are sound but whose contents are not.
 struct Damage {
