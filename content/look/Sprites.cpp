@@ -213,6 +213,9 @@ void registerSprites() {
                                   {0.5f, 0.5f}, {38, 38, 38, 38});
     SpriteRegistry::addProcedural(sprite::disc, 128, 128,
                                   [](Painter& p, Vec2 s) { p.fillCircle({s.x / 2, s.y / 2}, s.x / 2 - 1, white); });
+    SpriteRegistry::addProcedural(sprite::ring, 128, 128, [](Painter& p, Vec2 s) {
+        p.ring({s.x / 2, s.y / 2}, s.x / 2 - 1, s.x * 0.14f, white);
+    });
     SpriteRegistry::addProcedural(sprite::coin, 128, 128, paintCoin);
     SpriteRegistry::addProcedural(sprite::gem, 128, 128, paintDiamond);
     SpriteRegistry::addProcedural(sprite::gear, 128, 128, paintGear);

@@ -9,6 +9,7 @@ inline constexpr const char* panel = "ui.panel";        ///< white rounded recta
 inline constexpr const char* shadow = "ui.shadow";      ///< soft dark rounded rectangle, 9-sliced
 inline constexpr const char* pill = "ui.pill";          ///< white fully rounded bar, 9-sliced
 inline constexpr const char* disc = "ui.disc";          ///< white disc
+inline constexpr const char* ring = "ui.ring";          ///< white ring
 inline constexpr const char* coin = "icon.coin";        ///< a gold coin
 inline constexpr const char* gem = "icon.diamond";      ///< a cyan diamond
 inline constexpr const char* gear = "icon.gear";        ///< settings
