@@ -21,11 +21,12 @@ inline constexpr const char* grid = "icon.more";        ///< more games
 inline constexpr const char* globe = "icon.online";     ///< online play
 inline constexpr const char* cross = "icon.close";      ///< close
 inline constexpr const char* back = "icon.back";        ///< back arrow
-inline constexpr const char* menuBackdrop = "menu.backdrop";  ///< the menus' sky, hills and ground
+inline constexpr const char* menuBackdrop =
+    "menu.backdrop";  ///< the menus' sky, hills and ground (BackdropSprites)
 inline constexpr const char* archer = "menu.archer";    ///< a stick archer drawing his bow
 }  // namespace sprite
 
-/// Registers every sprite above.
+/// Registers every sprite above but the menus' backdrop.
 void registerSprites();
 
 }  // namespace content
