@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
 #include "content/scenes/ArenaPieces.hpp"
 #include "engine/render/SpriteRegistry.hpp"
@@ -56,89 +57,101 @@ struct Backdrop {
 // silhouette keeps well above their brightness, and the hues stay muted beside the skins' colours.
 const std::array<Backdrop, kBackdropCount> kBackdrops{{
     // Dusk over blue hills: the warm glow of a low sun.
-    {"gameplay.backgroud1",
-     Color::hex(0x3f6296),
-     Color::hex(0x8d88a6),
-     Color::hex(0xf0ad6e),
-     Color::hex(0xffe2ae),
-     {0.6f, 0.37f},
-     0.11f,
-     false,
-     {Skyline::Hills, Color::hex(0x7583ad), 0.19f, 0.06f, 0.4f},
-     {Skyline::Hills, Color::hex(0x53628f), 0.1f, 0.05f, 2.1f},
-     Color::hex(0x343f62),
-     Decoration::Stars,
-     14},
+    {
+        .name = "gameplay.backgroud1",
+        .skyTop = Color::hex(0x3f6296),
+        .skyMid = Color::hex(0x8d88a6),
+        .horizon = Color::hex(0xf0ad6e),
+        .sun = Color::hex(0xffe2ae),
+        .sunAt = {0.6f, 0.37f},
+        .sunRadius = 0.11f,
+        .moon = false,
+        .far = {Skyline::Hills, Color::hex(0x7583ad), 0.19f, 0.06f, 0.4f},
+        .near = {Skyline::Hills, Color::hex(0x53628f), 0.1f, 0.05f, 2.1f},
+        .ground = Color::hex(0x343f62),
+        .decoration = Decoration::Stars,
+        .decorationCount = 14,
+    },
     // A clear morning over green meadows, a few clouds.
-    {"gameplay.backgroud2",
-     Color::hex(0x5f9fd6),
-     Color::hex(0x9ccbe6),
-     Color::hex(0xe4f1e4),
-     Color::hex(0xfff8e0),
-     {0.34f, 0.47f},
-     0.08f,
-     false,
-     {Skyline::Hills, Color::hex(0xa2c4a4), 0.16f, 0.05f, 3.3f},
-     {Skyline::Hills, Color::hex(0x76a070), 0.08f, 0.04f, 1.2f},
-     Color::hex(0x4f6d4b),
-     Decoration::Clouds,
-     5},
+    {
+        .name = "gameplay.backgroud2",
+        .skyTop = Color::hex(0x5f9fd6),
+        .skyMid = Color::hex(0x9ccbe6),
+        .horizon = Color::hex(0xe4f1e4),
+        .sun = Color::hex(0xfff8e0),
+        .sunAt = {0.34f, 0.47f},
+        .sunRadius = 0.08f,
+        .moon = false,
+        .far = {Skyline::Hills, Color::hex(0xa2c4a4), 0.16f, 0.05f, 3.3f},
+        .near = {Skyline::Hills, Color::hex(0x76a070), 0.08f, 0.04f, 1.2f},
+        .ground = Color::hex(0x4f6d4b),
+        .decoration = Decoration::Clouds,
+        .decorationCount = 5,
+    },
     // The blue hour over a city in the mist, a full moon and the first stars.
-    {"gameplay.backgroud4",
-     Color::hex(0x2f5f86),
-     Color::hex(0x4c7fa2),
-     Color::hex(0x9cc4c8),
-     Color::hex(0xf1f8ff),
-     {0.33f, 0.6f},
-     0.07f,
-     true,
-     {Skyline::City, Color::hex(0x6d93aa), 0.2f, 0.07f, 0.7f},
-     {Skyline::City, Color::hex(0x4a6b88), 0.1f, 0.05f, 5.3f},
-     Color::hex(0x2f465c),
-     Decoration::Stars,
-     34},
+    {
+        .name = "gameplay.backgroud4",
+        .skyTop = Color::hex(0x2f5f86),
+        .skyMid = Color::hex(0x4c7fa2),
+        .horizon = Color::hex(0x9cc4c8),
+        .sun = Color::hex(0xf1f8ff),
+        .sunAt = {0.33f, 0.6f},
+        .sunRadius = 0.07f,
+        .moon = true,
+        .far = {Skyline::City, Color::hex(0x6d93aa), 0.2f, 0.07f, 0.7f},
+        .near = {Skyline::City, Color::hex(0x4a6b88), 0.1f, 0.05f, 5.3f},
+        .ground = Color::hex(0x2f465c),
+        .decoration = Decoration::Stars,
+        .decorationCount = 34,
+    },
     // Desert mesas at sunset, dunes in front.
-    {"gameplay.backgroud5",
-     Color::hex(0x6c7bac),
-     Color::hex(0xc09aa6),
-     Color::hex(0xf6c68e),
-     Color::hex(0xfff0c4),
-     {0.64f, 0.3f},
-     0.15f,
-     false,
-     {Skyline::Mesas, Color::hex(0xc08f74), 0.12f, 0.14f, 1.7f},
-     {Skyline::Dunes, Color::hex(0x9e6a54), 0.06f, 0.03f, 0.6f},
-     Color::hex(0x74503f),
-     Decoration::Clouds,
-     3},
+    {
+        .name = "gameplay.backgroud5",
+        .skyTop = Color::hex(0x6c7bac),
+        .skyMid = Color::hex(0xc09aa6),
+        .horizon = Color::hex(0xf6c68e),
+        .sun = Color::hex(0xfff0c4),
+        .sunAt = {0.64f, 0.3f},
+        .sunRadius = 0.15f,
+        .moon = false,
+        .far = {Skyline::Mesas, Color::hex(0xc08f74), 0.12f, 0.14f, 1.7f},
+        .near = {Skyline::Dunes, Color::hex(0x9e6a54), 0.06f, 0.03f, 0.6f},
+        .ground = Color::hex(0x74503f),
+        .decoration = Decoration::Clouds,
+        .decorationCount = 3,
+    },
     // A cold morning under snowy peaks.
-    {"gameplay.backgroud6",
-     Color::hex(0x6f93c6),
-     Color::hex(0xa8c0dc),
-     Color::hex(0xe8eff4),
-     Color::hex(0xfffbea),
-     {0.66f, 0.44f},
-     0.08f,
-     false,
-     {Skyline::Peaks, Color::hex(0xb6c5dc), 0.16f, 0.24f, 2.6f},
-     {Skyline::Peaks, Color::hex(0x7e91b2), 0.08f, 0.12f, 0.9f},
-     Color::hex(0x5b6a87),
-     Decoration::Clouds,
-     4},
+    {
+        .name = "gameplay.backgroud6",
+        .skyTop = Color::hex(0x6f93c6),
+        .skyMid = Color::hex(0xa8c0dc),
+        .horizon = Color::hex(0xe8eff4),
+        .sun = Color::hex(0xfffbea),
+        .sunAt = {0.66f, 0.44f},
+        .sunRadius = 0.08f,
+        .moon = false,
+        .far = {Skyline::Peaks, Color::hex(0xb6c5dc), 0.16f, 0.24f, 2.6f},
+        .near = {Skyline::Peaks, Color::hex(0x7e91b2), 0.08f, 0.12f, 0.9f},
+        .ground = Color::hex(0x5b6a87),
+        .decoration = Decoration::Clouds,
+        .decorationCount = 4,
+    },
     // Violet twilight over a pine forest, the moon rising.
-    {"gameplay.backgroud3",
-     Color::hex(0x644580),
-     Color::hex(0xa76a94),
-     Color::hex(0xf0a096),
-     Color::hex(0xffe4dc),
-     {0.36f, 0.38f},
-     0.09f,
-     true,
-     {Skyline::Pines, Color::hex(0x8e73a4), 0.14f, 0.03f, 1.4f},
-     {Skyline::Pines, Color::hex(0x65507f), 0.08f, 0.02f, 4.2f},
-     Color::hex(0x40345a),
-     Decoration::Stars,
-     16},
+    {
+        .name = "gameplay.backgroud3",
+        .skyTop = Color::hex(0x644580),
+        .skyMid = Color::hex(0xa76a94),
+        .horizon = Color::hex(0xf0a096),
+        .sun = Color::hex(0xffe4dc),
+        .sunAt = {0.36f, 0.38f},
+        .sunRadius = 0.09f,
+        .moon = true,
+        .far = {Skyline::Pines, Color::hex(0x8e73a4), 0.14f, 0.03f, 1.4f},
+        .near = {Skyline::Pines, Color::hex(0x65507f), 0.08f, 0.02f, 4.2f},
+        .ground = Color::hex(0x40345a),
+        .decoration = Decoration::Stars,
+        .decorationCount = 16,
+    },
 }};
 
 /// A small repeatable random source: every backdrop is the same picture on every run.
@@ -392,10 +405,16 @@ void registerBackdropSprites() {
     for (int i = 0; i < kBackdropCount; ++i)
         eng::SpriteRegistry::addProcedural(kBackdrops[i].name, int(kBackdropSize.x), int(kBackdropSize.y),
                                            [i](Painter& p, Vec2 s) { paintBackdrop(p, s, i); });
-    // The menus stand in the first arena's dusk.
+    // The menus stand in the first arena's dusk, a little later: a deeper sky under their light texts,
+    // the sun setting at the side, away from the texts in the middle, and no stars among them.
+    Backdrop menu = kBackdrops[0];
+    menu.skyTop = look::dusk;
+    menu.skyMid = Color::hex(0x67648a);
+    menu.sunAt = {0.84f, 0.3f};
+    menu.decoration = Decoration::None;
     eng::SpriteRegistry::addProcedural(sprite::menuBackdrop, int(kMenuBackdropSize.x),
                                        int(kMenuBackdropSize.y),
-                                       [](Painter& p, Vec2 s) { paintBackdrop(p, s, 0); });
+                                       [menu](Painter& p, Vec2 s) { paint(p, s, menu, false); });
 }
 
 }  // namespace content

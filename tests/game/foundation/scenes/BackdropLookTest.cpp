@@ -16,7 +16,9 @@
 #include "content/scenes/DuelArena.hpp"
 #include "content/sprites/BackdropSprites.hpp"
 #include "content/sprites/FighterSprites.hpp"
+#include "content/templates/ArenaTemplates.hpp"
 #include "engine/core/Objects.hpp"
+#include "engine/core/Resources.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/render/Pixmap.hpp"
 #include "engine/ui/Text.hpp"
@@ -168,6 +170,37 @@ TEST_F(BackdropLookTest, FightersAndArrowsStayTheDarkestAndBoldestThingsOnScreen
         // Muted beside the skins, health bars and effects.
         EXPECT_LE(boldest, 0.5f);
     }
+}
+
+TEST_F(BackdropLookTest, BarriersStandOutFromEveryBackdrop) {
+    for (const char* name : {content::kBarrierVerticalTemplate, content::kBarrierRotateTemplate})
+        for (int i = 0; i < content::kBackdropCount; ++i) {
+            SCOPED_TRACE(testing::Message() << name << " over " << content::backdropName(i));
+            game::RandomBackgroundController::lastbackgroundIndex = i;
+            ASSERT_TRUE(eng::Scenes::loadNow(content::kDuelArena));
+            eng::GameObject& barrier =
+                eng::instantiate(*eng::Resources::loadTemplate(name), eng::findInScene("ArenaSafe"));
+            barrier.transform().setLocalPosition({0, content::kGroundTop, 0});
+            step(60);  // risen, or turned a while
+            auto with = render();
+            barrier.setActive(false);
+            auto without = render();
+            // Where the barrier covers the picture, it differs from it clearly in brightness.
+            float sum = 0;
+            int covered = 0;
+            for (int y = 0; y < with->height(); y += 2)
+                for (int x = 440; x < 840; x += 2) {
+                    Color a = with->readPixel(x, y), b = without->readPixel(x, y);
+                    if (a == b) continue;
+                    sum += contrast(a, b);
+                    ++covered;
+                }
+            ASSERT_GT(covered, 200);
+            EXPECT_GE(sum / covered, 1.6f);
+            if (i == 0) {
+                ASSERT_TRUE(with->savePng(std::string("/tmp/bowstring_") + name + ".png"));
+            }
+        }
 }
 
 TEST_F(BackdropLookTest, SixPicturesToldApartAtAGlance) {
