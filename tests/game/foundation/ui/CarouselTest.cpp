@@ -265,20 +265,27 @@ TEST_F(CarouselTest, TheDotCountFollowsThePages) {
     EXPECT_EQ(dots->gameObject().childAt(2)->name(), "Dot");
 }
 
-TEST_F(CarouselTest, CarouselsOfNoOrOnePageStayPut) {
+TEST_F(CarouselTest, CarouselsOfNoOrOnePageOrUntitledPagesStayWhole) {
     eng::GameObject& holder = make("Holder", nullptr, true);
     holder.add<eng::Canvas>();
-    content::ui::Carousel empty = content::ui::carousel(holder, "Empty", content::ui::fill(), {200, 200}, 10);
-    content::ui::Carousel single =
-        content::ui::carousel(holder, "Single", content::ui::fill(), {200, 200}, 10);
+    using content::ui::fill;
+    content::ui::Carousel empty = content::ui::carousel(holder, "Empty", fill(), {200, 200}, 10);
+    content::ui::Carousel single = content::ui::carousel(holder, "Single", fill(), {200, 200}, 10);
     content::ui::carouselPage(single, "Only", "ONLY", eng::Color::white());
+    content::ui::Carousel untitled = content::ui::carousel(holder, "Untitled", fill(), {200, 200}, 10);
+    for (float x : {0.0f, 300.0f})
+        content::ui::rect(*untitled.content, "Bare", content::ui::at({0, 0.5f}, {x, 0}, {200, 200}));
     step(2);
     empty.controller->setMidChild(2, 0);
     empty.controller->nextContent(1);
     single.controller->clampIndex = 2;  // wider than the carousel
     single.controller->setMidChild(1, 0);
+    untitled.controller->setMidChild(1, 0);
     step(20);
     EXPECT_EQ(single.controller->childID(single.controller->getMidChild()), 0);
+    // Pages without a title still scale.
+    EXPECT_EQ(untitled.controller->childID(untitled.controller->getMidChild()), 1);
+    EXPECT_LT(untitled.content->childAt(0)->transform().localScale().x, 1);
 }
 
 }  // namespace
