@@ -4,9 +4,11 @@
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
 #include <string>
+#include "content/ui/BackKey.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/anim/Animator.hpp"
-#include "game/foundation/scenes/EscapeDetector.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "game/combat/body/ChangeExclude.hpp"
 
 namespace content {
 
@@ -35,6 +37,14 @@ eng::GameObject& valueRow(eng::GameObject& parent, const char* name, const char*
     return row;
 }
 
+/// Marks the graphics below that were made deaf to touches (shadows, icons, labels), so that the
+/// revive offer's touch switch leaves them so.
+void keepTouchesOff(eng::GameObject& root) {
+    for (eng::Graphic* g : root.descendants<eng::Graphic>(true))
+        if (!g->raycastTarget() && !g->gameObject().get<game::ChangeExclude>())
+            g->gameObject().add<game::ChangeExclude>();
+}
+
 }  // namespace
 
 game::SaveMeMenuController& saveMeMenu(eng::GameObject& safe) {
@@ -51,6 +61,8 @@ game::SaveMeMenuController& saveMeMenu(eng::GameObject& safe) {
     ButtonStyle plain{look::panel, look::textMuted, sprite::pill, look::fontBody};
     auto& close = button(p, "Close", plain, "SMNoThanks", {}, {}, at({0.5f, 0}, {0, 40}, {260, 50}));
     bind(close.onClick, menu, "closeMenu");
+    keepTouchesOff(root);
+    backKey(root, backOrder::menu, menu, "closeMenu");
     root.setActive(false);
     return menu;
 }
@@ -73,10 +85,7 @@ game::PauseMenuController& pauseMenu(eng::GameObject& safe) {
         auto& b = button(w, shops[i], s, ids[i], {}, {}, at({0.5f, 0}, {-170 + i * 170.0f, 56}, {156, 56}));
         bind(b.onClick, menu, shops[i]);
     }
-    // Above the match's own back-key handler: back closes the menu.
-    auto& escape = root.add<game::EscapeDetector>();
-    escape.invokeOrder = 1;
-    bind(escape.onEscape, menu, "Continue");
+    backKey(root, backOrder::menu, menu, "Continue");
     root.setActive(false);
     return menu;
 }
@@ -114,6 +123,7 @@ game::GameOverMenuController& gameOverMenu(eng::GameObject& safe, game::PlayingS
     auto& share = button(buttons, "Share", secondary(), {}, "SHARE", {}, at({0.5f, 0.5f}, {200, 0}, {180, 76}));
     bind(share.onClick, menu, "ShareButton");
     menu.ButtonsTransform = *buttons.rectTransform();
+    backKey(root, backOrder::menu, match, "toStartMenu");
 
     // A burst of stars around the title for a new best.
     eng::GameObject& firework = rect(root, "Firework", fill());

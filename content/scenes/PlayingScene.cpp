@@ -10,10 +10,10 @@
 #include "content/scenes/EnemySpawnerSetup.hpp"
 #include "content/scenes/MatchMenus.hpp"
 #include "content/templates/AimPieces.hpp"
+#include "content/ui/BackKey.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
-#include "game/foundation/scenes/EscapeDetector.hpp"
 #include "game/meta/shop/CoinViewController.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
 #include "game/modes/endless/PlayingSceneController.hpp"
@@ -122,8 +122,7 @@ void buildPlayingScene(eng::Scene&) {
     match.PauseMenu = pauseMenu(*c.safe);
     hud(*c.hud, *match.PauseMenu);
 
-    auto& escape = controllerObject.add<game::EscapeDetector>();
-    bind(escape.onEscape, *match.PauseMenu, "Show");
+    backKey(controllerObject, backOrder::match, *match.PauseMenu, "Show");
 }
 
 }  // namespace content

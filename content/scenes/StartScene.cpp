@@ -2,6 +2,7 @@
 
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
+#include "content/scenes/TestBuildTools.hpp"
 #include "content/ui/UiKit.hpp"
 #include "game/foundation/scenes/GameSceneManager.hpp"
 #include "game/foundation/scenes/SettingControlButton.hpp"
@@ -129,6 +130,7 @@ void buildStartScene(eng::Scene&) {
     auto* settings = c.safe->child("Settings")->get<game::StartSceneSettingUIController>();
     auto& gear = button(hud, "SettingsButton", chip(), {}, {}, sprite::gear, at({1, 1}, {-64, -54}, {80, 80}));
     bind(gear.onClick, *settings, "Show");
+    addTestBuildTools(c);
 }
 
 }  // namespace content

@@ -18,5 +18,7 @@ void addProjectileTemplate(const char* name, eng::Vec2 size, float sharpness, fl
 void registerProjectileTemplates();
 /// Registers the fighter body and its reference body "JointedStickman".
 void registerBodyTemplates();
+/// Registers the two forms of a body part's picture that the picture tool swaps.
+void registerAppearanceToolTemplates();
 
 }  // namespace content
