@@ -106,15 +106,18 @@ void buildPlayingScene(eng::Scene&) {
 
     eng::GameObject& controllerObject = eng::GameObject::create("PlayingSceneController");
     auto& match = controllerObject.add<game::PlayingSceneController>();
+    // First in the arena, so that a barrier is drawn behind the fighters: a plank sweeping past one
+    // passes behind it.
+    match.BarrierVertical =
+        barrierTemplate(*c.arenaSafe, kBarrierVerticalTemplate)->get<game::BarrierVerticalController>();
+    match.BarrierRotate =
+        barrierTemplate(*c.arenaSafe, kBarrierRotateTemplate)->get<game::BarrierRotateController>();
     match.playerTemplate = playerTemplate(*c.arenaSafe);
     match.mainAutomatic = enemySpawner(*c.arenaSafe);
     // Where the two enemies of a two-enemy phase stand: the side one (first) and the middle one.
     eng::GameObject& two = rect(*c.arena, "TwoAutomaticStickman", fill());
     rect(two, "SideArea", at({0.5f, 0.5f}, {kSideX, kGroundTop + kEnemySize.y / 2}, {160, kEnemySize.y}));
     rect(two, "CenterArea", at({0.5f, 0.5f}, {60, kGroundTop + kEnemySize.y / 2}, {200, kEnemySize.y}));
-
-    match.BarrierVertical = barrierTemplate(*c.arenaSafe, kBarrierVerticalTemplate)->get<game::BarrierVerticalController>();
-    match.BarrierRotate = barrierTemplate(*c.arenaSafe, kBarrierRotateTemplate)->get<game::BarrierRotateController>();
 
     match.saveMeMenu = saveMeMenu(*c.safe);
     match.gameOverMenu = gameOverMenu(*c.safe, match);
