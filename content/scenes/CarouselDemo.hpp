@@ -7,7 +7,7 @@ namespace content {
 /// The scene's name and build index.
 inline constexpr const char* kCarouselDemo = "CarouselDemo";
 inline constexpr int kCarouselDemoIndex = 21;
-/// The demo carousel's object, its pages and their size.
+/// The demo carousel's object and its number of pages.
 inline constexpr const char* kCarouselDemoView = "Carousel";
 inline constexpr int kCarouselDemoPages = 8;
 

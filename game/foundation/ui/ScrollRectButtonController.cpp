@@ -24,12 +24,12 @@ void show(eng::Button* button, bool visible) {
 }  // namespace
 
 void ScrollRectButtonController::start() {
+    eng::Ref<ScrollRectButtonController> self(this);
     if (!scrollRect) scrollRect = gameObject().selfOrAncestors<eng::ScrollRect>();
     if (eng::ScrollRect* view = scrollRect.get()) {
         auto* relay = view->gameObject().get<ScrollRectDrag>();
         if (!relay) relay = &view->gameObject().add<ScrollRectDrag>();
         dragListener_ = relay;
-        eng::Ref<ScrollRectButtonController> self(this);
         relay->onBeginDrag.addListener(*this, [self] {
             if (self) self->onBeginDrag();
         });
@@ -39,7 +39,6 @@ void ScrollRectButtonController::start() {
     }
     next_ = buttonOn(gameObject().child("Right"));
     back_ = buttonOn(gameObject().child("Left"));
-    eng::Ref<ScrollRectButtonController> self(this);
     if (eng::Button* b = next_.get())
         b->onClick.addListener(*this, [self] {
             if (self) self->nextContent(1);
