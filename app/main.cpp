@@ -15,6 +15,7 @@
 #include "engine/core/Objects.hpp"
 #include "engine/core/Scenes.hpp"
 #include "engine/core/Screen.hpp"
+#include "engine/render/DebugDraw.hpp"
 #include "game/modes/endless/AutoplayArcher.hpp"
 
 namespace {
@@ -31,6 +32,7 @@ struct Options {
     std::string screenshot;
     bool autoplay = false;
     std::string size = "1280x720";
+    bool debugDraw = false;
 };
 
 int fail(const std::string& message) {
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--autoplay", o.autoplay, "A built-in archer plays endless matches on the player's side");
     cli.add_option("--size", o.size, "Window size in pixels, WIDTHxHEIGHT (headless: the screenshot's size)");
     cli.add_option("--language", o.language, "Language code to use instead of the device's (en, fr, zh-Hant...)");
+    cli.add_flag("--debug-draw", o.debugDraw, "Draw the debug lines (aim solves) over the game");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -103,6 +106,7 @@ int main(int argc, char** argv) {
     platform.engine.seed = o.seedGiven ? o.seed : static_cast<unsigned>(std::random_device{}());
     auto game = eng::Platform::start(platform);
     if (!game) return fail("cannot start: " + eng::Platform::lastError());
+    eng::DebugDraw::setEnabled(o.debugDraw);
 
     if (o.autoplay) {
         eng::GameObject& player = eng::GameObject::create("Autoplay");

@@ -43,6 +43,8 @@ inline constexpr eng::Color metal = eng::Color::hex(0x76819a);       ///< posts,
 inline constexpr eng::Color metalShade = eng::Color::hex(0x4f5870);  ///< their shaded side
 inline constexpr eng::Color metalLight = eng::Color::hex(0xc3cbdb);  ///< their highlights
 inline constexpr eng::Color fletching = eng::Color::hex(0xe8463a);   ///< arrow feathers
+inline constexpr eng::Color healthPlayer = eng::Color::hex(0x35d04a);  ///< the player side's health fill
+inline constexpr eng::Color healthEnemy = eng::Color::hex(0xe53935);   ///< the enemy side's health fill
 
 // ---- sizes (canvas units at 1280 x 720; text never below 18) ----
 inline constexpr float fontTitle = 96;   ///< the game's name

@@ -113,7 +113,7 @@ void buildDuelArena(eng::Scene&) {
 
     game::StickmanUpdater& enemy = placeholder(*c.arenaSafe, "Enemy", kSideX, false);
     enemy.stickmanName = "Bowman";
-    enemy.HealthColor = eng::Color::hex(0xe53935);
+    enemy.HealthColor = look::healthEnemy;
     enemy.InterruptWhenBeHit = true;
     const game::ShopArmorList::Armor& enemyLook = game::ShopArmorList::armors()[kEnemyCharacter];
     // Fighters are created once the scene is built, so the enemy is dressed when its fighter exists.

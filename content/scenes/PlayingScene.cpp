@@ -39,6 +39,7 @@ eng::GameObject& playerTemplate(eng::GameObject& arenaSafe) {
     p.useArmor = true;
     p.useTrialArmor = true;
     p.lowHealthAlert = true;
+    p.HealthColor = look::healthPlayer;
     dragArea(o, {kSideX, -kGroundTop}, {1280, 720});
     eng::GameObject& path = root.addChild("StickmanMovePoint", true);
     for (float x : {-80.0f, 80.0f}) path.addChild("Point", true).transform().setLocalPosition({x, 0, 0});

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/DebugDraw.hpp"
 #include "engine/render/DrawContext.hpp"
 #include "engine/render/DrawOrder.hpp"
 #include "engine/render/Drawable.hpp"
@@ -28,6 +29,7 @@ void RenderSystem::drawScene(Renderer& renderer) {
         renderer.begin(Camera::kDefaultClear, Screen::width(), Screen::height());
         DrawContext context(renderer, Camera::mainView());
         for (Drawable* item : items) item->draw(context);
+        DebugDraw::draw(context);
         renderer.present();
         return;
     }
@@ -45,6 +47,8 @@ void RenderSystem::drawScene(Renderer& renderer) {
         bool isMain = camera == main;
         for (Drawable* item : items)
             if (item->drawnBy(camera, isMain)) item->draw(context);
+        // Debug lines are drawn once, over the main camera's view.
+        if (isMain) DebugDraw::draw(context);
     }
     renderer.present();
 }
