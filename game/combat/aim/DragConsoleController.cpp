@@ -12,11 +12,11 @@
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/combat/fighter/HealthController.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
 #include "game/combat/fighter/WeaponGenerator.hpp"
-#include "game/combat/fighter/HealthController.hpp"
 #include "game/combat/projectile/ArrowController.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
 #include "game/foundation/util/UniversalFunc.hpp"
@@ -35,7 +35,9 @@ const eng::Color kOnGuide = UniversalFunc::parseColor("00FF37FF");
 // Turning pixels into area units rounds: a pull of exactly the limit in pixels may read a hair short.
 constexpr float kPullSlack = 1e-3f;
 
-float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+float clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 eng::Vec2 clampLength(eng::Vec2 v, float maximum) {
     float length = v.length();
@@ -44,7 +46,8 @@ eng::Vec2 clampLength(eng::Vec2 v, float maximum) {
 
 /// The unsigned angle between two vectors, 0..180 degrees.
 float angleBetween(eng::Vec2 a, eng::Vec2 b) {
-    return std::abs(UniversalFunc::offsetOfAngle(UniversalFunc::vector2ToAngle(a), UniversalFunc::vector2ToAngle(b)));
+    return std::abs(
+        UniversalFunc::offsetOfAngle(UniversalFunc::vector2ToAngle(a), UniversalFunc::vector2ToAngle(b)));
 }
 
 }  // namespace
@@ -106,9 +109,7 @@ void DragConsoleController::onStickmanArcherDie() {
 
 // ---------------------------------------------------------------- pointer events
 
-void DragConsoleController::onPointerDown(const eng::PointerEventData& e) {
-    // One drag per area: a second finger landing while the first still holds does not take it over.
-    if (inDrag && ownerHeld()) return;
+void DragConsoleController::onPointerDown(const eng::PointerEventData&) {
     if (showGuide) updateGuideVector();
     if (eng::AudioSource* source = audio_.get()) {
         std::string name = gameObject().name();
@@ -116,7 +117,7 @@ void DragConsoleController::onPointerDown(const eng::PointerEventData& e) {
         for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         if (name.find("archer") != std::string::npos) source->play();
     }
-    fingerID = e.pointerId;
+    fingerID = fingerInside();
     startDrag(pointerLocal());
 }
 
@@ -132,10 +133,14 @@ void DragConsoleController::onPointerUp(const eng::PointerEventData& e) {
     fingerID = -1;
 }
 
-bool DragConsoleController::ownerHeld() const {
-    if (fingerID < 0) return eng::Input::mouse().held;
-    const eng::Touch* t = eng::Input::touch(fingerID);
-    return t && t->phase != eng::TouchPhase::Ended && t->phase != eng::TouchPhase::Cancelled;
+int DragConsoleController::fingerInside() const {
+    const eng::RectTransform* area = gameObject().rectTransform();
+    if (!area) return fingerID;
+    // Newest first: of two fingers inside the area, the one that landed later draws the bow.
+    const std::vector<eng::Touch>& touches = eng::Input::touches();
+    for (auto t = touches.rbegin(); t != touches.rend(); ++t)
+        if (area->rect().contains(screenToLocal(t->position))) return t->fingerId;
+    return fingerID;
 }
 
 eng::Touch DragConsoleController::getTouch(int fingerID) {
@@ -290,7 +295,8 @@ eng::Vec2 DragConsoleController::dragVectorToGuideVector(eng::Vec2 d) const {
 void DragConsoleController::UpdateVisible(bool shootable) {
     for (auto* p : {pointerStart_.get(), pointerEnd_.get()})
         if (p)
-            if (auto* image = p->gameObject().get<eng::Image>()) image->setColor(shootable ? kShootable : kTooShort);
+            if (auto* image = p->gameObject().get<eng::Image>())
+                image->setColor(shootable ? kShootable : kTooShort);
 }
 
 void DragConsoleController::showContent(bool show) {
@@ -329,7 +335,8 @@ void DragConsoleController::UpdateGuideView() {
         copy.setActive(false);
         guideView_ = copy.get<BowGuideController>();
     }
-    if (BowGuideController* ghost = guideView_.get()) ghost->transform().setPosition(own->transform().position());
+    if (BowGuideController* ghost = guideView_.get())
+        ghost->transform().setPosition(own->transform().position());
 }
 
 void DragConsoleController::endFrameAction(std::function<void()> action) {
@@ -345,7 +352,8 @@ StickmanArcherController* DragConsoleController::archer() const {
 
 BowGuideController* DragConsoleController::archerGuide() const {
     if (BowGuideController* g = archerGuide_.get()) return g;
-    if (StickmanArcherController* a = archer()) archerGuide_ = a->gameObject().getInChildren<BowGuideController>(true);
+    if (StickmanArcherController* a = archer())
+        archerGuide_ = a->gameObject().getInChildren<BowGuideController>(true);
     return archerGuide_.get();
 }
 
@@ -360,11 +368,12 @@ bool DragConsoleController::frozen() const {
 }
 
 void DragConsoleController::faceRight(bool right) {
-    StickmanArcherCharacter* c = archerCharacter.get();
-    if (!c) return;
-    eng::Vec2 s = c->transform().localScale();
-    c->transform().setLocalScale({right ? std::abs(s.x) : -std::abs(s.x), s.y});
-    if (StickmanUpdater* placeholder = stickman.get()) placeholder->watchRight = right;
+    // The placeholder turns the archer alone, so the health bar above the fighter stays readable.
+    if (StickmanUpdater* placeholder = stickman.get()) return placeholder->setWatchRight(right);
+    if (StickmanArcherController* a = archer()) {
+        eng::Vec2 s = a->transform().localScale();
+        a->transform().setLocalScale({right ? std::abs(s.x) : -std::abs(s.x), s.y});
+    }
 }
 
 std::optional<eng::Vec2> DragConsoleController::projectileAcceleration() const {

@@ -1,6 +1,7 @@
 // Aiming by drag through the real engine and scripted pointers: the pull's length and direction as
-// force and angle for both facings, one shot per release, taps and same-frame lifts, a second finger,
-// the guided preview and its perfect-shot report, a frozen fighter and the fighter's death.
+// force and angle for both facings, one shot per release, taps and same-frame lifts, two fingers in
+// one area, the turn-around, the guided preview and its perfect-shot report, a frozen fighter and the
+// fighter's death.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,7 +41,9 @@ protected:
         // The area is placed in the placeholder's units: its centre at the screen's centre.
         DragConsoleController& area = content::dragArea(o, Vec2{-x, -kGround}, {1280, 720});
         step();
-        area.onShootable.addListener([this](float force, float angle, Vec3) { shots_.push_back({force, angle}); });
+        area.onShootable.addListener([this](float force, float angle, Vec3) {
+            shots_.push_back({force, angle});
+        });
         return area;
     }
     /// World point to screen pixel (1 unit per pixel, origin at the screen's centre).
@@ -62,9 +65,9 @@ TEST_F(DragAim, PullLengthAndDirectionGiveForceAndAngle) {
     struct Case {
         const char* what;
         bool watchRight;
-        float length;    // canvas units: ten per unit of the area
-        float degrees;   // direction of the pull (start minus end)
-        float force;     // -1: no shot
+        float length;   // canvas units: ten per unit of the area
+        float degrees;  // direction of the pull (start minus end)
+        float force;    // -1: no shot
         float angle;
     };
     const Case cases[] = {
@@ -111,13 +114,25 @@ TEST_F(DragAim, ReleaseShootsOnceTapsDoNot) {
     };
     const Vec2 at{800, 400};
     const Case cases[] = {
-        {"a full drag with a finger", 0, [&](InputScript& s) { s.drag(1, 0, at, at - Vec2{250, 0}, 4); }, 1},
-        {"a full drag with the mouse", kMouse, [&](InputScript& s) { s.drag(1, kMouse, at, at - Vec2{250, 0}, 4); }, 1},
+        {"a full drag with a finger", 0,
+         [&](InputScript& s) {
+             s.drag(1, 0, at, at - Vec2{250, 0}, 4);
+         },
+         1},
+        {"a full drag with the mouse", kMouse,
+         [&](InputScript& s) {
+             s.drag(1, kMouse, at, at - Vec2{250, 0}, 4);
+         },
+         1},
         {"a tap", 0, [&](InputScript& s) { s.fingerDown(1, 0, at).fingerUp(3, 0, at); }, 0},
         {"a click", kMouse, [&](InputScript& s) { s.mouseDown(1, at).mouseUp(3, at); }, 0},
         {"a finger lifted in the frame it went down", 0,
-         [&](InputScript& s) { s.fingerDown(1, 0, at).fingerUp(1, 0, at - Vec2{250, 0}); }, 0},
-        {"a click released in its own frame", kMouse, [&](InputScript& s) { s.mouseDown(1, at).mouseUp(1, at); }, 0},
+         [&](InputScript& s) {
+             s.fingerDown(1, 0, at).fingerUp(1, 0, at - Vec2{250, 0});
+         },
+         0},
+        {"a click released in its own frame", kMouse,
+         [&](InputScript& s) { s.mouseDown(1, at).mouseUp(1, at); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -142,23 +157,56 @@ TEST_F(DragAim, ReleaseShootsOnceTapsDoNot) {
     }
 }
 
-TEST_F(DragAim, ASecondFingerDoesNotStealTheDrag) {
-    DragConsoleController& area = player();
-    InputScript s;
-    s.fingerDown(1, 0, {800, 400});
-    s.fingerMove(2, 0, {700, 400}).fingerMove(3, 0, {600, 400});
-    // A second finger lands, pulls hard upwards and lifts while the first still holds.
-    s.fingerDown(4, 1, {300, 200}).fingerMove(5, 1, {300, 0}).fingerMove(6, 1, {200, 0}).fingerUp(7, 1, {200, 0});
-    s.fingerMove(9, 0, {575, 400}).fingerUp(10, 0, {575, 400});
-    play(std::move(s));
-    step(8);
-    EXPECT_TRUE(shots_.empty());
-    EXPECT_TRUE(area.inDrag);
-    EXPECT_EQ(area.fingerID, 0);
-    step(4);
-    ASSERT_EQ(shots_.size(), 1u);
-    EXPECT_NEAR(shots_[0].force, 400, 0.05f);
-    EXPECT_NEAR(shots_[0].angle, 0, 0.05f);
+TEST_F(DragAim, OfTwoFingersInOneAreaTheLaterOneDraws) {
+    struct Case {
+        const char* what;
+        int secondDown;  // frame the second finger lands (the first lands in frame 1)
+    };
+    // The first finger pulls 250 (full draw), the second 225 (force 400): the shot tells whose it was.
+    for (Case c : {Case{"both land in one frame", 1}, Case{"the second lands while the first holds", 4}}) {
+        SCOPED_TRACE(c.what);
+        DragConsoleController& area = player();
+        shots_.clear();
+        InputScript s;
+        s.fingerDown(1, 0, {800, 400}).fingerMove(2, 0, {675, 400}).fingerMove(3, 0, {550, 400});
+        s.fingerDown(c.secondDown, 1, {300, 200}).fingerMove(c.secondDown + 1, 1, {75, 200});
+        // The first finger lifts while the second still holds: it no longer owns the drag.
+        s.fingerUp(c.secondDown + 2, 0, {550, 400}).fingerUp(c.secondDown + 4, 1, {75, 200});
+        play(std::move(s));
+        step(c.secondDown + 3);
+        EXPECT_TRUE(shots_.empty());
+        EXPECT_TRUE(area.inDrag);
+        EXPECT_EQ(area.fingerID, 1);
+        step(4);
+        ASSERT_EQ(shots_.size(), 1u);
+        EXPECT_NEAR(shots_[0].force, 400, 0.05f);
+        EXPECT_NEAR(shots_[0].angle, 0, 0.05f);
+        EXPECT_EQ(area.fingerID, -1);
+        destroy(*area.gameObject().parent());
+        step(90);
+    }
+}
+
+TEST_F(DragAim, APullBehindTheFighterTurnsItButNotItsHealthBar) {
+    for (bool startsRight : {true, false}) {
+        SCOPED_TRACE(startsRight ? "starts facing right" : "starts facing left");
+        DragConsoleController& area = player(-300, startsRight);
+        area.flipStickman = true;
+        StickmanArcherCharacter& c = fighter(area);
+        // Behind it first, then back the way it started.
+        for (bool right : {!startsRight, startsRight}) {
+            shots_.clear();
+            pull(0, {right ? 250.0f : -250.0f, 0});
+            EXPECT_EQ(c.archer()->transform().lossyScale().x > 0, right);
+            EXPECT_EQ(area.stickman->watchRight, right);
+            EXPECT_GT(c.health->transform().lossyScale().x, 0) << "the health bar is mirrored";
+            ASSERT_EQ(shots_.size(), 1u);
+            EXPECT_NEAR(shots_[0].angle, right ? 0 : 180, 0.05f);
+            step(90);
+        }
+        destroy(*area.gameObject().parent());
+        step();
+    }
 }
 
 TEST_F(DragAim, GuideEntryFollowsTheShapeOfTheSafePanel) {
