@@ -6,12 +6,14 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/Resources.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "game/combat/fighter/CharacterDamageReceiver.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
+#include "game/combat/items/ShieldController.hpp"
 #include "game/foundation/util/TweenAction.hpp"
 
 namespace game {
@@ -25,7 +27,9 @@ constexpr eng::Vec2 kDefaultDeathPush{50, 50};
 constexpr eng::Vec2 kDeathLift{0, 50};
 }  // namespace
 
-eng::RectTransform* StickmanArcherCharacter::rectTransform() const { return gameObject().rectTransform(); }
+eng::RectTransform* StickmanArcherCharacter::rectTransform() const {
+    return gameObject().rectTransform();
+}
 
 StickmanArcherController* StickmanArcherCharacter::archer() const {
     if (!archer_) archer_ = gameObject().getInChildren<StickmanArcherController>(true);
@@ -59,6 +63,23 @@ void StickmanArcherCharacter::start() {
     });
     for (eng::Graphic* g : gameObject().descendants<eng::Graphic>()) g->setRaycastTarget(false);
     if (HealthController* bar = health.get()) bar->lowHealthAlert = lowHealthAlert;
+}
+
+bool StickmanArcherCharacter::addShield(bool force, bool, float duration) {
+    StickmanArcherController* a = archer();
+    if (!a || !a->alive()) return false;
+    std::vector<ShieldController*> bubbles = gameObject().descendants<ShieldController>(true);
+    if (!bubbles.empty() && !force) return false;
+    const eng::GameObject* tmpl = eng::Resources::loadTemplate(kShieldTemplate);
+    if (!tmpl) return false;
+    for (ShieldController* old : bubbles) eng::destroy(old->gameObject());
+    eng::GameObject& bubble = eng::instantiate(*tmpl, &gameObject());
+    bubble.transform().setLocalAngle(0);
+    if (eng::RectTransform* rect = bubble.rectTransform()) rect->setAnchoredPosition({0, 0});
+    ShieldController* shield = bubble.get<ShieldController>();
+    if (!shield) shield = &bubble.add<ShieldController>();
+    shield->duration = duration;
+    return true;
 }
 
 void StickmanArcherCharacter::setFreeze(bool value) {
@@ -121,7 +142,8 @@ void StickmanArcherCharacter::beHit(float healthDamage, eng::Vec2 CollisionPoint
 bool StickmanArcherCharacter::addHealth(float numberOfHealth) {
     HealthController* bar = health.get();
     StickmanArcherController* a = archer();
-    if (!bar || !a || !a->alive() || bar->haveDied() || bar->currentHealth >= bar->maximumHealth) return false;
+    if (!bar || !a || !a->alive() || bar->haveDied() || bar->currentHealth >= bar->maximumHealth)
+        return false;
     healthChanges.push_back(HealthChangeType::buffHealth);
     bar->addHealth(numberOfHealth);
     return true;

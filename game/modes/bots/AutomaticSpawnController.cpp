@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Handlers.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"
@@ -27,6 +28,11 @@ constexpr float kSuperHealth = 1.5f;
 }  // namespace
 
 AutomaticSpawnController::AutomaticSpawnController() {
+    static const bool registered = [] {
+        eng::Handlers::add("Spawn", &AutomaticSpawnController::Spawn);
+        return true;
+    }();
+    (void)registered;
     // Weights by kind, in the order of the kind list; a kill count of 20 takes the middle row.
     StickmanScoreRange = {
         {{0, 2}, RandomArray({20, 3, 0, 3, 0, 0, 0, 0})},
@@ -64,15 +70,18 @@ void AutomaticSpawnController::spawnStickarcher() {
     eng::RectTransform* area = gameObject().rectTransform();
     eng::RectTransform* tmpl = tmplTransform ? tmplTransform->gameObject().rectTransform() : nullptr;
     if (!area || !tmpl) {
-        eng::log::warn(fmt::format("{}: no spawn rectangle or enemy template rectangle; no enemy", describe()));
+        eng::log::warn(
+            fmt::format("{}: no spawn rectangle or enemy template rectangle; no enemy", describe()));
         return;
     }
 
     std::vector<eng::Transform*> spawners;
-    for (AutomaticSpawnController* s : eng::findAll<AutomaticSpawnController>()) spawners.push_back(&s->transform());
+    for (AutomaticSpawnController* s : eng::findAll<AutomaticSpawnController>())
+        spawners.push_back(&s->transform());
     std::vector<eng::RectTransform*> living = allStickman(spawners);
     eng::Vec2 spot = getRandomPosition(*area, *tmpl);
-    for (int i = 0; i < kSpotRetries && isOverlap(spot, *tmpl, living); ++i) spot = getRandomPosition(*area, *tmpl);
+    for (int i = 0; i < kSpotRetries && isOverlap(spot, *tmpl, living); ++i)
+        spot = getRandomPosition(*area, *tmpl);
 
     eng::GameObject& clone = eng::instantiate(tmpl->gameObject(), &gameObject());
     StickmanUpdater* placeholder = clone.get<StickmanUpdater>();
@@ -99,7 +108,8 @@ void AutomaticSpawnController::spawnStickarcher() {
         if (self) self->onStickmanDie(cloneRef, placeholderRef);
     });
 
-    if (isMove && Difficulity >= kWalkFromKills && eng::Random::range(0, kWalkChance) == 0) walk(*placeholder);
+    if (isMove && Difficulity >= kWalkFromKills && eng::Random::range(0, kWalkChance) == 0)
+        walk(*placeholder);
 
     currentStickman_ = &clone.transform();
     currentStickmanUpdater = placeholderRef;
@@ -120,15 +130,14 @@ void AutomaticSpawnController::walk(StickmanUpdater& placeholder) {
     mover.points = path;
 }
 
-void AutomaticSpawnController::onStickmanDie(eng::Ref<eng::GameObject> clone, eng::Ref<StickmanUpdater> placeholder) {
+void AutomaticSpawnController::onStickmanDie(eng::Ref<eng::GameObject> clone,
+                                             eng::Ref<StickmanUpdater> placeholder) {
     StickmanUpdater* p = placeholder.get();
     dieEvent.raise(p ? p->stickman : nullptr);
     // The body falls where the walk left it.
     if (eng::GameObject* c = clone.get(); c && !c->selfOrDescendants<MovableObject>(true).empty()) {
-        for (MovableObject* mover : c->selfOrDescendants<MovableObject>(true)) eng::destroy(mover);
         for (TweenAction* tween : c->selfOrDescendants<TweenAction>(true)) eng::destroy(tween);
-        eng::Tweens::killTweens(*c);
-        for (eng::GameObject* o : c->allDescendants()) eng::Tweens::killTweens(*o);
+        MovableObject::stopWalking(*c);
     }
     // A listener may have switched the spawner off or removed it: then no successor.
     if (!pendingDestroy() && isActiveAndEnabled()) {
@@ -146,7 +155,8 @@ std::string AutomaticSpawnController::GetStickman(int score) const {
     for (const RandomStickmanParameter& row : StickmanScoreRange)
         if (row.ScoreRange.contains(score)) {
             int index = row.StickmanRatio.GetRandomIndex();
-            if (index >= 0 && index < static_cast<int>(automaticStickmanList_.size())) return automaticStickmanList_[index];
+            if (index >= 0 && index < static_cast<int>(automaticStickmanList_.size()))
+                return automaticStickmanList_[index];
             break;
         }
     return automaticStickmanList_.front();
@@ -168,10 +178,12 @@ eng::Vec2 AutomaticSpawnController::getRandomPosition(const eng::RectTransform& 
     eng::Vec2 min = area.transformPoint(r.min());
     eng::Vec2 max = area.transformPoint(r.max());
     eng::Vec2 half = area.transformVector(archerRectTransform.rect().size() / 2);
-    return {eng::Random::range(min.x + half.x, max.x - half.x), eng::Random::range(min.y + half.y, max.y - half.y)};
+    return {eng::Random::range(min.x + half.x, max.x - half.x),
+            eng::Random::range(min.y + half.y, max.y - half.y)};
 }
 
-std::vector<eng::RectTransform*> AutomaticSpawnController::allStickman(const std::vector<eng::Transform*>& spawner) {
+std::vector<eng::RectTransform*> AutomaticSpawnController::allStickman(
+    const std::vector<eng::Transform*>& spawner) {
     std::vector<eng::RectTransform*> out;
     for (eng::Transform* s : spawner) {
         if (!s) continue;

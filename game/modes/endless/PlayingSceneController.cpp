@@ -6,13 +6,13 @@
 #include "engine/core/Handlers.hpp"
 #include "engine/core/Layers.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/tween/LoopType.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "engine/core/Objects.hpp"
 #include "game/combat/aim/DragConsoleController.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
-#include "game/combat/items/ShieldController.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/foundation/scenes/BackgroundAudioController.hpp"
 #include "game/foundation/scenes/GameSceneManager.hpp"
@@ -110,13 +110,16 @@ void PlayingSceneController::start() {
     }
 }
 
-void PlayingSceneController::update() { TwoStickanGeneratePeriod_ -= eng::Time::deltaTime(); }
+void PlayingSceneController::update() {
+    TwoStickanGeneratePeriod_ -= eng::Time::deltaTime();
+}
 
 float PlayingSceneController::drawTwoStickmanPeriod() const {
     const AutomaticSpawnController& main = *mainAutomatic;
     float u = eng::Random::value();
     float c = main.TwoStickanPeriodCurve ? main.TwoStickanPeriodCurve->evaluate(u) : u;
-    return main.TwoStickmanPeriodRange.x + (main.TwoStickmanPeriodRange.y - main.TwoStickmanPeriodRange.x) * c;
+    return main.TwoStickmanPeriodRange.x +
+           (main.TwoStickmanPeriodRange.y - main.TwoStickmanPeriodRange.x) * c;
 }
 
 void PlayingSceneController::updateSameSize(const eng::Transform& source, eng::Transform& target) {
@@ -132,10 +135,30 @@ void PlayingSceneController::updateSameSize(const eng::Transform& source, eng::T
     target.setLocalScale(source.localScale());
 }
 
-void PlayingSceneController::InitializeStickman() {
-    eng::GameObject* holder = nullptr;
+eng::GameObject* PlayingSceneController::find(std::string_view path) {
     for (eng::Canvas* canvas : eng::findAll<eng::Canvas>())
-        if ((holder = canvas->gameObject().child("TwoAutomaticStickman"))) break;
+        if (eng::GameObject* found = canvas->gameObject().find(path)) return found;
+    return nullptr;
+}
+
+MovableObject* PlayingSceneController::moveStickarcher(StickmanUpdater& player) {
+    eng::GameObject* parent = player.gameObject().parent();
+    eng::GameObject* path = parent ? parent->child("StickmanMovePoint") : nullptr;
+    if (!path) {
+        eng::log::warn(fmt::format("{}: no \"StickmanMovePoint\" beside it; it stands", player.describe()));
+        return nullptr;
+    }
+    eng::Vec3 at = path->transform().position();
+    path->transform().setPosition(eng::Vec3{player.transform().position().x, at.y, at.z});
+    auto& mover = player.gameObject().add<MovableObject>();
+    mover.speed = 120;
+    mover.loopType = eng::LoopType::PingPong;
+    mover.points = &path->transform();
+    return &mover;
+}
+
+void PlayingSceneController::InitializeStickman() {
+    eng::GameObject* holder = find("TwoAutomaticStickman");
     if (!holder || holder->childCount() < 2) {
         eng::log::error("endless match: no \"TwoAutomaticStickman\" with two markers; one enemy at a time");
         return;
@@ -147,9 +170,10 @@ void PlayingSceneController::InitializeStickman() {
         updateSameSize(marker.transform(), o.transform());
         auto* spawner = o.get<AutomaticSpawnController>();
         // Code listeners stay with the original: the copy scores through its own.
-        if (spawner) spawner->dieEvent.addListener(*this, [self](eng::Ref<StickmanArcherCharacter> c) {
-            if (self) self->addScore(c);
-        });
+        if (spawner)
+            spawner->dieEvent.addListener(*this, [self](eng::Ref<StickmanArcherCharacter> c) {
+                if (self) self->addScore(c);
+            });
         return spawner;
     };
     AutomaticStickmanCenter = copy(*centreMarker);
@@ -222,9 +246,10 @@ void PlayingSceneController::generatePlayer() {
     }
     placeholder->stickmanName = playerWeapon(TrialWeapon).resourceName;
     eng::Ref<PlayingSceneController> self(this);
-    if (drag) drag->onDie.addListener(*this, [self] {
-        if (self) self->onPlayerDie();
-    });
+    if (drag)
+        drag->onDie.addListener(*this, [self] {
+            if (self) self->onPlayerDie();
+        });
     placeholder->onInitialized.addListener(*this, [self, previousClone](StickmanUpdater& p) {
         if (self) self->onPlayerInitialized(p, previousClone);
     });
@@ -234,16 +259,18 @@ void PlayingSceneController::generatePlayer() {
 
 void PlayingSceneController::onPlayerInitialized(StickmanUpdater& placeholder,
                                                  eng::Ref<eng::GameObject> previousClone) {
-    if (player.isSet()) {
-        if (previousClone) eng::destroy(*previousClone);
-        const int sideA = eng::Layers::number("StickmanA");
-        for (StickmanArcherController* archer : eng::findAll<StickmanArcherController>())
-            if (!archer->alive() && archer->gameObject().layer() == sideA) eng::destroy(archer->gameObject());
-    }
+    if (player.isSet()) removeReplacedPlayer(previousClone);
     player = placeholder.stickman;
     if (!firstPlayer_ && player) startRoutine(reviveShield(player));
     firstPlayer_ = false;
     onPlayerChange.raise();
+}
+
+void PlayingSceneController::removeReplacedPlayer(eng::Ref<eng::GameObject> previousClone) {
+    if (previousClone) eng::destroy(*previousClone);
+    const int sideA = eng::Layers::number("StickmanA");
+    for (StickmanArcherController* archer : eng::findAll<StickmanArcherController>())
+        if (!archer->alive() && archer->gameObject().layer() == sideA) eng::destroy(archer->gameObject());
 }
 
 eng::Routine PlayingSceneController::reviveShield(eng::Ref<StickmanArcherCharacter> character) {
@@ -254,10 +281,7 @@ eng::Routine PlayingSceneController::reviveShield(eng::Ref<StickmanArcherCharact
         }
         if (!character) co_return;
         // Forced: a fresh five seconds replaces any bubble still up.
-        for (ShieldController* old : character->gameObject().descendants<ShieldController>(true))
-            eng::destroy(old->gameObject());
-        eng::GameObject& bubble = character->gameObject().addChild("ReviveShield", true);
-        bubble.add<ShieldController>().duration = 5;
+        character->addShield(true, true, 5);
     }
 }
 
@@ -288,7 +312,8 @@ void PlayingSceneController::UpdateBarrier() {
 
 void PlayingSceneController::ShowBarrier() {
     bool vertical = eng::Random::range(0, 2) == 1;
-    eng::Component* source = vertical ? static_cast<eng::Component*>(BarrierVertical.get()) : BarrierRotate.get();
+    eng::Component* source =
+        vertical ? static_cast<eng::Component*>(BarrierVertical.get()) : BarrierRotate.get();
     if (!source) {
         eng::log::error("The match has no barrier template to show");
         return;
@@ -309,7 +334,8 @@ void PlayingSceneController::HideBarrier() {
 }
 
 void PlayingSceneController::difficulty() {
-    for (AutomaticSpawnController* spawner : eng::findAll<AutomaticSpawnController>()) spawner->Difficulity = atomscore;
+    for (AutomaticSpawnController* spawner : eng::findAll<AutomaticSpawnController>())
+        spawner->Difficulity = atomscore;
     for (const Step& s : kSchedule) {
         if (s.kills != atomscore) continue;
         if (s.shotMin > 0) {
@@ -415,6 +441,8 @@ void PlayingSceneController::resetGame() {
     GameSceneManager::resetCurrentScene();
 }
 
-void PlayingSceneController::shareButton() { GlobalFunction::onePlayerShareScore(); }
+void PlayingSceneController::shareButton() {
+    GlobalFunction::onePlayerShareScore();
+}
 
 }  // namespace game
