@@ -10,8 +10,8 @@
 #include "engine/Platform.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Scenes.hpp"
 #include "game/modes/endless/AutoplayArcher.hpp"
@@ -49,13 +49,9 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", o.dataDir, "Keep the player's data in this folder");
     auto* seed = cli.add_option("--seed", o.seed, "Seed of the random source");
     cli.add_option("--ads", o.ads, "How the stand-in video ads answer: ready, skipped, failed or notready");
-    cli.add_option("--screenshot", o.screenshot,
-                   "Software-render the last frame and write it to this PNG file");
-    cli.add_flag(
-        "--autoplay", o.autoplay,
-        "A built-in archer plays the match: endless, or the --scene TwoPlayer (both sides) or WeaponTrial");
-    cli.add_option("--language", o.language,
-                   "Language code to use instead of the device's (en, fr, zh-Hant...)");
+    cli.add_option("--screenshot", o.screenshot, "Software-render the last frame and write it to this PNG file");
+    cli.add_flag("--autoplay", o.autoplay, "A built-in archer plays the match (in TwoPlayer both sides)");
+    cli.add_option("--language", o.language, "Language code to use instead of the device's (en, fr, zh-Hant...)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

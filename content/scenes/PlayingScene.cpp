@@ -50,8 +50,7 @@ eng::GameObject& playerTemplate(eng::GameObject& arenaSafe) {
 /// The enemy spawner on the right, within the bots' reach of the player.
 game::AutomaticSpawnController& enemySpawner(eng::GameObject& arenaSafe) {
     const eng::Vec2 size{260, kEnemySize.y};
-    auto& spawner =
-        addEnemySpawner(arenaSafe, "MainAutomatic", {kSideX - 200, kGroundTop + size.y / 2}, size);
+    auto& spawner = addEnemySpawner(arenaSafe, "MainAutomatic", {kSideX - 200, kGroundTop + size.y / 2}, size);
     spawner.TwoStickmanPeriodRange = {20, 60};
     auto& bot = *spawner.gameObject().childAt(0)->child("Bot")->get<game::AutomaticStickmanController>();
     // The bow's middle is raised 35 degrees: a level shot across the arena must arc to reach.
@@ -65,33 +64,28 @@ void pauseSign(eng::GameObject& button) {
     eng::GameObject* face = button.child("Face");
     eng::GameObject& on = face ? *face : button;
     for (float x : {-9.0f, 9.0f})
-        image(on, x < 0 ? "BarL" : "BarR", {}, look::textLight, at({0.5f, 0.5f}, {x, 0}, {10, 32}))
-            .setRaycastTarget(false);
+        image(on, x < 0 ? "BarL" : "BarR", {}, look::textLight, at({0.5f, 0.5f}, {x, 0}, {10, 32})).setRaycastTarget(false);
 }
 
 namespace {
 
 void hud(eng::GameObject& hud, game::PauseMenuController& pause) {
     eng::GameObject& bar = image(hud, "ScoreBar", sprite::pill, look::panelDark.withAlpha(0.85f),
-                                 at({0.5f, 1}, {0, -56}, {220, 76}))
-                               .gameObject();
+                                 at({0.5f, 1}, {0, -56}, {220, 76})).gameObject();
     label(bar, "Value", {}, "0", look::fontHeading, look::textLight, fill());
     bar.add<game::ScoreBarController>();
-    label(hud, "ScoreCaption", "GOScore", {}, look::fontSmall, look::textMuted,
-          at({0.5f, 1}, {0, -108}, {220, 28}));
+    label(hud, "ScoreCaption", "GOScore", {}, look::fontSmall, look::textMuted, at({0.5f, 1}, {0, -108}, {220, 28}));
 
     auto& pauseButton = button(hud, "PauseButton", chip(), {}, {}, {}, at({0, 1}, {64, -56}, {80, 80}));
     pauseSign(pauseButton.gameObject());
     bind(pauseButton.onClick, pause, "Show");
 
     eng::GameObject& coins = image(hud, "Coins", sprite::pill, look::panelDark.withAlpha(0.85f),
-                                   at({1, 1}, {-140, -56}, {200, 60}))
-                                 .gameObject();
-    image(coins, "Icon", sprite::coin, eng::Color::white(), at({0, 0.5f}, {30, 0}, {52, 52}))
-        .setRaycastTarget(false);
+                                   at({1, 1}, {-140, -56}, {200, 60})).gameObject();
+    image(coins, "Icon", sprite::coin, eng::Color::white(), at({0, 0.5f}, {30, 0}, {52, 52})).setRaycastTarget(false);
     auto& view = hud.add<game::CoinViewController>();
-    view.text = label(coins, "Text", {}, "0", look::fontBody, look::textLight,
-                      at({0.5f, 0.5f}, {20, 0}, {130, 50}), eng::TextAnchor::MiddleLeft);
+    view.text = label(coins, "Text", {}, "0", look::fontBody, look::textLight, at({0.5f, 0.5f}, {20, 0}, {130, 50}),
+                      eng::TextAnchor::MiddleLeft);
 }
 
 // An inactive copy of a barrier in the middle of the arena, cloned by the match when a barrier shows.
@@ -126,10 +120,8 @@ void buildPlayingScene(eng::Scene&) {
     match.mainAutomatic = enemySpawner(*c.arenaSafe);
     twoAutomaticStickman(*c.arena);
 
-    match.BarrierVertical =
-        barrierTemplate(*c.arenaSafe, kBarrierVerticalTemplate)->get<game::BarrierVerticalController>();
-    match.BarrierRotate =
-        barrierTemplate(*c.arenaSafe, kBarrierRotateTemplate)->get<game::BarrierRotateController>();
+    match.BarrierVertical = barrierTemplate(*c.arenaSafe, kBarrierVerticalTemplate)->get<game::BarrierVerticalController>();
+    match.BarrierRotate = barrierTemplate(*c.arenaSafe, kBarrierRotateTemplate)->get<game::BarrierRotateController>();
 
     match.saveMeMenu = saveMeMenu(*c.safe);
     match.gameOverMenu = gameOverMenu(*c.safe, match);

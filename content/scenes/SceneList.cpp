@@ -26,11 +26,8 @@ void registerScenes() {
     eng::Scenes::add("PlayingScene", 2, buildPlayingScene);
     eng::Scenes::add("WeaponTrial", 3, buildWeaponTrial);
     eng::Scenes::add("TwoPlayer", 4, buildTwoPlayer);
-    const Shell shells[] = {{"LevelPlaying", "LEVEL"},
-                            {"LevelPlaying2", "LEVEL"},
-                            {"LevelPlaying3", "LEVEL"},
-                            {"Spin Reward", "SPIN"},
-                            {"OnlinePlay", "ONLINE"}};
+    const Shell shells[] = {{"LevelPlaying", "LEVEL"}, {"LevelPlaying2", "LEVEL"}, {"LevelPlaying3", "LEVEL"},
+                            {"Spin Reward", "SPIN"},   {"OnlinePlay", "ONLINE"}};
     int index = 5;
     for (const Shell& s : shells) {
         std::string title = s.title;

@@ -12,11 +12,11 @@
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/combat/fighter/HealthController.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
 #include "game/combat/fighter/WeaponGenerator.hpp"
+#include "game/combat/fighter/HealthController.hpp"
 #include "game/combat/projectile/ArrowController.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
 #include "game/foundation/util/UniversalFunc.hpp"
@@ -35,9 +35,7 @@ const eng::Color kOnGuide = UniversalFunc::parseColor("00FF37FF");
 // Turning pixels into area units rounds: a pull of exactly the limit in pixels may read a hair short.
 constexpr float kPullSlack = 1e-3f;
 
-float clamp01(float v) {
-    return v < 0 ? 0 : (v > 1 ? 1 : v);
-}
+float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
 eng::Vec2 clampLength(eng::Vec2 v, float maximum) {
     float length = v.length();
@@ -46,8 +44,7 @@ eng::Vec2 clampLength(eng::Vec2 v, float maximum) {
 
 /// The unsigned angle between two vectors, 0..180 degrees.
 float angleBetween(eng::Vec2 a, eng::Vec2 b) {
-    return std::abs(
-        UniversalFunc::offsetOfAngle(UniversalFunc::vector2ToAngle(a), UniversalFunc::vector2ToAngle(b)));
+    return std::abs(UniversalFunc::offsetOfAngle(UniversalFunc::vector2ToAngle(a), UniversalFunc::vector2ToAngle(b)));
 }
 
 }  // namespace
@@ -295,8 +292,7 @@ eng::Vec2 DragConsoleController::dragVectorToGuideVector(eng::Vec2 d) const {
 void DragConsoleController::UpdateVisible(bool shootable) {
     for (auto* p : {pointerStart_.get(), pointerEnd_.get()})
         if (p)
-            if (auto* image = p->gameObject().get<eng::Image>())
-                image->setColor(shootable ? kShootable : kTooShort);
+            if (auto* image = p->gameObject().get<eng::Image>()) image->setColor(shootable ? kShootable : kTooShort);
 }
 
 void DragConsoleController::showContent(bool show) {
@@ -335,8 +331,7 @@ void DragConsoleController::UpdateGuideView() {
         copy.setActive(false);
         guideView_ = copy.get<BowGuideController>();
     }
-    if (BowGuideController* ghost = guideView_.get())
-        ghost->transform().setPosition(own->transform().position());
+    if (BowGuideController* ghost = guideView_.get()) ghost->transform().setPosition(own->transform().position());
 }
 
 void DragConsoleController::endFrameAction(std::function<void()> action) {
@@ -352,8 +347,7 @@ StickmanArcherController* DragConsoleController::archer() const {
 
 BowGuideController* DragConsoleController::archerGuide() const {
     if (BowGuideController* g = archerGuide_.get()) return g;
-    if (StickmanArcherController* a = archer())
-        archerGuide_ = a->gameObject().getInChildren<BowGuideController>(true);
+    if (StickmanArcherController* a = archer()) archerGuide_ = a->gameObject().getInChildren<BowGuideController>(true);
     return archerGuide_.get();
 }
 

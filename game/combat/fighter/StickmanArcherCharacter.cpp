@@ -27,9 +27,7 @@ constexpr eng::Vec2 kDefaultDeathPush{50, 50};
 constexpr eng::Vec2 kDeathLift{0, 50};
 }  // namespace
 
-eng::RectTransform* StickmanArcherCharacter::rectTransform() const {
-    return gameObject().rectTransform();
-}
+eng::RectTransform* StickmanArcherCharacter::rectTransform() const { return gameObject().rectTransform(); }
 
 StickmanArcherController* StickmanArcherCharacter::archer() const {
     if (!archer_) archer_ = gameObject().getInChildren<StickmanArcherController>(true);
@@ -142,8 +140,7 @@ void StickmanArcherCharacter::beHit(float healthDamage, eng::Vec2 CollisionPoint
 bool StickmanArcherCharacter::addHealth(float numberOfHealth) {
     HealthController* bar = health.get();
     StickmanArcherController* a = archer();
-    if (!bar || !a || !a->alive() || bar->haveDied() || bar->currentHealth >= bar->maximumHealth)
-        return false;
+    if (!bar || !a || !a->alive() || bar->haveDied() || bar->currentHealth >= bar->maximumHealth) return false;
     healthChanges.push_back(HealthChangeType::buffHealth);
     bar->addHealth(numberOfHealth);
     return true;

@@ -70,18 +70,15 @@ void AutomaticSpawnController::spawnStickarcher() {
     eng::RectTransform* area = gameObject().rectTransform();
     eng::RectTransform* tmpl = tmplTransform ? tmplTransform->gameObject().rectTransform() : nullptr;
     if (!area || !tmpl) {
-        eng::log::warn(
-            fmt::format("{}: no spawn rectangle or enemy template rectangle; no enemy", describe()));
+        eng::log::warn(fmt::format("{}: no spawn rectangle or enemy template rectangle; no enemy", describe()));
         return;
     }
 
     std::vector<eng::Transform*> spawners;
-    for (AutomaticSpawnController* s : eng::findAll<AutomaticSpawnController>())
-        spawners.push_back(&s->transform());
+    for (AutomaticSpawnController* s : eng::findAll<AutomaticSpawnController>()) spawners.push_back(&s->transform());
     std::vector<eng::RectTransform*> living = allStickman(spawners);
     eng::Vec2 spot = getRandomPosition(*area, *tmpl);
-    for (int i = 0; i < kSpotRetries && isOverlap(spot, *tmpl, living); ++i)
-        spot = getRandomPosition(*area, *tmpl);
+    for (int i = 0; i < kSpotRetries && isOverlap(spot, *tmpl, living); ++i) spot = getRandomPosition(*area, *tmpl);
 
     eng::GameObject& clone = eng::instantiate(tmpl->gameObject(), &gameObject());
     StickmanUpdater* placeholder = clone.get<StickmanUpdater>();
@@ -108,8 +105,7 @@ void AutomaticSpawnController::spawnStickarcher() {
         if (self) self->onStickmanDie(cloneRef, placeholderRef);
     });
 
-    if (isMove && Difficulity >= kWalkFromKills && eng::Random::range(0, kWalkChance) == 0)
-        walk(*placeholder);
+    if (isMove && Difficulity >= kWalkFromKills && eng::Random::range(0, kWalkChance) == 0) walk(*placeholder);
 
     currentStickman_ = &clone.transform();
     currentStickmanUpdater = placeholderRef;
@@ -130,8 +126,7 @@ void AutomaticSpawnController::walk(StickmanUpdater& placeholder) {
     mover.points = path;
 }
 
-void AutomaticSpawnController::onStickmanDie(eng::Ref<eng::GameObject> clone,
-                                             eng::Ref<StickmanUpdater> placeholder) {
+void AutomaticSpawnController::onStickmanDie(eng::Ref<eng::GameObject> clone, eng::Ref<StickmanUpdater> placeholder) {
     StickmanUpdater* p = placeholder.get();
     dieEvent.raise(p ? p->stickman : nullptr);
     // The body falls where the walk left it.
@@ -155,8 +150,7 @@ std::string AutomaticSpawnController::GetStickman(int score) const {
     for (const RandomStickmanParameter& row : StickmanScoreRange)
         if (row.ScoreRange.contains(score)) {
             int index = row.StickmanRatio.GetRandomIndex();
-            if (index >= 0 && index < static_cast<int>(automaticStickmanList_.size()))
-                return automaticStickmanList_[index];
+            if (index >= 0 && index < static_cast<int>(automaticStickmanList_.size())) return automaticStickmanList_[index];
             break;
         }
     return automaticStickmanList_.front();
@@ -178,12 +172,10 @@ eng::Vec2 AutomaticSpawnController::getRandomPosition(const eng::RectTransform& 
     eng::Vec2 min = area.transformPoint(r.min());
     eng::Vec2 max = area.transformPoint(r.max());
     eng::Vec2 half = area.transformVector(archerRectTransform.rect().size() / 2);
-    return {eng::Random::range(min.x + half.x, max.x - half.x),
-            eng::Random::range(min.y + half.y, max.y - half.y)};
+    return {eng::Random::range(min.x + half.x, max.x - half.x), eng::Random::range(min.y + half.y, max.y - half.y)};
 }
 
-std::vector<eng::RectTransform*> AutomaticSpawnController::allStickman(
-    const std::vector<eng::Transform*>& spawner) {
+std::vector<eng::RectTransform*> AutomaticSpawnController::allStickman(const std::vector<eng::Transform*>& spawner) {
     std::vector<eng::RectTransform*> out;
     for (eng::Transform* s : spawner) {
         if (!s) continue;

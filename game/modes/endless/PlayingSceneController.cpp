@@ -6,11 +6,11 @@
 #include "engine/core/Handlers.hpp"
 #include "engine/core/Layers.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/tween/LoopType.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/core/Objects.hpp"
 #include "game/combat/aim/DragConsoleController.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/foundation/save/GamePref.hpp"
@@ -110,16 +110,13 @@ void PlayingSceneController::start() {
     }
 }
 
-void PlayingSceneController::update() {
-    TwoStickanGeneratePeriod_ -= eng::Time::deltaTime();
-}
+void PlayingSceneController::update() { TwoStickanGeneratePeriod_ -= eng::Time::deltaTime(); }
 
 float PlayingSceneController::drawTwoStickmanPeriod() const {
     const AutomaticSpawnController& main = *mainAutomatic;
     float u = eng::Random::value();
     float c = main.TwoStickanPeriodCurve ? main.TwoStickanPeriodCurve->evaluate(u) : u;
-    return main.TwoStickmanPeriodRange.x +
-           (main.TwoStickmanPeriodRange.y - main.TwoStickmanPeriodRange.x) * c;
+    return main.TwoStickmanPeriodRange.x + (main.TwoStickmanPeriodRange.y - main.TwoStickmanPeriodRange.x) * c;
 }
 
 void PlayingSceneController::updateSameSize(const eng::Transform& source, eng::Transform& target) {
@@ -170,10 +167,9 @@ void PlayingSceneController::InitializeStickman() {
         updateSameSize(marker.transform(), o.transform());
         auto* spawner = o.get<AutomaticSpawnController>();
         // Code listeners stay with the original: the copy scores through its own.
-        if (spawner)
-            spawner->dieEvent.addListener(*this, [self](eng::Ref<StickmanArcherCharacter> c) {
-                if (self) self->addScore(c);
-            });
+        if (spawner) spawner->dieEvent.addListener(*this, [self](eng::Ref<StickmanArcherCharacter> c) {
+            if (self) self->addScore(c);
+        });
         return spawner;
     };
     AutomaticStickmanCenter = copy(*centreMarker);
@@ -246,10 +242,9 @@ void PlayingSceneController::generatePlayer() {
     }
     placeholder->stickmanName = playerWeapon(TrialWeapon).resourceName;
     eng::Ref<PlayingSceneController> self(this);
-    if (drag)
-        drag->onDie.addListener(*this, [self] {
-            if (self) self->onPlayerDie();
-        });
+    if (drag) drag->onDie.addListener(*this, [self] {
+        if (self) self->onPlayerDie();
+    });
     placeholder->onInitialized.addListener(*this, [self, previousClone](StickmanUpdater& p) {
         if (self) self->onPlayerInitialized(p, previousClone);
     });
@@ -312,8 +307,7 @@ void PlayingSceneController::UpdateBarrier() {
 
 void PlayingSceneController::ShowBarrier() {
     bool vertical = eng::Random::range(0, 2) == 1;
-    eng::Component* source =
-        vertical ? static_cast<eng::Component*>(BarrierVertical.get()) : BarrierRotate.get();
+    eng::Component* source = vertical ? static_cast<eng::Component*>(BarrierVertical.get()) : BarrierRotate.get();
     if (!source) {
         eng::log::error("The match has no barrier template to show");
         return;
@@ -334,8 +328,7 @@ void PlayingSceneController::HideBarrier() {
 }
 
 void PlayingSceneController::difficulty() {
-    for (AutomaticSpawnController* spawner : eng::findAll<AutomaticSpawnController>())
-        spawner->Difficulity = atomscore;
+    for (AutomaticSpawnController* spawner : eng::findAll<AutomaticSpawnController>()) spawner->Difficulity = atomscore;
     for (const Step& s : kSchedule) {
         if (s.kills != atomscore) continue;
         if (s.shotMin > 0) {
@@ -441,8 +434,6 @@ void PlayingSceneController::resetGame() {
     GameSceneManager::resetCurrentScene();
 }
 
-void PlayingSceneController::shareButton() {
-    GlobalFunction::onePlayerShareScore();
-}
+void PlayingSceneController::shareButton() { GlobalFunction::onePlayerShareScore(); }
 
 }  // namespace game

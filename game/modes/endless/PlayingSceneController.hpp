@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "engine/core/Component.hpp"
+#include "game/combat/arena/BarrierRotateController.hpp"
+#include "game/combat/arena/BarrierVerticalController.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"

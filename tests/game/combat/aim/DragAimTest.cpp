@@ -41,9 +41,7 @@ protected:
         // The area is placed in the placeholder's units: its centre at the screen's centre.
         DragConsoleController& area = content::dragArea(o, Vec2{-x, -kGround}, {1280, 720});
         step();
-        area.onShootable.addListener([this](float force, float angle, Vec3) {
-            shots_.push_back({force, angle});
-        });
+        area.onShootable.addListener([this](float force, float angle, Vec3) { shots_.push_back({force, angle}); });
         return area;
     }
     /// World point to screen pixel (1 unit per pixel, origin at the screen's centre).
@@ -65,9 +63,9 @@ TEST_F(DragAim, PullLengthAndDirectionGiveForceAndAngle) {
     struct Case {
         const char* what;
         bool watchRight;
-        float length;   // canvas units: ten per unit of the area
-        float degrees;  // direction of the pull (start minus end)
-        float force;    // -1: no shot
+        float length;    // canvas units: ten per unit of the area
+        float degrees;   // direction of the pull (start minus end)
+        float force;     // -1: no shot
         float angle;
     };
     const Case cases[] = {
@@ -114,25 +112,13 @@ TEST_F(DragAim, ReleaseShootsOnceTapsDoNot) {
     };
     const Vec2 at{800, 400};
     const Case cases[] = {
-        {"a full drag with a finger", 0,
-         [&](InputScript& s) {
-             s.drag(1, 0, at, at - Vec2{250, 0}, 4);
-         },
-         1},
-        {"a full drag with the mouse", kMouse,
-         [&](InputScript& s) {
-             s.drag(1, kMouse, at, at - Vec2{250, 0}, 4);
-         },
-         1},
+        {"a full drag with a finger", 0, [&](InputScript& s) { s.drag(1, 0, at, at - Vec2{250, 0}, 4); }, 1},
+        {"a full drag with the mouse", kMouse, [&](InputScript& s) { s.drag(1, kMouse, at, at - Vec2{250, 0}, 4); }, 1},
         {"a tap", 0, [&](InputScript& s) { s.fingerDown(1, 0, at).fingerUp(3, 0, at); }, 0},
         {"a click", kMouse, [&](InputScript& s) { s.mouseDown(1, at).mouseUp(3, at); }, 0},
         {"a finger lifted in the frame it went down", 0,
-         [&](InputScript& s) {
-             s.fingerDown(1, 0, at).fingerUp(1, 0, at - Vec2{250, 0});
-         },
-         0},
-        {"a click released in its own frame", kMouse,
-         [&](InputScript& s) { s.mouseDown(1, at).mouseUp(1, at); }, 0},
+         [&](InputScript& s) { s.fingerDown(1, 0, at).fingerUp(1, 0, at - Vec2{250, 0}); }, 0},
+        {"a click released in its own frame", kMouse, [&](InputScript& s) { s.mouseDown(1, at).mouseUp(1, at); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
