@@ -96,6 +96,8 @@ void DragConsoleController::start() {
             if (DragConsoleController* area = self.get()) area->onStickmanArcherDie();
         });
     }
+    // Killed in the frame it was made, before the area could listen: the modes still hear of it.
+    if (StickmanArcherController* a = archer(); a && !a->alive()) onStickmanArcherDie();
 }
 
 void DragConsoleController::onStickmanArcherDie() {

@@ -53,9 +53,14 @@ StickmanUpdater* placeholderIn(eng::GameObject* o) {
     return o ? o->getInChildren<StickmanUpdater>(true) : nullptr;
 }
 
-void writeText(eng::GameObject& root, std::string_view path, int value) {
-    eng::GameObject* o = root.find(path);
-    if (eng::Text* text = o ? o->get<eng::Text>() : nullptr) text->setText(fmt::format("{}", value));
+/// Writes the number into the "Value" text of the row named `row` anywhere below `root`.
+void writeRow(eng::GameObject& root, std::string_view row, int value) {
+    for (eng::GameObject* o : root.allDescendants()) {
+        if (o->name() != row) continue;
+        eng::GameObject* v = o->child("Value");
+        if (eng::Text* text = v ? v->get<eng::Text>() : nullptr) text->setText(fmt::format("{}", value));
+        return;
+    }
 }
 
 }  // namespace
@@ -253,8 +258,8 @@ void TrialSceneController::showCharacterGameOverMenu() {
         eng::log::error("try-out: no end screen");
         return;
     }
-    writeText(*menu, "Score/Value", score);
-    writeText(*menu, "Best/Value", GamePref::getScore());
+    writeRow(*menu, "Score", score);
+    writeRow(*menu, "Best", GamePref::getScore());
     menu->setActive(true);
 }
 

@@ -46,7 +46,8 @@ public:
     eng::Ref<eng::GameObject> playingStickman;
     /// The player lives.
     bool playerAlive = false;
-    /// The end screen, shown after the death (its "Score/Value" text gets the score).
+    /// The end screen, shown after the death: the "Value" texts of its rows "Score" and "Best" get the
+    /// score and the best score.
     eng::Ref<eng::GameObject> characterGameOverMenu;
 
     TrialSceneController();

@@ -51,7 +51,8 @@ eng::Routine TwoPlayerAutomaticRespawn::creation(int childID, float delay, bool 
     eng::GameObject& clone = eng::instantiate(tmpl->gameObject(), &gameObject());
     StickmanUpdater* placeholder = clone.getInChildren<StickmanUpdater>(true);
     if (!placeholder) {
-        eng::log::error(fmt::format("{}: player template {} holds no fighter placeholder", describe(), childID));
+        eng::log::error(
+            fmt::format("{}: player template {} holds no fighter placeholder", describe(), childID));
         eng::destroy(clone);
         co_return;
     }
@@ -80,8 +81,13 @@ eng::Routine TwoPlayerAutomaticRespawn::creation(int childID, float delay, bool 
         drag->onDie.addListener(*this, [self, cloneRef, childID] {
             if (!self) return;
             if (eng::GameObject* dead = cloneRef.get()) {
-                // The body falls where it stood, and goes before the next fighter is long up.
+                // The body falls where it stood, and goes before the next fighter is long up: the clone
+                // and the ragdoll, which left it for the canvas when it fell.
                 MovableObject::stopWalking(*dead);
+                auto* p = dead->getInChildren<StickmanUpdater>(true);
+                StickmanArcherCharacter* c = p ? p->stickman.get() : nullptr;
+                if (StickmanArcherController* body = c ? c->archer() : nullptr)
+                    eng::destroy(body->gameObject(), kCorpseLifetime);
                 eng::destroy(*dead, kCorpseLifetime);
             }
             self->respawn(childID, kRespawnDelay, true);
@@ -116,7 +122,8 @@ void TwoPlayerAutomaticRespawn::stickmanMove(StickmanUpdater& player) {
         mover->speed = live ? static_cast<float>(eng::Random::range(100, 140)) : 120;
 }
 
-eng::Vec2 TwoPlayerAutomaticRespawn::getRandomPosition(const eng::RectTransform& area, const eng::RectTransform& archer) {
+eng::Vec2 TwoPlayerAutomaticRespawn::getRandomPosition(const eng::RectTransform& area,
+                                                       const eng::RectTransform& archer) {
     const eng::Vec2 half = archer.transformVector(archer.rect().size() / 2);
     const eng::Rect r = area.rect();
     const eng::Vec2 lower = area.transformPoint(r.min()) + eng::Vec2{half.x, 0};

@@ -16,7 +16,9 @@
 
 namespace game {
 
-TwoPlayerAutoplay::TwoPlayerAutoplay() { report = printLine; }
+TwoPlayerAutoplay::TwoPlayerAutoplay() {
+    report = printLine;
+}
 
 void TwoPlayerAutoplay::update() {
     TwoPlayerController* match = eng::findFirst<TwoPlayerController>();
@@ -59,13 +61,13 @@ void TwoPlayerAutoplay::update() {
 void TwoPlayerAutoplay::matchOver(const TwoPlayerController& match) {
     overAt_ = eng::Time::realtimeSinceStartup();
     ++matches;
-    const char* result = match.scoreA() == match.scoreB() ? "a draw"
+    const char* result = match.scoreA() == match.scoreB()  ? "a draw"
                          : match.scoreA() > match.scoreB() ? "left wins"
                                                            : "right wins";
-    report(fmt::format("match {}: left {} ({} kills, {} headshots), right {} ({} kills, {} headshots), {}, {:.1f} s",
-                       matches, match.scoreA(), match.atomScoreA(), match.scoreA() - match.atomScoreA(),
-                       match.scoreB(), match.atomScoreB(), match.scoreB() - match.atomScoreB(), result,
-                       eng::Time::time() - matchStart_));
+    report(fmt::format(
+        "match {}: left {} ({} kills, {} headshots), right {} ({} kills, {} headshots), {}, {:.1f} s",
+        matches, match.scoreA(), match.atomScoreA(), match.scoreA() - match.atomScoreA(), match.scoreB(),
+        match.atomScoreB(), match.scoreB() - match.atomScoreB(), result, eng::Time::time() - matchStart_));
 }
 
 }  // namespace game

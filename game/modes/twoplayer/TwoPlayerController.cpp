@@ -24,7 +24,9 @@ namespace game {
 
 namespace {
 
-ScoreBarInterface* bar(const eng::Ref<eng::Component>& c) { return dynamic_cast<ScoreBarInterface*>(c.get()); }
+ScoreBarInterface* bar(const eng::Ref<eng::Component>& c) {
+    return dynamic_cast<ScoreBarInterface*>(c.get());
+}
 
 /// The score label on the scene object of that name.
 eng::Component* scoreLabel(std::string_view name) {
@@ -115,11 +117,13 @@ void TwoPlayerController::activeBarrier() {
 }
 
 void TwoPlayerController::rotateBarrier() {
-    if (eng::Animator* anim = barrierPanel ? barrierPanel->get<eng::Animator>() : nullptr) anim->setBool("Rotate", true);
+    if (eng::Animator* anim = barrierPanel ? barrierPanel->get<eng::Animator>() : nullptr)
+        anim->setBool("Rotate", true);
 }
 
 void TwoPlayerController::playerMove() {
-    if (TwoPlayerAutomaticRespawn* respawn = eng::findFirst<TwoPlayerAutomaticRespawn>()) respawn->setStickmanMove();
+    if (TwoPlayerAutomaticRespawn* respawn = eng::findFirst<TwoPlayerAutomaticRespawn>())
+        respawn->setStickmanMove();
 }
 
 void TwoPlayerController::gameOver() {
@@ -140,7 +144,7 @@ void TwoPlayerController::gameOver() {
     // The winner's block comes first.
     if (scoreA_ > scoreB_)
         if (eng::GameObject* right = menu->find("Param/RightPlayer")) right->setAsLastSibling();
-    const char* title = scoreA_ == scoreB_ ? "TPGameOverDrawMatchTitle"
+    const char* title = scoreA_ == scoreB_  ? "TPGameOverDrawMatchTitle"
                         : scoreA_ > scoreB_ ? "TPGameOverLeftWinTitle"
                                             : "TPGameOverRightWinTitle";
     setText(*menu, "Title", GameLanguage::getText(title));
@@ -157,6 +161,8 @@ void TwoPlayerController::resetGame() {
     GameSceneManager::twoPlayer();
 }
 
-void TwoPlayerController::shareButton() { GlobalFunction::onePlayerShareScore(); }
+void TwoPlayerController::shareButton() {
+    GlobalFunction::onePlayerShareScore();
+}
 
 }  // namespace game

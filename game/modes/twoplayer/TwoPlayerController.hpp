@@ -60,7 +60,8 @@ public:
     void start() override;
 
 private:
-    void addScore(int& score, int& kills, const eng::Ref<eng::Component>& bar, const StickmanArcherCharacter* archer);
+    void addScore(int& score, int& kills, const eng::Ref<eng::Component>& bar,
+                  const StickmanArcherCharacter* archer);
 
     int scoreA_ = 0;
     int scoreB_ = 0;

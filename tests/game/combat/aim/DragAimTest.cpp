@@ -309,4 +309,18 @@ TEST_F(DragAim, TheFightersDeathRaisesBothEventsAndRemovesTheArea) {
     EXPECT_EQ(handle.get(), nullptr);
 }
 
+TEST_F(DragAim, AFighterKilledBeforeItsAreaStartsIsStillReported) {
+    GameObject& o = make("Player", &arena(), true);
+    o.transform().setPosition(Vec2{-300, kGround});
+    auto& placeholder = o.add<game::StickmanUpdater>();
+    placeholder.stickmanName = "Bowman";
+    placeholder.onEnable();
+    DragConsoleController& area = content::dragArea(o, Vec2{300, -kGround}, {1280, 720});
+    int died = 0;
+    area.onDie.addListener([&] { ++died; });
+    placeholder.stickman->die();
+    step(2);
+    EXPECT_EQ(died, 1);
+}
+
 }  // namespace
