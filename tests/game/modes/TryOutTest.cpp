@@ -109,6 +109,23 @@ TEST_F(TryOutTest, TheRampStepsAtItsExactKillCounts) {
     EXPECT_EQ(t.score, 60);
 }
 
+TEST_F(TryOutTest, TheBarrierPanelTurnsFromSixtySecondsAndStopsAtOneTwentyEveryTwoMinutes) {
+    auto& t = startTryOut();
+    while (t.atomscore < 7) t.addScore({});
+    step();
+    eng::Animator& panel = *t.barrierPanel->get<eng::Animator>();
+    struct Mark {
+        float at;  // game seconds since the start
+        bool turning;
+    };
+    for (Mark m : {Mark{59.5f, false}, Mark{60.5f, true}, Mark{119.5f, true}, Mark{120.5f, false},
+                   Mark{179.5f, false}, Mark{180.5f, true}, Mark{240.5f, false}}) {
+        SCOPED_TRACE(m.at);
+        if (eng::Time::time() < m.at) stepSeconds(m.at - static_cast<float>(eng::Time::time()));
+        EXPECT_EQ(panel.getBool("Rotate"), m.turning);
+    }
+}
+
 TEST_F(TryOutTest, EnemiesKeepComingFromTwoSpawnersAfterKillTwenty) {
     auto& t = startTryOut();
     while (t.atomscore < 19) t.addScore({});
