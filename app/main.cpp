@@ -10,10 +10,12 @@
 #include "engine/Platform.hpp"
 #include "engine/core/App.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Scenes.hpp"
+#include "engine/core/Screen.hpp"
+#include "engine/render/DebugDraw.hpp"
 #include "game/modes/endless/AutoplayArcher.hpp"
 #include "game/modes/tryout/TrialAutoplay.hpp"
 #include "game/modes/twoplayer/TwoPlayerAutoplay.hpp"
@@ -31,6 +33,8 @@ struct Options {
     std::string ads = "ready";
     std::string screenshot;
     bool autoplay = false;
+    std::string size = "1280x720";
+    bool debugDraw = false;
 };
 
 int fail(const std::string& message) {
@@ -51,7 +55,9 @@ int main(int argc, char** argv) {
     cli.add_option("--ads", o.ads, "How the stand-in video ads answer: ready, skipped, failed or notready");
     cli.add_option("--screenshot", o.screenshot, "Software-render the last frame and write it to this PNG file");
     cli.add_flag("--autoplay", o.autoplay, "A built-in archer plays the match (in TwoPlayer both sides)");
+    cli.add_option("--size", o.size, "Window size in pixels, WIDTHxHEIGHT (headless: the screenshot's size)");
     cli.add_option("--language", o.language, "Language code to use instead of the device's (en, fr, zh-Hant...)");
+    cli.add_flag("--debug-draw", o.debugDraw, "Draw the debug lines (aim solves) over the game");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -61,6 +67,12 @@ int main(int argc, char** argv) {
     }
     o.seedGiven = seed->count() > 0;
     if (o.frames < -1 || (o.frames < 0 && cli.count("--frames"))) return fail("--frames: must be 0 or more");
+
+    int width = 0, height = 0;
+    char sep = 0, rest = 0;
+    if (std::sscanf(o.size.c_str(), "%d%c%d%c", &width, &sep, &height, &rest) != 3 || sep != 'x' ||
+        width < 1 || height < 1 || width > 16384 || height > 16384)
+        return fail("--size: must be WIDTHxHEIGHT in pixels, such as 1280x720, not \"" + o.size + "\"");
 
     auto adAnswer = eng::services::parseAdAnswer(o.ads);
     if (!adAnswer) return fail("--ads: must be ready, skipped, failed or notready, not \"" + o.ads + "\"");
@@ -85,6 +97,10 @@ int main(int argc, char** argv) {
 
     eng::PlatformOptions platform;
     platform.headless = o.headless;
+    platform.width = width;
+    platform.height = height;
+    // Headless there is no window to report its size: the screen is the one asked for.
+    if (o.headless) eng::Screen::set(width, height, eng::Screen::dpi());
     platform.dataDir = eng::App::dataDir();
     platform.adAnswer = *adAnswer;
     platform.screenshotPath = o.screenshot;
@@ -92,6 +108,7 @@ int main(int argc, char** argv) {
     platform.engine.seed = o.seedGiven ? o.seed : static_cast<unsigned>(std::random_device{}());
     auto game = eng::Platform::start(platform);
     if (!game) return fail("cannot start: " + eng::Platform::lastError());
+    eng::DebugDraw::setEnabled(o.debugDraw);
 
     if (o.autoplay) {
         eng::GameObject& player = eng::GameObject::create("Autoplay");

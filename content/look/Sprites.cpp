@@ -19,6 +19,9 @@ using eng::Vec2;
 
 constexpr float pi = 3.14159265f;
 const Color white = Color::white();
+/// The part of the archer's square drawing its figure takes (origin and size, fractions of the side).
+constexpr Vec2 kArcherBoxOrigin{0.28f, 0.06f};
+constexpr Vec2 kArcherBox{0.72f, 0.83f};
 
 Vec2 polar(Vec2 c, float r, float degrees) {
     float a = degrees * pi / 180;
@@ -41,16 +44,6 @@ void paintShadow(Painter& p, Vec2 s) {
         float inset = 2.0f * i;
         p.fillRoundedRect({inset, inset, s.x - 2 * inset, s.y - 2 * inset}, 40 - inset * 0.5f, {0, 0, 0, 0.07f});
     }
-}
-
-void paintCoin(Painter& p, Vec2 s) {
-    Vec2 c{s.x / 2, s.y / 2};
-    p.fillCircle(c, 60, look::coinDark);
-    p.fillCircle({c.x, c.y + 3}, 54, look::coin);
-    p.ring({c.x, c.y + 3}, 40, 6, look::coinDark);
-    p.capsule({c.x - 10, c.y - 14}, {c.x - 10, c.y + 20}, 6, look::coinDark);
-    p.capsule({c.x + 10, c.y - 14}, {c.x + 10, c.y + 20}, 6, look::coinDark);
-    p.fillCircle({c.x - 26, c.y + 30}, 8, {1, 1, 1, 0.55f});
 }
 
 void paintDiamond(Painter& p, Vec2 s) {
@@ -120,6 +113,32 @@ void paintBack(Painter& p, Vec2 s) {
     p.line({s.x * 0.25f, s.y * 0.5f}, {s.x * 0.48f, s.y * 0.26f}, 16, white);
 }
 
+void paintShare(Painter& p, Vec2 s) {
+    const Vec2 top{s.x * 0.7f, s.y * 0.76f}, middle{s.x * 0.3f, s.y * 0.5f}, bottom{s.x * 0.7f, s.y * 0.24f};
+    p.line(middle, top, 10, white);
+    p.line(middle, bottom, 10, white);
+    for (Vec2 c : {top, middle, bottom}) p.fillCircle(c, s.x * 0.14f, white);
+}
+
+void paintCoin(Painter& p, Vec2 s) {
+    // A thick gold coin seen a little from above: its rim below the face, a milled ring and a raised
+    // star, lit from the top left. Nothing like the pause sign's two bars.
+    Vec2 c{s.x / 2, s.y / 2 + 3};
+    const float r = s.x / 2 - 4;
+    p.fillCircle({c.x, c.y - 6}, r, look::coinDark);
+    p.fillCircle(c, r, look::coinDark);
+    p.fillCircle(c, r - 5, look::coin);
+    p.ring(c, r - 13, 4, look::coinDark.withAlpha(0.7f));
+    std::vector<Vec2> star;
+    for (int i = 0; i < 10; ++i)
+        star.push_back(polar({c.x + 2, c.y - 2}, i % 2 == 0 ? 30.0f : 13.0f, 90 + i * 36.0f));
+    p.polygon(star, look::coinDark);
+    star.clear();
+    for (int i = 0; i < 10; ++i) star.push_back(polar(c, i % 2 == 0 ? 30.0f : 13.0f, 90 + i * 36.0f));
+    p.polygon(star, Color::hex(0xffe08a));
+    p.capsule({c.x - r * 0.55f, c.y + r * 0.45f}, {c.x - r * 0.25f, c.y + r * 0.68f}, 5, {1, 1, 1, 0.6f});
+}
+
 /// A band of hills: the silhouette's top follows a sum of two waves, sampled at whole pixels.
 struct Hills {
     /// Columns across the sprite.
@@ -176,28 +195,33 @@ void paintBackdrop(Painter& p, Vec2 s) {
 }
 
 void paintArcher(Painter& p, Vec2 s) {
-    // Drawn at the fighters' proportions: one stroke width, round ends, a round head.
+    // Drawn at the fighters' proportions: one stroke width, round ends, a round head. The picture is
+    // cut to the figure, feet to arrowhead, so its rect is where it is seen.
     const Color c = look::figure;
-    const float w = 9;
-    Vec2 hip{s.x * 0.42f, s.y * 0.42f}, neck{s.x * 0.44f, s.y * 0.7f}, head{s.x * 0.45f, s.y * 0.8f};
-    p.fillCircle(head, 16, c);
+    const float side = s.x / kArcherBox.x, u = side / 320;
+    auto at = [&](float x, float y) {
+        return Vec2{(x - kArcherBoxOrigin.x) * side, (y - kArcherBoxOrigin.y) * side};
+    };
+    const float w = 9 * u;
+    Vec2 hip = at(0.42f, 0.42f), neck = at(0.44f, 0.7f), head = at(0.45f, 0.8f);
+    p.fillCircle(head, 16 * u, c);
     p.line(hip, neck, w, c);
-    p.line(hip, {s.x * 0.3f, s.y * 0.08f}, w, c);
-    p.line(hip, {s.x * 0.56f, s.y * 0.08f}, w, c);
-    Vec2 grip{s.x * 0.78f, s.y * 0.64f}, pull{s.x * 0.5f, s.y * 0.64f};
+    p.line(hip, at(0.3f, 0.08f), w, c);
+    p.line(hip, at(0.56f, 0.08f), w, c);
+    Vec2 grip = at(0.78f, 0.64f), pull = at(0.5f, 0.64f), elbow = at(0.47f, 0.58f);
     p.line(neck, grip, w, c);
-    p.line(neck, {s.x * 0.47f, s.y * 0.58f}, w, c);
-    p.line({s.x * 0.47f, s.y * 0.58f}, pull, w, c);
-    Vec2 bowCentre{s.x * 0.62f, s.y * 0.64f};
-    arc(p, bowCentre, s.y * 0.26f, -62, 62, 6, c);
-    Vec2 tipTop = polar(bowCentre, s.y * 0.26f, 62), tipBottom = polar(bowCentre, s.y * 0.26f, -62);
-    p.line(tipTop, pull, 2, c);
-    p.line(tipBottom, pull, 2, c);
-    p.line(pull, {s.x * 0.95f, s.y * 0.64f}, 3, c);
-    std::vector<Vec2> headTip{{s.x * 0.95f, s.y * 0.61f}, {s.x * 0.99f, s.y * 0.64f}, {s.x * 0.95f, s.y * 0.67f}};
+    p.line(neck, elbow, w, c);
+    p.line(elbow, pull, w, c);
+    Vec2 bowCentre = at(0.62f, 0.64f);
+    const float bowRadius = 0.26f * side;
+    arc(p, bowCentre, bowRadius, -62, 62, 6 * u, c);
+    p.line(polar(bowCentre, bowRadius, 62), pull, 2 * u, c);
+    p.line(polar(bowCentre, bowRadius, -62), pull, 2 * u, c);
+    p.line(pull, at(0.95f, 0.64f), 3 * u, c);
+    std::vector<Vec2> headTip{at(0.95f, 0.61f), at(0.99f, 0.64f), at(0.95f, 0.67f)};
     p.polygon(headTip, c);
-    p.line({s.x * 0.5f, s.y * 0.64f}, {s.x * 0.46f, s.y * 0.61f}, 3, look::accent);
-    p.line({s.x * 0.5f, s.y * 0.64f}, {s.x * 0.46f, s.y * 0.67f}, 3, look::accent);
+    p.line(pull, at(0.46f, 0.61f), 3 * u, look::accent);
+    p.line(pull, at(0.46f, 0.67f), 3 * u, look::accent);
 }
 
 }  // namespace
@@ -224,8 +248,10 @@ void registerSprites() {
     SpriteRegistry::addProcedural(sprite::globe, 128, 128, paintOnline);
     SpriteRegistry::addProcedural(sprite::cross, 128, 128, paintClose);
     SpriteRegistry::addProcedural(sprite::back, 128, 128, paintBack);
+    SpriteRegistry::addProcedural(sprite::share, 128, 128, paintShare);
     SpriteRegistry::addProcedural(sprite::menuBackdrop, 960, 540, paintBackdrop);
-    SpriteRegistry::addProcedural(sprite::archer, 320, 320, paintArcher);
+    SpriteRegistry::addProcedural(sprite::archer, int(kArcherBox.x * 320), int(kArcherBox.y * 320),
+                                  paintArcher);
 }
 
 }  // namespace content

@@ -10,10 +10,10 @@
 #include "content/scenes/EnemySpawnerSetup.hpp"
 #include "content/scenes/MatchMenus.hpp"
 #include "content/templates/AimPieces.hpp"
+#include "content/ui/BackKey.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
-#include "game/foundation/scenes/EscapeDetector.hpp"
 #include "game/meta/shop/CoinViewController.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
 #include "game/modes/endless/PlayingSceneController.hpp"
@@ -41,6 +41,7 @@ eng::GameObject& playerTemplate(eng::GameObject& arenaSafe) {
     p.useArmor = true;
     p.useTrialArmor = true;
     p.lowHealthAlert = true;
+    p.HealthColor = look::healthPlayer;
     dragArea(o, {kSideX, -kGroundTop}, {1280, 720});
     eng::GameObject& path = root.addChild("StickmanMovePoint", true);
     for (float x : {-80.0f, 80.0f}) path.addChild("Point", true).transform().setLocalPosition({x, 0, 0});
@@ -116,12 +117,15 @@ void buildPlayingScene(eng::Scene&) {
 
     eng::GameObject& controllerObject = eng::GameObject::create("PlayingSceneController");
     auto& match = controllerObject.add<game::PlayingSceneController>();
+    // First in the arena, so that a barrier is drawn behind the fighters: a plank sweeping past one
+    // passes behind it.
+    match.BarrierVertical =
+        barrierTemplate(*c.arenaSafe, kBarrierVerticalTemplate)->get<game::BarrierVerticalController>();
+    match.BarrierRotate =
+        barrierTemplate(*c.arenaSafe, kBarrierRotateTemplate)->get<game::BarrierRotateController>();
     match.playerTemplate = playerTemplate(*c.arenaSafe);
     match.mainAutomatic = enemySpawner(*c.arenaSafe);
     twoAutomaticStickman(*c.arena);
-
-    match.BarrierVertical = barrierTemplate(*c.arenaSafe, kBarrierVerticalTemplate)->get<game::BarrierVerticalController>();
-    match.BarrierRotate = barrierTemplate(*c.arenaSafe, kBarrierRotateTemplate)->get<game::BarrierRotateController>();
 
     match.saveMeMenu = saveMeMenu(*c.safe);
     match.gameOverMenu = gameOverMenu(*c.safe, match);
@@ -129,8 +133,7 @@ void buildPlayingScene(eng::Scene&) {
     match.PauseMenu = pauseMenu(*c.safe);
     hud(*c.hud, *match.PauseMenu);
 
-    auto& escape = controllerObject.add<game::EscapeDetector>();
-    bind(escape.onEscape, *match.PauseMenu, "Show");
+    backKey(controllerObject, backOrder::match, *match.PauseMenu, "Show");
 }
 
 }  // namespace content

@@ -2,7 +2,9 @@
 
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
+#include "content/scenes/TestBuildTools.hpp"
 #include "content/ui/UiKit.hpp"
+#include "engine/ui/RatioFitter.hpp"
 #include "game/foundation/scenes/GameSceneManager.hpp"
 #include "game/foundation/scenes/SettingControlButton.hpp"
 #include "game/foundation/scenes/SettingMusicButton.hpp"
@@ -45,11 +47,30 @@ void switchFaces(eng::GameObject& row, const char* first, const char* firstID, c
     button(row, second, b, secondID, secondText, {}, fill());
 }
 
+/// The width of the menu's middle column (the play button), which the archer keeps clear of.
+constexpr float kColumnWidth = 380;
+
+/// The archer fills what the middle column leaves on the left, standing above the row of icon
+/// buttons, as large as that room allows: from 4:3 to 21:9 it touches no button.
+void decorativeArcher(eng::GameObject& arena) {
+    constexpr float kIconRowTop = 164, kMargin = 16, kHeight = 270;
+    eng::GameObject& room = rect(arena, "ArcherRoom", {{0, 0}, {0.5f, 0}, {}, {}});
+    room.rectTransform()->setOffsetMin({kMargin, kIconRowTop});
+    room.rectTransform()->setOffsetMax({-kColumnWidth / 2 - kMargin, kIconRowTop + kHeight});
+    eng::Image& archer = image(room, "Archer", sprite::archer, eng::Color::white(), fill());
+    archer.rectTransform()->setPivot({0.5f, 0});
+    Vec2 size = archer.sprite() ? archer.sprite()->size() : Vec2{1, 1};
+    auto& fit = archer.gameObject().add<eng::RatioFitter>();
+    fit.setAspectRatio(size.x / size.y);
+    fit.setMode(eng::AspectMode::FitInParent);
+}
+
 void settingsPanel(eng::GameObject& safe) {
     eng::GameObject& root = rect(safe, "Settings", fill());
     root.add<eng::Image>().setColor(look::dim);
     auto& ui = root.add<game::StartSceneSettingUIController>();
-    eng::GameObject& w = panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {620, 470})).gameObject();
+    eng::GameObject& w =
+        panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {720, 470})).gameObject();
     label(w, "Title", "SSSettings", {}, look::fontHeading, look::ink, at({0.5f, 1}, {0, -50}, {500, 60}));
 
     eng::GameObject& sound = settingRow(w, "Sound", "SSSound", -130);
@@ -66,12 +87,13 @@ void settingsPanel(eng::GameObject& safe) {
     switchFaces(hand, "HandLeft", "SSLeftHand", "", look::secondary, "HandRight", "SSRightHand", "", look::secondary);
     hand.add<game::SettingControlButton>().resetScene = false;
 
-    const char* icons[] = {sprite::back, sprite::star, sprite::grid};
+    const char* icons[] = {sprite::share, sprite::star, sprite::grid};
     const char* handlers[] = {"Share", "Rate", "MoreGame"};
     const char* captions[] = {"SSShare", "SSRate", "SSMoreGames"};
     for (int i = 0; i < 3; ++i) {
         ButtonStyle s{look::panelDark, look::textLight, sprite::panel, look::fontSmall};
-        auto& b = button(w, handlers[i], s, captions[i], {}, icons[i], at({0.5f, 0}, {-190 + i * 190.0f, 62}, {170, 64}));
+        auto& b = button(w, handlers[i], s, captions[i], {}, icons[i],
+                         at({0.5f, 0}, {-230 + i * 230.0f, 62}, {216, 64}));
         bind(b.onClick, ui, handlers[i]);
     }
     auto& close = button(w, "Close", chip(), {}, {}, sprite::cross, at({1, 1}, {-14, -14}, {64, 64}));
@@ -87,9 +109,10 @@ void buildStartScene(eng::Scene&) {
     c.hud->setName("SinglePlayer");
 
     image(*c.arena, "Backdrop", sprite::menuBackdrop, eng::Color::white(), fill());
-    image(*c.arena, "Archer", sprite::archer, eng::Color::white(), at({0, 0}, {230, 250}, {300, 300}));
-    eng::GameObject& title = rect(*c.arena, "Title", at({0.5f, 1}, {0, -140}, {1000, 130}));
-    label(title, "Shadow", {}, "BOWSTRING", look::fontTitle, look::shadow, at({0.5f, 0.5f}, {0, -6}, {1000, 130}));
+    decorativeArcher(*c.arena);
+    eng::GameObject& title = rect(*c.arena, "Title", at({0.5f, 1}, {0, -140}, {820, 120}));
+    label(title, "Shadow", {}, "BOWSTRING", look::fontTitle, look::shadow,
+          at({0.5f, 0.5f}, {0, -6}, {820, 120}));
     label(title, "Text", {}, "BOWSTRING", look::fontTitle, look::textLight, fill());
     label(*c.arena, "Tagline", {}, "THE STICK ARCHERY DUEL", look::fontBody, look::glow,
           at({0.5f, 1}, {0, -222}, {800, 40}));
@@ -98,7 +121,8 @@ void buildStartScene(eng::Scene&) {
     auto& controller = hud.add<game::StartSceneController>();
     auto& play = button(hud, "Play", primary(), "SSPlay", {}, sprite::play, at({0.5f, 0.5f}, {0, 30}, {380, 116}));
     bind(play.onClick, controller, "playButton");
-    label(hud, "Score", "", "BEST SCORE: 0", look::fontButton, look::textLight, at({0.5f, 0.5f}, {0, -62}, {600, 44}));
+    label(hud, "Score", "", "BEST SCORE: 0", look::fontButton, look::textLight,
+          at({0.5f, 0.5f}, {0, -62}, {kColumnWidth, 44}));
     auto& two = button(hud, "TwoPlayer", secondary(), "SSTwoPlayer", {}, {}, at({0.5f, 0.5f}, {0, -140}, {320, 80}));
     bind(two.onClick, controller, "twoPlayerButton");
 
@@ -129,6 +153,7 @@ void buildStartScene(eng::Scene&) {
     auto* settings = c.safe->child("Settings")->get<game::StartSceneSettingUIController>();
     auto& gear = button(hud, "SettingsButton", chip(), {}, {}, sprite::gear, at({1, 1}, {-64, -54}, {80, 80}));
     bind(gear.onClick, *settings, "Show");
+    addTestBuildTools(c);
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "content/scenes/ArenaPieces.hpp"
 #include "content/scenes/BarrierPanel.hpp"
 #include "content/templates/AimPieces.hpp"
+#include "content/ui/BackKey.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/anim/Animator.hpp"
@@ -17,7 +18,6 @@
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
-#include "game/foundation/scenes/EscapeDetector.hpp"
 #include "game/foundation/ui/CountdownController.hpp"
 #include "game/modes/endless/ScoreBarController.hpp"
 #include "game/modes/twoplayer/TwoPlayerAutomaticRespawn.hpp"
@@ -167,6 +167,7 @@ void resultScreen(game::TwoPlayerController& match) {
     auto& share =
         button(buttons, "Share", secondary(), "SSShare", {}, {}, at({0.5f, 0.5f}, {200, 0}, {180, 76}));
     bind(share.onClick, match, "shareButton");
+    backKey(menu, backOrder::menu, match, "toStartMenu");
     menu.setActive(false);
 }
 
@@ -196,8 +197,7 @@ void buildTwoPlayer(eng::Scene&) {
     clock(*c.hud, match);
     resultScreen(match);
 
-    auto& escape = controllerObject.add<game::EscapeDetector>();
-    bind(escape.onEscape, match, "toStartMenu");
+    backKey(controllerObject, backOrder::match, match, "toStartMenu");
 }
 
 }  // namespace content

@@ -1,6 +1,5 @@
 #include "content/scenes/WeaponTrialScene.hpp"
 
-#include "content/anim/UiClips.hpp"
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
 #include "content/physics/ArenaPhysics.hpp"
@@ -8,11 +7,10 @@
 #include "content/scenes/BarrierPanel.hpp"
 #include "content/scenes/MatchMenus.hpp"
 #include "content/scenes/PlayingScene.hpp"
+#include "content/ui/BackKey.hpp"
 #include "content/ui/UiKit.hpp"
-#include "engine/anim/Animator.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/combat/projectile/ArrowController.hpp"
-#include "game/foundation/scenes/EscapeDetector.hpp"
 #include "game/foundation/util/BlankBehaviour.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/modes/endless/ScoreBarController.hpp"
@@ -54,11 +52,8 @@ void hud(eng::GameObject& hud, game::PauseMenuController& pause) {
 
 /// The plain end screen: the score and the best, home or once more.
 eng::GameObject& endScreen(eng::GameObject& safe, game::TrialSceneController& trial) {
-    eng::GameObject& root = rect(safe, "TrialGameOver", fill());
-    root.add<eng::Image>().setColor(look::dim);
-    auto& animator = root.add<eng::Animator>();
-    animator.controller = popupAnimator("", "Window");
-    animator.updateMode = eng::Animator::UpdateMode::RealTime;
+    eng::GameObject& root = popupRoot(safe, "TrialGameOver", "Window");
+    backKey(root, backOrder::menu, trial, "backButton");
     eng::GameObject& w =
         panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {600, 440})).gameObject();
     label(w, "Title", "TRGameOver", {}, look::fontHeading, look::accentDark,
@@ -130,8 +125,7 @@ void buildWeaponTrial(eng::Scene&) {
     // Last, so that it covers the end screen too.
     game::PauseMenuController& pause = pauseMenu(*c.safe);
     hud(*c.hud, pause);
-    auto& escape = controllerObject.add<game::EscapeDetector>();
-    bind(escape.onEscape, pause, "Show");
+    backKey(controllerObject, backOrder::match, pause, "Show");
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "content/physics/ArenaPhysics.hpp"
@@ -14,6 +15,7 @@
 #include "engine/ui/Image.hpp"
 #include "game/combat/body/StickmanDieAnimation.hpp"
 #include "game/combat/body/StickmanRagdoll.hpp"
+#include "game/combat/body/StickmanResizer.hpp"
 #include "game/combat/body/StickmanStartGenerator.hpp"
 
 namespace content {
@@ -26,30 +28,34 @@ struct BoneSpec {
     int parent;        ///< index of the parent bone, -1 for the pelvis
     eng::Vec2 joint;   ///< origin in the parent's image node (the pelvis: in the body's space)
     float angle;       ///< rest angle relative to the parent, degrees
-    eng::Vec2 size;    ///< length x thickness
+    eng::Vec2 size;    ///< length x thickness as authored; 0 where the resizer fits it
     float min, max;    ///< hinge limits from the rest pose, degrees (right-facing)
     float mass;        ///< kg
     const char* picture;  ///< "" for none
 };
 
 // A right-facing fighter about 190 units tall standing with the bow held forward; the body's origin
-// is between its feet.
+// is between its feet. Lengths and most thicknesses come from the resizer (fitBones); a forearm,
+// shin or upper trunk keeps the thickness of the part it continues.
 constexpr std::array<BoneSpec, 14> kBones = {{
-    {"Pelvis_BBB", -1, {0, 81}, 90, {17.5f, 22.5f}, 0, 0, 0.16f, "stick"},
-    {"BackBone_BBB", 0, {17.5f, 0}, 0, {17.5f, 22.5f}, -15, 15, 0.14f, "stick"},
-    {"Shoulder_BBB", 1, {17.5f, 0}, 0, {17.5f, 22.5f}, -15, 15, 0.14f, "stick"},
-    {"Neck_HHH", 2, {10, 0}, 0, {26.7f, 8.7f}, -25, 25, 0.06f, "stick"},
-    {"Head_HHH", 3, {23, 0}, 0, {40.5f, 40.5f}, -35, 35, 0.12f, "stickround"},
+    {"Pelvis_BBB", -1, {0, 81}, 90, {0, 0}, 0, 0, 0.16f, "stick"},
+    {"BackBone_BBB", 0, {17.5f, 0}, 0, {0, 22.5f}, -15, 15, 0.14f, "stick"},
+    {"Shoulder_BBB", 1, {17.5f, 0}, 0, {0, 22.5f}, -15, 15, 0.14f, "stick"},
+    {"Neck_HHH", 2, {10, 0}, 0, {0, 0}, -25, 25, 0.06f, "stick"},
+    {"Head_HHH", 3, {23, 0}, 0, {0, 0}, -35, 35, 0.12f, "stickround"},
     {"Hand_HHHAND", 2, {14, 0}, -90, {4, 4}, -20, 20, 0.1f, ""},
-    {"L_Arm_HHHAND", 5, {2, 0}, -15, {33, 12.8f}, -100, 100, 0.06f, "stick"},
-    {"R_Arm_HHHAND", 5, {2, 0}, -50, {33, 12.8f}, -100, 100, 0.06f, "stick"},
-    {"L_Wrist_HHHAND", 6, {33, 0}, 15, {43.5f, 12.8f}, -120, 20, 0.05f, "stick"},
-    {"R_Wrist_HHHAND", 7, {33, 0}, 95, {43.5f, 12.8f}, -120, 20, 0.05f, "stick"},
-    {"L_Femoral_LLL", 0, {0, 0}, 170, {35.8f, 14.4f}, -70, 50, 0.08f, "stick"},
-    {"R_Femoral_LLL", 0, {0, 0}, 190, {35.8f, 14.4f}, -70, 50, 0.08f, "stick"},
-    {"L_Leg_LLL", 10, {35.8f, 0}, 0, {39.2f, 14.4f}, -5, 120, 0.07f, "stick"},
-    {"R_Leg_LLL", 11, {35.8f, 0}, 0, {39.2f, 14.4f}, -5, 120, 0.07f, "stick"},
+    {"L_Arm_HHHAND", 5, {2, 0}, -15, {0, 0}, -100, 100, 0.06f, "stick"},
+    {"R_Arm_HHHAND", 5, {2, 0}, -50, {0, 0}, -100, 100, 0.06f, "stick"},
+    {"L_Wrist_HHHAND", 6, {33, 0}, 15, {0, 12.75f}, -120, 20, 0.05f, "stick"},
+    {"R_Wrist_HHHAND", 7, {33, 0}, 95, {0, 12.75f}, -120, 20, 0.05f, "stick"},
+    {"L_Femoral_LLL", 0, {0, 0}, 170, {0, 0}, -70, 50, 0.08f, "stick"},
+    {"R_Femoral_LLL", 0, {0, 0}, 190, {0, 0}, -70, 50, 0.08f, "stick"},
+    {"L_Leg_LLL", 10, {35.76f, 0}, 0, {0, 14.4f}, -5, 120, 0.07f, "stick"},
+    {"R_Leg_LLL", 11, {35.76f, 0}, 0, {0, 14.4f}, -5, 120, 0.07f, "stick"},
 }};
+
+/// The body's measures: the resizer's defaults, half again as large.
+constexpr float kBodyScale = 1.5f;
 
 constexpr const char* kImageNode = game::StickmanStartGenerator::colliderName;
 
@@ -61,28 +67,76 @@ eng::GameObject& addRect(eng::GameObject& parent, const char* name, eng::Vec2 si
     return o;
 }
 
-/// The bone tree under `root`: bodies held static and joints off until the fighter dies. Returns the
-/// bones in table order.
+eng::GameObject& bone(const std::vector<eng::GameObject*>& bones, std::string_view name) {
+    for (eng::GameObject* b : bones)
+        if (b->name() == name) return *b;
+    return *bones.front();
+}
+
+using Resizer = game::StickmanResizer;
+/// The resizer's bone rects and the bones whose image nodes they are (no feet: the shins end the legs).
+constexpr std::pair<eng::Ref<eng::RectTransform> Resizer::*, const char*> kResizedBones[] = {
+    {&Resizer::Pelvis, "Pelvis_BBB"},
+    {&Resizer::BackBone, "BackBone_BBB"},
+    {&Resizer::Shoulder, "Shoulder_BBB"},
+    {&Resizer::Neck, "Neck_HHH"},
+    {&Resizer::Head, "Head_HHH"},
+    {&Resizer::LeftArm, "L_Arm_HHHAND"},
+    {&Resizer::RightArm, "R_Arm_HHHAND"},
+    {&Resizer::LeftHand, "L_Wrist_HHHAND"},
+    {&Resizer::RightHand, "R_Wrist_HHHAND"},
+    {&Resizer::LeftFemoral, "L_Femoral_LLL"},
+    {&Resizer::RightFemoral, "R_Femoral_LLL"},
+    {&Resizer::LeftLeg, "L_Leg_LLL"},
+    {&Resizer::RightLeg, "R_Leg_LLL"},
+};
+
+/// Sizes the image nodes with the resizer (colliders and pictures fit those), each bone's own rect
+/// with its node, and gives the head its round collider.
+void fitBones(const std::vector<eng::GameObject*>& bones) {
+    Resizer resizer;
+    for (eng::Vec2* measure : {&resizer.bodySize, &resizer.armSize, &resizer.femoralSize, &resizer.neckSize,
+                               &resizer.headSize})
+        *measure = *measure * kBodyScale;
+    resizer.handSize *= kBodyScale;
+    resizer.legSize *= kBodyScale;
+    for (auto [field, name] : kResizedBones)
+        resizer.*field = bone(bones, name).child(kImageNode)->rectTransform();
+    resizer.UpdateSize();
+
+    for (eng::GameObject* b : bones)
+        b->rectTransform()->setSizeDelta(b->child(kImageNode)->rectTransform()->sizeDelta());
+    eng::GameObject& head = *bone(bones, "Head_HHH").child(kImageNode);
+    eng::Vec2 size = head.rectTransform()->sizeDelta();
+    auto& round = head.add<eng::CircleCollider2D>();
+    round.setRadius(size.y / 2);
+    round.setOffset({size.x / 2, 0});
+}
+
+/// The bone tree under `root`: sized first (fitBones), then posed, since a rect keeps its position
+/// from anchors that move when its parent is resized; bodies held static and joints off until the
+/// fighter dies. Returns the bones in table order.
 std::vector<eng::GameObject*> buildBones(eng::GameObject& root, bool drawn) {
     std::vector<eng::GameObject*> bones;
     for (const BoneSpec& spec : kBones) {
         eng::GameObject& parent = spec.parent < 0 ? root : *bones[std::size_t(spec.parent)]->child(kImageNode);
         eng::GameObject& bone = addRect(parent, spec.name, spec.size, {0, 0.5f});
-        bone.transform().setLocalPosition(eng::Vec3(spec.joint, 0));
-        bone.transform().setLocalAngle(spec.angle);
         eng::GameObject& image = addRect(bone, kImageNode, spec.size, {0, 0.5f});
-        image.transform().setLocalPosition({0, 0, 0});
         if (drawn && *spec.picture) {
             auto& picture = image.add<eng::Image>();
             picture.setSprite(eng::SpriteRegistry::load(spec.picture));
             picture.setColor(kLimbColour);
         }
-        if (std::string_view(spec.picture) == "stickround") {
-            auto& head = image.add<eng::CircleCollider2D>();
-            head.setRadius(spec.size.y / 2);
-            head.setOffset({spec.size.x / 2, 0});
-        }
+        bones.push_back(&bone);
+    }
+    fitBones(bones);
 
+    for (std::size_t i = 0; i < kBones.size(); ++i) {
+        const BoneSpec& spec = kBones[i];
+        eng::GameObject& bone = *bones[i];
+        bone.transform().setLocalPosition(eng::Vec3(spec.joint, 0));
+        bone.transform().setLocalAngle(spec.angle);
+        bone.child(kImageNode)->transform().setLocalPosition({0, 0, 0});
         auto& body = bone.add<eng::Rigidbody2D>();
         body.setBodyType(eng::BodyType::Static);
         body.setConstraints(eng::BodyConstraints::FreezeAll);
@@ -99,15 +153,8 @@ std::vector<eng::GameObject*> buildBones(eng::GameObject& root, bool drawn) {
             hinge.setUseLimits(true);
             hinge.setEnabled(false);
         }
-        bones.push_back(&bone);
     }
     return bones;
-}
-
-eng::GameObject& bone(const std::vector<eng::GameObject*>& bones, std::string_view name) {
-    for (eng::GameObject* b : bones)
-        if (b->name() == name) return *b;
-    return *bones.front();
 }
 
 eng::Ref<eng::Transform> marker(eng::GameObject& root, const char* name, eng::Vec2 at) {

@@ -7,6 +7,8 @@ namespace content {
 void registerCombatTemplates() {
     registerProjectileTemplates();
     registerBodyTemplates();
+    registerEffectTemplates();
+    registerAppearanceToolTemplates();
     registerArenaTemplates();
 }
 

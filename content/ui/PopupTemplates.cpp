@@ -3,6 +3,7 @@
 #include "content/anim/UiClips.hpp"
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
+#include "content/ui/BackKey.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Resources.hpp"
@@ -44,6 +45,8 @@ std::unique_ptr<eng::GameObject> yesNoPopup() {
     layout.setSpacing(24);
     layout.setChildAlignment(eng::TextAnchor::MiddleCenter);
     q.ButtonTemplate = button(row, "Answer", secondary(), {}, "OK", {}, at({0.5f, 0.5f}, {0, 0}, {220, 76}));
+    // The caller waits for an answer, so backing out of the question is not one.
+    holdBackKey(*root, backOrder::window);
     return root;
 }
 
@@ -69,6 +72,7 @@ std::unique_ptr<eng::GameObject> shopWindow() {
     }
     auto& closeButton = button(w, "Close", chip(), {}, {}, sprite::cross, at({1, 1}, {-16, -16}, {72, 72}));
     bind(closeButton.onClick, shop, "close");
+    backKey(*root, backOrder::window, shop, "close");
     root->setActive(false);
     return root;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/DebugDraw.hpp"
 #include "engine/render/DrawContext.hpp"
 #include "engine/render/DrawOrder.hpp"
 #include "engine/render/Drawable.hpp"
@@ -25,6 +26,7 @@ void RenderSystem::drawScene(Renderer& renderer) {
     renderer.begin(camera ? camera->clearColor() : Camera::kDefaultClear, Screen::width(), Screen::height());
     DrawContext context(renderer, view);
     for (Drawable* item : DrawOrder::items()) item->draw(context);
+    DebugDraw::draw(context);
     renderer.present();
 }
 

@@ -5,9 +5,14 @@
 
 namespace eng {
 
+Vec2 SpriteRenderer::size() const {
+    if (sized_ || !sprite_) return size_;
+    return sprite_->size() / sprite_->pixelsPerUnit();
+}
+
 void SpriteRenderer::draw(DrawContext& context) {
     if (!sprite_ || !isActiveAndEnabled()) return;
-    Vec2 size = sprite_->size() / sprite_->pixelsPerUnit();
+    Vec2 size = this->size();
     Vec2 lo = -size.scaled(sprite_->pivot());
     Vec2 hi = lo + size;
     const Affine2& m = transform().localToWorld();

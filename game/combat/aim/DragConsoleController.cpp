@@ -223,7 +223,7 @@ void DragConsoleController::setLine(eng::Vec2 start, eng::Vec2 stop) {
 
     if (!showGuide) return;
     if (!shootable) {
-        if (own) own->hide();
+        if (StickmanArcherController* a = archer()) a->hideGuide();
         return;
     }
     if (!gravity) return;
@@ -231,9 +231,9 @@ void DragConsoleController::setLine(eng::Vec2 start, eng::Vec2 stop) {
     const eng::Vec2 acceleration = *gravity;
     const eng::Color colour = onGuide ? kOnGuide : eng::Color::white();
     // The bow takes its pose in this frame's animation step; the dots start from where it ends up.
-    eng::Ref<BowGuideController> target = own;
+    eng::Ref<StickmanArcherController> target(archer());
     endFrameAction([target, velocity, acceleration, colour] {
-        if (BowGuideController* g = target.get()) g->preview(velocity, acceleration, colour);
+        if (StickmanArcherController* a = target.get()) a->showGuide(velocity, acceleration, colour);
     });
 }
 
@@ -249,7 +249,7 @@ void DragConsoleController::stopDrag(eng::Vec2 position) {
         onShootable.raise(force, angle, eng::Vec3{kNaN, kNaN, 0});
     }
     onPerfectGuideShot.raise(showGuide && d == guideVector);
-    if (BowGuideController* own = archerGuide()) own->hide();
+    if (StickmanArcherController* a = archer()) a->hideGuide();
     if (BowGuideController* ghost = guideView_.get()) ghost->hide();
 }
 
@@ -348,9 +348,8 @@ StickmanArcherController* DragConsoleController::archer() const {
 }
 
 BowGuideController* DragConsoleController::archerGuide() const {
-    if (BowGuideController* g = archerGuide_.get()) return g;
-    if (StickmanArcherController* a = archer()) archerGuide_ = a->gameObject().getInChildren<BowGuideController>(true);
-    return archerGuide_.get();
+    StickmanArcherController* a = archer();
+    return a ? a->currentGuide() : nullptr;
 }
 
 bool DragConsoleController::facingLeft() const {

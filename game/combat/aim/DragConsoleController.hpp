@@ -132,7 +132,7 @@ public:
 
 private:
     StickmanArcherController* archer() const;
-    /// The archer's own trajectory preview (the first on or below it, inactive included).
+    /// The archer's own trajectory preview.
     BowGuideController* archerGuide() const;
     /// The archer faces left (world scale x below 0).
     bool facingLeft() const;
@@ -153,7 +153,6 @@ private:
     eng::Ref<eng::RectTransform> pointerStart_, pointerEnd_, line_;
     eng::Ref<eng::AudioSource> audio_;
     eng::Ref<BowGuideController> guideView_;
-    mutable eng::Ref<BowGuideController> archerGuide_;
 };
 
 }  // namespace game

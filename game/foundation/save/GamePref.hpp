@@ -4,12 +4,18 @@
 #include <cstdint>
 #include <string_view>
 
+// Test builds are a build setting (CMake option BOWSTRING_TEST_BUILD), off unless asked for.
+#ifndef BOWSTRING_TEST_BUILD
+#define BOWSTRING_TEST_BUILD 0
+#endif
+
 namespace game {
 
 class GamePref {
 public:
-    /// Test build switch (not stored): a missing coin balance reads 1,000,000 and the test tools stay on.
-    static constexpr bool isTest = false;
+    /// Test build switch (not stored; false in every release build): a missing coin balance reads
+    /// 1,000,000 and the debug tools act.
+    static constexpr bool isTest = BOWSTRING_TEST_BUILD != 0;
     /// Build switch (not stored): hits show a floating damage number.
     static constexpr bool isBloodCount = false;
 

@@ -18,6 +18,12 @@ public:
     void onEnable() override;
     /// Shows the stored diamond balance.
     void updateUI(float delay, float duration);
+    /// updateUI on every diamond counter.
+    static void UpdateUIAll(float delay, float duration);
+    /// Shakes the counter for half a second of real time: diamonds were too few.
+    void NotEnoughDiamond();
+    /// NotEnoughDiamond on every diamond counter.
+    static void NotEnoughDiamondAll();
     /// Handler "showShopCoin": the shop on its coins tab.
     void showShopCoin();
     /// Handler "showWeapons": the shop on its weapons tab.

@@ -78,6 +78,18 @@ TEST_F(WorldRenderersTest, FlipMirrorsTheSprite) {
     EXPECT_TRUE(sameColor(pixelAt(*flipped, 640 + 25, 360), Color::white()));
 }
 
+TEST_F(WorldRenderersTest, ASetSizeStretchesTheSpriteAroundItsPivot) {
+    auto& r = square("Wide", {0, 0}, kRed);
+    EXPECT_EQ(r.size(), (Vec2{1, 1}));  // its own: 100 px at 100 px per unit
+    r.setSize({3, 0.5f});
+    step();
+    auto frame = render();
+    EXPECT_TRUE(sameColor(pixelAt(*frame, 640 + 140, 360), kRed));
+    EXPECT_TRUE(sameColor(pixelAt(*frame, 640 + 160, 360), kBack));
+    EXPECT_TRUE(sameColor(pixelAt(*frame, 640, 360 + 20), kRed));
+    EXPECT_TRUE(sameColor(pixelAt(*frame, 640, 360 + 30), kBack));
+}
+
 TEST_F(WorldRenderersTest, LineInLocalSpaceFollowsItsObject) {
     auto& line = make("Line").add<eng::LineRenderer>();
     line.setPoints({{-100, 0}, {100, 0}});

@@ -79,7 +79,9 @@ TEST_F(StickmanBody, StandsInItsPoseWithEveryBoneFittedAndKeptOffItsOwnBones) {
         for (std::size_t j = i + 1; j < generator->colliders.size(); ++j)
             EXPECT_TRUE(Physics2D::getIgnoreCollision(*generator->colliders[i], *generator->colliders[j]));
     auto& femur = *bone(body, "L_Femoral_LLL").child("TTTTTTTT")->get<CapsuleCollider2D>();
-    EXPECT_EQ(femur.size(), (Vec2{35.8f + 14.4f, 14.4f}));
+    // The resizer's thigh, half again as large, with its round ends.
+    EXPECT_FLOAT_EQ(femur.size().x, (23.84f + 9.6f) * 1.5f);
+    EXPECT_FLOAT_EQ(femur.size().y, 9.6f * 1.5f);
     EXPECT_EQ(femur.direction(), CapsuleDirection::Horizontal);
     EXPECT_EQ(generator->aspects.at("normal").size(), 13u);
 }

@@ -239,6 +239,19 @@ TEST_F(TryOutTest, BackReopensTheCharacterShopOnlyAfterTryingAnotherThanTheFirst
     }
 }
 
+TEST_F(TryOutTest, TheBackKeyPausesThenFromTheResultLeadsHome) {
+    auto& t = startTryOut();
+    play(eng::InputScript{}.back(1));
+    step(3);
+    eng::GameObject* pause = eng::findInScene("PopupCanvas/SafePanel/PauseMenu");
+    ASSERT_TRUE(pause);
+    EXPECT_TRUE(pause->activeSelf());
+    eng::findFirst<game::PauseMenuController>()->Continue();
+    t.gameOver(0);
+    play(eng::InputScript{}.back(1));
+    ASSERT_TRUE(stepUntil([] { return eng::Scenes::activeSceneName() == "StartScene"; }, 10));
+}
+
 TEST_F(TryOutTest, TheFlightDemoSendsAVolleyEveryPeriodThatStopsAtTheEndPoint) {
     startTryOut();
     auto& demo = *eng::findFirst<game::TenisTrialAnimationController>();

@@ -293,6 +293,16 @@ TEST_F(TwoPlayerTest, BarrierAtSixtyWalkingAtNinetyTurningAtOneTwentyAndTheClock
     EXPECT_EQ(game::GamePref::getCoin(), 0);
 }
 
+TEST_F(TwoPlayerTest, TheBackKeyLeadsHomeFromTheMatchAndFromTheResult) {
+    for (bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "on the result" : "during the match");
+        auto& m = startTwoPlayer();
+        if (ended) m.gameOver();
+        play(eng::InputScript{}.back(1));
+        ASSERT_TRUE(stepUntil([] { return eng::Scenes::activeSceneName() == "StartScene"; }, 10));
+    }
+}
+
 TEST_F(TwoPlayerTest, AutoplayPlaysBothSidesAndReportsEachMatch) {
     eng::GameObject& o = make("Autoplay");
     auto& bot = o.add<game::TwoPlayerAutoplay>();
