@@ -162,6 +162,11 @@ bool AutomaticSpawnController::superHealth() {
     return true;
 }
 
+void AutomaticSpawnController::superHealthNext() {
+    for (AutomaticSpawnController* spawner : eng::findAll<AutomaticSpawnController>())
+        if (spawner->superHealth()) return;
+}
+
 void AutomaticSpawnController::setOriginPosition() {
     if (eng::Transform* t = currentStickman_.get()) t->setPosition(originPosition_);
 }

@@ -21,6 +21,7 @@
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
+#include "game/modes/bots/BotSchedule.hpp"
 #include "game/modes/endless/ScoreBarController.hpp"
 #include "game/services/ads/BannerAds.hpp"
 #include "game/services/facade/GlobalFunction.hpp"
@@ -30,12 +31,7 @@ namespace game {
 namespace {
 
 /// The enemies' schedule at a kill count reached exactly.
-struct Step {
-    int kills;
-    int shotMin, shotMax;  ///< 0: unchanged
-    float delay;           ///< 0: unchanged
-};
-constexpr Step kSchedule[] = {{7, 2, 4, 0}, {10, 1, 4, 3.5f}, {20, 1, 3, 0}, {30, 0, 0, 3}};
+constexpr BotScheduleStep kSchedule[] = {{7, 2, 4, 0}, {10, 1, 4, 3.5f}, {20, 1, 3, 0}, {30, 0, 0, 3}};
 /// Kill counts at which the next spawner's enemies come with more health.
 constexpr int kSuperHealthKills[] = {50, 60};
 
@@ -66,9 +62,7 @@ void PlayingSceneController::awake() {
         WeaponPref::TrialWeapon = -1;
     }
     bestscore = GamePref::getScore();
-    AutomaticStickmanController::perfectShotCountMin = 3;
-    AutomaticStickmanController::perfectShotCountMax = 6;
-    AutomaticStickmanController::shootDelay = 4.5f;
+    BotSchedule::reset();
     if (BackgroundAudioController* music = BackgroundAudioController::i()) music->EnableSound(false);
     ShopArmorList::UpdateWeaponTrial();
     BannerAds::AdsSceneVisibility(true);
@@ -329,19 +323,9 @@ void PlayingSceneController::HideBarrier() {
 
 void PlayingSceneController::difficulty() {
     for (AutomaticSpawnController* spawner : eng::findAll<AutomaticSpawnController>()) spawner->Difficulity = atomscore;
-    for (const Step& s : kSchedule) {
-        if (s.kills != atomscore) continue;
-        if (s.shotMin > 0) {
-            AutomaticStickmanController::perfectShotCountMin = s.shotMin;
-            AutomaticStickmanController::perfectShotCountMax = s.shotMax;
-        }
-        if (s.delay > 0) AutomaticStickmanController::shootDelay = s.delay;
-    }
-    for (int k : kSuperHealthKills) {
-        if (k != atomscore) continue;
-        for (AutomaticSpawnController* spawner : eng::findAll<AutomaticSpawnController>())
-            if (spawner->superHealth()) break;
-    }
+    BotSchedule::step(kSchedule, atomscore);
+    for (int k : kSuperHealthKills)
+        if (k == atomscore) AutomaticSpawnController::superHealthNext();
 }
 
 void PlayingSceneController::onPlayerDie() {

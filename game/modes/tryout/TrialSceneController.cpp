@@ -17,7 +17,7 @@
 #include "game/foundation/util/UniGOFunc.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
-#include "game/modes/bots/AutomaticStickmanController.hpp"
+#include "game/modes/bots/BotSchedule.hpp"
 #include "game/modes/endless/PlayingSceneController.hpp"
 #include "game/modes/endless/ScoreBarController.hpp"
 #include "game/services/ads/BannerAds.hpp"
@@ -27,13 +27,8 @@ namespace game {
 
 namespace {
 
-/// The bots' schedule at a kill count reached exactly (0: unchanged).
-struct Step {
-    int kills;
-    int shotMin, shotMax;
-    float delay;
-};
-constexpr Step kSchedule[] = {{4, 2, 4, 0}, {10, 1, 3, 3.5f}, {15, 1, 2, 0}, {20, 1, 1, 0}, {30, 0, 0, 3}};
+/// The bots' schedule at a kill count reached exactly: steeper than the endless match's.
+constexpr BotScheduleStep kSchedule[] = {{4, 2, 4, 0}, {10, 1, 3, 3.5f}, {15, 1, 2, 0}, {20, 1, 1, 0}, {30, 0, 0, 3}};
 constexpr int kBarrierKills = 7;
 constexpr int kWalkKills = 12;
 constexpr int kTwoSpawnerKills = 20;
@@ -89,9 +84,7 @@ int TrialSceneController::trialArmor() {
 void TrialSceneController::awake() {
     instance = this;
     bestscore = GamePref::getScore();
-    AutomaticStickmanController::perfectShotCountMin = 3;
-    AutomaticStickmanController::perfectShotCountMax = 6;
-    AutomaticStickmanController::shootDelay = 4.5f;
+    BotSchedule::reset();
     BannerAds::AdsSceneVisibility(true);
 }
 
@@ -172,14 +165,7 @@ void TrialSceneController::addScore(eng::Ref<StickmanArcherCharacter> archer) {
 }
 
 void TrialSceneController::difficulty() {
-    for (const Step& s : kSchedule) {
-        if (s.kills != atomscore) continue;
-        if (s.shotMin > 0) {
-            AutomaticStickmanController::perfectShotCountMin = s.shotMin;
-            AutomaticStickmanController::perfectShotCountMax = s.shotMax;
-        }
-        if (s.delay > 0) AutomaticStickmanController::shootDelay = s.delay;
-    }
+    BotSchedule::step(kSchedule, atomscore);
     if (atomscore == kBarrierKills && barrierPanel) barrierPanel->setActive(true);
     if (atomscore == kWalkKills) {
         // The template walks too, as a later player would.
@@ -187,11 +173,8 @@ void TrialSceneController::difficulty() {
             if (p) PlayingSceneController::moveStickarcher(*p);
     }
     if (atomscore == kTwoSpawnerKills && !usedTwoStickman_) twoStickman();
-    for (int k : kSuperHealthKills) {
-        if (k != atomscore) continue;
-        for (AutomaticSpawnController* spawner : eng::findAll<AutomaticSpawnController>())
-            if (spawner->superHealth()) break;
-    }
+    for (int k : kSuperHealthKills)
+        if (k == atomscore) AutomaticSpawnController::superHealthNext();
 }
 
 AutomaticSpawnController* TrialSceneController::cloneSpawner(const AutomaticSpawnController& spawner) {
