@@ -6,6 +6,7 @@
 #include "content/look/Sprites.hpp"
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/SceneList.hpp"
+#include "content/sprites/BackdropSprites.hpp"
 #include "content/sprites/FighterSprites.hpp"
 #include "content/sprites/SkinSprites.hpp"
 #include "content/sprites/WeaponSprites.hpp"
@@ -23,6 +24,7 @@ void registerAll() {
     if (done) return;
     done = true;
     registerSprites();
+    registerBackdropSprites();
     registerFighterSprites();
     registerSkinSprites();
     registerAimSprites();

@@ -25,7 +25,7 @@ inline constexpr eng::Color panelDark = eng::Color::hex(0x24314f);  ///< dark pa
 inline constexpr eng::Color ink = eng::Color::hex(0x1d2233);        ///< dark text on light
 inline constexpr eng::Color inkMuted =
     eng::Color::hex(0x4f566a);  ///< secondary text on light, still readable
-inline constexpr eng::Color panelSunk = eng::Color::hex(0xe8e0cf);  ///< a plain button on a light panel
+inline constexpr eng::Color panelSunk = eng::Color::hex(0xe8e0cf);  ///< a plain button or a page sunk into a light panel
 inline constexpr eng::Color textLight = eng::Color::hex(0xffffff);  ///< white text on dark
 inline constexpr eng::Color textMuted = eng::Color::hex(0xb8c4dc);  ///< secondary text on dark
 inline constexpr eng::Color on = eng::Color::hex(0x4cc46a);         ///< a switch that is on
@@ -50,6 +50,7 @@ inline constexpr eng::Color healthEnemy = eng::Color::hex(0xe53935);   ///< the 
 inline constexpr float fontTitle = 96;   ///< the game's name
 inline constexpr float fontHeading = 44; ///< popup titles, big buttons
 inline constexpr float fontButton = 30;  ///< ordinary buttons
+inline constexpr float fontTab = 24;     ///< tab buttons, whose row shares one window's width
 inline constexpr float fontBody = 26;    ///< body text, counters
 inline constexpr float fontSmall = 20;   ///< captions under icons
 inline constexpr float stroke = 6;       ///< the one line weight of figures and icons

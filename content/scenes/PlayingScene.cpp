@@ -11,10 +11,10 @@
 #include "content/scenes/MatchMenus.hpp"
 #include "content/templates/AimPieces.hpp"
 #include "content/ui/BackKey.hpp"
+#include "content/ui/Counters.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
-#include "game/meta/shop/CoinViewController.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
 #include "game/modes/endless/PlayingSceneController.hpp"
 #include "game/modes/endless/ScoreBarController.hpp"
@@ -81,12 +81,7 @@ void hud(eng::GameObject& hud, game::PauseMenuController& pause) {
     pauseSign(pauseButton.gameObject());
     bind(pauseButton.onClick, pause, "Show");
 
-    eng::GameObject& coins = image(hud, "Coins", sprite::pill, look::panelDark.withAlpha(0.85f),
-                                   at({1, 1}, {-140, -56}, {200, 60})).gameObject();
-    image(coins, "Icon", sprite::coin, eng::Color::white(), at({0, 0.5f}, {30, 0}, {52, 52})).setRaycastTarget(false);
-    auto& view = hud.add<game::CoinViewController>();
-    view.text = label(coins, "Text", {}, "0", look::fontBody, look::textLight, at({0.5f, 0.5f}, {20, 0}, {130, 50}),
-                      eng::TextAnchor::MiddleLeft);
+    coinCounter(hud, at({1, 1}, {-140, -56}, {200, 60}), Shortcuts::None);
 }
 
 // An inactive copy of a barrier in the middle of the arena, cloned by the match when a barrier shows.

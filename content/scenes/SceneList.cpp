@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/CarouselDemo.hpp"
 #include "content/scenes/DuelArena.hpp"
 #include "content/scenes/HelloScreen.hpp"
 #include "content/scenes/PlaceholderScreen.hpp"
@@ -18,6 +19,7 @@ void registerScenes() {
     eng::Scenes::add("HelloScreen", 0, buildHelloScreen);
     eng::Scenes::add("StartScene", 1, buildStartScene);
     eng::Scenes::add(kDuelArena, kDuelArenaIndex, buildDuelArena);
+    eng::Scenes::add(kCarouselDemo, kCarouselDemoIndex, buildCarouselDemo);
     // Screens still to come show their title and lead back, so that every switch lands somewhere.
     struct Shell {
         const char* name;

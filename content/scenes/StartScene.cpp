@@ -2,7 +2,9 @@
 
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
+#include "content/scenes/ServicesObject.hpp"
 #include "content/scenes/TestBuildTools.hpp"
+#include "content/ui/Counters.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/ui/RatioFitter.hpp"
 #include "game/foundation/scenes/GameSceneManager.hpp"
@@ -11,8 +13,6 @@
 #include "game/foundation/scenes/StartSceneController.hpp"
 #include "game/foundation/scenes/StartSceneSettingUIController.hpp"
 #include "game/foundation/scenes/VibrateButtonController.hpp"
-#include "game/meta/shop/CoinViewController.hpp"
-#include "game/meta/shop/DiamondController.hpp"
 
 namespace content {
 
@@ -20,15 +20,6 @@ namespace {
 
 using namespace content::ui;
 using eng::Vec2;
-
-/// A dark counter chip with an icon and a number; returns the number's text.
-eng::Text& counter(eng::GameObject& parent, const char* name, const char* icon, Vec2 position) {
-    eng::GameObject& chip = image(parent, name, sprite::pill, look::panelDark.withAlpha(0.9f),
-                                  at({0, 1}, position, {210, 60})).gameObject();
-    image(chip, "Icon", icon, eng::Color::white(), at({0, 0.5f}, {30, 0}, {56, 56})).setRaycastTarget(false);
-    return label(chip, "Text", {}, "0", look::fontBody, look::textLight, at({0.5f, 0.5f}, {22, 0}, {140, 50}),
-                 eng::TextAnchor::MiddleLeft);
-}
 
 /// One row of the settings panel: its caption and, at the right, the switch's two faces.
 eng::GameObject& settingRow(eng::GameObject& window, const char* name, const char* captionID, float y) {
@@ -126,11 +117,9 @@ void buildStartScene(eng::Scene&) {
     auto& two = button(hud, "TwoPlayer", secondary(), "SSTwoPlayer", {}, {}, at({0.5f, 0.5f}, {0, -140}, {320, 80}));
     bind(two.onClick, controller, "twoPlayerButton");
 
-    auto& coins = hud.add<game::CoinViewController>();
-    coins.text = counter(hud, "Coins", sprite::coin, {135, -50});
-    auto& diamonds = hud.add<game::DiamondController>();
-    diamonds.text = counter(hud, "Diamonds", sprite::gem, {365, -50});
-    bind(coins.text->gameObject().parent()->add<eng::Button>().onClick, coins, "showShopCoin");
+    coinCounter(hud, at({0, 1}, {155, -50}, {260, 60}), Shortcuts::Shop);
+    diamondCounter(hud, at({0, 1}, {415, -50}, {220, 60}), Shortcuts::Shop);
+    services();
 
     struct Icon {
         const char *name, *sprite, *captionID, *handler;

@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.hpp"
 
+#include <vector>
+
 #include "engine/core/Engine.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/render/Camera.hpp"
@@ -21,12 +23,33 @@ RenderSystem::RenderSystem(RendererKind kind, SDL_Window* window, std::string sc
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::drawScene(Renderer& renderer) {
-    Camera* camera = Camera::main();
-    CameraView view = Camera::mainView();
-    renderer.begin(camera ? camera->clearColor() : Camera::kDefaultClear, Screen::width(), Screen::height());
-    DrawContext context(renderer, view);
-    for (Drawable* item : DrawOrder::items()) item->draw(context);
-    DebugDraw::draw(context);
+    std::vector<Drawable*> items = DrawOrder::items();
+    std::vector<Camera*> cameras = Camera::drawingOrder();
+    if (cameras.empty()) {
+        renderer.begin(Camera::kDefaultClear, Screen::width(), Screen::height());
+        DrawContext context(renderer, Camera::mainView());
+        for (Drawable* item : items) item->draw(context);
+        DebugDraw::draw(context);
+        renderer.present();
+        return;
+    }
+    // The frame starts cleared to the first camera's colour when it fills the screen, which spares
+    // that camera a fill of its own.
+    const Camera* first = cameras.front();
+    bool firstClears = first->clearFlags() == CameraClear::SolidColor && first->view().fullScreen();
+    renderer.begin(firstClears ? first->clearColor() : Camera::kDefaultClear, Screen::width(),
+                   Screen::height());
+    const Camera* main = Camera::main();
+    for (const Camera* camera : cameras) {
+        DrawContext context(renderer, camera->view());
+        if (camera->clearFlags() == CameraClear::SolidColor && !(camera == first && firstClears))
+            renderer.fillRect(context.viewportPixels(), camera->clearColor());
+        bool isMain = camera == main;
+        for (Drawable* item : items)
+            if (item->drawnBy(camera, isMain)) item->draw(context);
+        // Debug lines are drawn once, over the main camera's view.
+        if (isMain) DebugDraw::draw(context);
+    }
     renderer.present();
 }
 

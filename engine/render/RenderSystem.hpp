@@ -1,5 +1,6 @@
 #pragma once
-// The render pass (frame phase 13): clears with the main camera's colour and draws the sorted items.
+// The render pass (frame phase 13): each camera in depth order clears its viewport and draws the
+// sorted items it sees.
 #include <memory>
 #include <string>
 #include <vector>

@@ -96,6 +96,8 @@ struct PreferenceStore::Impl {
     SqliteStatement removeAll{db.get(), "DELETE FROM preferences"};
     // Batches open now; the outermost one's transaction holds every write until it ends.
     int batches = 0;
+    // Writes the database refused so far: a transaction that saw one keeps none of its writes.
+    int refusals = 0;
 
     explicit Impl(Connection connection) : db(std::move(connection)) {}
 
@@ -141,6 +143,7 @@ struct PreferenceStore::Impl {
         const int rc = statement.step();
         statement.reset();
         if (rc == SQLITE_DONE) return true;
+        ++refusals;
         log::error(fmt::format("preference store: cannot {} \"{}\": {}", what, key, describe(db.get(), rc)));
         return false;
     }
@@ -275,6 +278,65 @@ PreferenceStore::Batch::~Batch() {
         }
     }
     store_.save();
+}
+
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store) {
+    Impl& impl = *store_.impl_;
+    sqlite3* db = impl.db.get();
+    nested_ = impl.batches > 0;
+    // Outermost: a plain transaction, taken immediately as a batch's is. Nested: a savepoint, so
+    // that undoing these writes leaves the enclosing ones alone.
+    const int rc =
+        sqlite3_exec(db, nested_ ? "SAVEPOINT purchase" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        log::error(fmt::format("preference store: cannot start a transaction: {}", describe(db, rc)));
+        return;
+    }
+    ++impl.batches;
+    open_ = true;
+    refusalsAtStart_ = impl.refusals;
+}
+
+PreferenceStore::Transaction::~Transaction() {
+    if (open_) finish(false);
+}
+
+bool PreferenceStore::Transaction::commit() {
+    if (!open_) return false;
+    const bool refused = store_.impl_->refusals != refusalsAtStart_;
+    if (refused)
+        log::error("preference store: a write was refused, so none of the transaction's writes are kept");
+    return finish(!refused);
+}
+
+bool PreferenceStore::Transaction::finish(bool keep) {
+    open_ = false;
+    Impl& impl = *store_.impl_;
+    sqlite3* db = impl.db.get();
+    --impl.batches;
+    if (nested_) {
+        if (!keep) sqlite3_exec(db, "ROLLBACK TO purchase", nullptr, nullptr, nullptr);
+        const int rc = sqlite3_exec(db, "RELEASE purchase", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK || !keep) return keep;
+        log::error(fmt::format("preference store: cannot keep a transaction's writes: {}", describe(db, rc)));
+        sqlite3_exec(db, "ROLLBACK TO purchase", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "RELEASE purchase", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (!keep) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        log::error(
+            fmt::format("preference store: cannot commit a transaction, none of its writes are kept: {}",
+                        describe(db, rc)));
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    store_.save();
+    return true;
 }
 
 namespace {

@@ -61,6 +61,34 @@ public:
         PreferenceStore& store_;
     };
 
+    /// A batch that keeps its writes only when every one of them went through and `commit` says so:
+    /// a refused write, or leaving the scope without `commit`, undoes all of them, so that a purchase
+    /// either happens whole or changes nothing. Inside a batch or another transaction it undoes only
+    /// its own writes; the outer one still decides about the rest.
+    class Transaction {
+    public:
+        explicit Transaction(PreferenceStore& store);
+        /// Undoes the writes unless `commit` kept them.
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        /// Whether writes made now are held together; false (logged) when the database refused to
+        /// begin, in which case nothing must be written.
+        bool active() const { return open_; }
+        /// Keeps the writes; false, with every one of them undone, when one was refused, the
+        /// commit failed or the transaction never began.
+        bool commit();
+
+    private:
+        bool finish(bool keep);
+
+        PreferenceStore& store_;
+        bool nested_ = false;
+        bool open_ = false;
+        int refusalsAtStart_ = 0;
+    };
+
     /// The database file; empty for a store in memory.
     const std::filesystem::path& file() const { return file_; }
 

@@ -25,6 +25,7 @@ public:
         NotForSale,    ///< not sold this way (a price of 0, or no video offer)
         TooFew,        ///< the balance is below the price; nothing changed
         Counted,       ///< the video was counted; more are needed before the character is granted
+        Failed,        ///< the store refused the purchase's writes; nothing changed
     };
 
     /// The stored state of one character: purchase moment, videos watched and try-outs.

@@ -30,7 +30,8 @@ public:
         /// Makes it the active weapon and saves.
         void setActive() const;
         /// Makes it owned: `free`, or for `price` coins when the balance allows (false and no change
-        /// otherwise). Owning it already costs nothing. It does not make the weapon active.
+        /// otherwise, or when the store refused the purchase). Owning it already costs nothing. It
+        /// does not make the weapon active.
         bool buy(bool free) const;
     };
 

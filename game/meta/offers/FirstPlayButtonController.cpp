@@ -10,10 +10,12 @@ namespace game {
 void FirstPlayButtonController::Reward() {
     // The bonus and its day are one commit: a crash never pays it without marking the day, which
     // would pay it twice.
-    eng::PreferenceStore::Batch bonus(eng::store());
+    eng::PreferenceStore::Transaction bonus(eng::store());
+    if (!bonus.active()) return;
     GamePref::addCoin(rewardCoin);
-    CoinViewController::UpdateUIAll(0, 0.6f);
     FirstPlayPref::setTodayRewarded();
+    bonus.commit();
+    CoinViewController::UpdateUIAll(0, 0.6f);
 }
 
 }  // namespace game

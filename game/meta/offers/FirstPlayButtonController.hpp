@@ -7,7 +7,7 @@ public:
     /// Coins the bonus pays.
     static constexpr int rewardCoin = 200;
 
-    /// Pays the bonus, refreshes the coin counters and marks today as given.
+    /// Pays the bonus and marks today as given, both or neither, and refreshes the coin counters.
     static void Reward();
 };
 

@@ -21,10 +21,29 @@ DiamondController::DiamondController() {
     (void)registered;
 }
 
-void DiamondController::onEnable() { updateUI(0, 0); }
+eng::Text* DiamondController::display() {
+    if (!textNumber) {
+        auto texts = gameObject().selfOrDescendants<eng::Text>(true);
+        if (!texts.empty()) textNumber = eng::Ref<eng::Text>(texts.front());
+    }
+    return textNumber.get();
+}
 
-void DiamondController::updateUI(float, float) {
-    if (text) text->setText(std::to_string(GamePref::getDiamond()));
+void DiamondController::writeBalance() {
+    if (eng::Text* t = display()) t->setText(std::to_string(GamePref::getDiamond()));
+}
+
+void DiamondController::start() {
+    writeBalance();
+    if (eng::Text* t = display()) valueCount = t->gameObject().add<TextValueCountTo>();
+}
+
+void DiamondController::onEnable() {
+    if (started()) writeBalance();
+}
+
+void DiamondController::updateUI(float delay, float duration) {
+    if (valueCount) valueCount->newValueTo(GamePref::getDiamond(), duration, delay);
 }
 
 void DiamondController::UpdateUIAll(float delay, float duration) {
@@ -32,30 +51,42 @@ void DiamondController::UpdateUIAll(float delay, float duration) {
 }
 
 void DiamondController::NotEnoughDiamond() {
-    constexpr float seconds = 0.5f, amplitude = 8;
-    // A shake cut short puts the counter back as it goes; the new one starts a frame later, from there.
+    // A shake cut short puts the counter back at once, before the next one takes its own starting
+    // place a frame later: overlapping shakes all end where the counter stood.
+    restoreBase();
     gameObject().destroyAll<TweenAction>();
     stopAllRoutines();
-    eng::Ref<eng::GameObject> view(gameObject());
+    const int serial = ++shakeSerial_;
+    eng::Ref<DiamondController> self(this);
     startRoutine(FuncGO::JumpFrame(
-        [view] {
-            if (!view) return;
-            const eng::Vec3 home = view->transform().localPosition();
-            auto& shake = TweenAction::addTweenAction(
-                *view,
-                [view, home](float) {
+        [self, serial] {
+            if (!self) return;
+            self->shakeBase_ = self->transform().localPosition();
+            self->shaking_ = true;
+            eng::Ref<eng::Transform> view(&self->transform());
+            const eng::Vec3 base = self->shakeBase_;
+            auto& tween = TweenAction::addTweenAction(
+                self->gameObject(),
+                [view, base](float) {
                     if (view)
-                        view->transform().setLocalPosition(
-                            home + eng::Vec3{eng::Random::range(-amplitude, amplitude),
-                                             eng::Random::range(-amplitude, amplitude), 0});
+                        view->setLocalPosition(
+                            base + eng::Vec3(eng::Random::range(-shakeStrength, shakeStrength),
+                                             eng::Random::range(-shakeStrength, shakeStrength), 0));
                 },
-                {0, 1}, seconds);
-            shake.ignoreTimeScale(true);
-            shake.onDestroyAction = [view, home] {
-                if (view) view->transform().setLocalPosition(home);
+                {0, 1}, shakeSeconds);
+            tween.ignoreTimeScale(true);
+            // Only this shake's own end restores: a later shake already took over the counter.
+            tween.onDestroyAction = [self, serial] {
+                if (self && self->shakeSerial_ == serial) self->restoreBase();
             };
         },
         1));
+}
+
+void DiamondController::restoreBase() {
+    if (!shaking_) return;
+    transform().setLocalPosition(shakeBase_);
+    shaking_ = false;
 }
 
 void DiamondController::NotEnoughDiamondAll() {
@@ -63,12 +94,14 @@ void DiamondController::NotEnoughDiamondAll() {
 }
 
 void DiamondController::showShopCoin() {
-    if (ShopCoinController* shop = ShopCoinController::openOrCreate(shopCoin)) shop->show(ShopCoinController::coinsTab);
+    openShop(ShopCoinController::coinsTab);
+}
+void DiamondController::showWeapons() {
+    openShop(ShopCoinController::weaponsTab);
 }
 
-void DiamondController::showWeapons() {
-    if (ShopCoinController* shop = ShopCoinController::openOrCreate(shopCoin))
-        shop->show(ShopCoinController::weaponsTab);
+void DiamondController::openShop(int tab) {
+    if (ShopCoinController* shop = ShopCoinController::openOrCreate(shopCoin)) shop->show(tab);
 }
 
 }  // namespace game

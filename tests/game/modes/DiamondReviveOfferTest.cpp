@@ -37,7 +37,7 @@ protected:
             ui::Canvases c = ui::canvases();
             auto& view = ui::rect(*c.hud, "Diamonds", at({1, 1}, {-140, -56}, {200, 60}))
                              .add<game::DiamondController>();
-            view.text = ui::label(view.gameObject(), "Text", {}, "0", 30, eng::Color::white(), fill());
+            view.textNumber = ui::label(view.gameObject(), "Text", {}, "0", 30, eng::Color::white(), fill());
             counter = view;
 
             eng::GameObject& root = ui::rect(*c.safe, "SaveMeMenu2", fill());
@@ -55,7 +55,7 @@ protected:
         offer->onClose.addListener([this] { ++closed; });
     }
     std::string price() const { return offer->DiamondNumber->text(); }
-    std::string shown() const { return counter->text->text(); }
+    std::string shown() const { return counter->textNumber->text(); }
 
     eng::Ref<game::SaveMeMenuController2> offer;
     eng::Ref<game::DiamondController> counter;
@@ -72,10 +72,11 @@ TEST_F(DiamondReviveOfferTest, TenDiamondsBuyOneReviveThatHidesShortlyAfter) {
     offer->buyByDiamond();  // a second tap of the same opening
     EXPECT_EQ(revived, 1);
     EXPECT_EQ(game::GamePref::getDiamond(), 0);
-    step(1);
+    // The counter counts to the new balance from the next frame on (down at once).
+    step(2);
     EXPECT_EQ(shown(), "0");
     // Up for its hide animation, then gone: 0.3 s of game time.
-    step(12);
+    step(11);
     EXPECT_TRUE(offer->gameObject().activeSelf());
     step(8);
     EXPECT_FALSE(offer->gameObject().activeSelf());
