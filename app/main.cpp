@@ -26,6 +26,8 @@
 #include "engine/core/Screen.hpp"
 #include "engine/render/DebugDraw.hpp"
 #include "game/modes/endless/AutoplayArcher.hpp"
+#include "game/modes/tryout/TrialAutoplay.hpp"
+#include "game/modes/twoplayer/TwoPlayerAutoplay.hpp"
 
 namespace {
 
@@ -107,7 +109,7 @@ int main(int argc, char** argv) {
     auto* seed = cli.add_option("--seed", o.seed, "Seed of the random source");
     cli.add_option("--ads", o.ads, "How the stand-in video ads answer: ready, skipped, failed or notready");
     cli.add_option("--screenshot", o.screenshot, "Software-render the last frame and write it to this PNG file");
-    cli.add_flag("--autoplay", o.autoplay, "A built-in archer plays endless matches on the player's side");
+    cli.add_flag("--autoplay", o.autoplay, "A built-in archer plays the match (in TwoPlayer both sides)");
     cli.add_option("--size", o.size, "Window size in pixels, WIDTHxHEIGHT (headless: the screenshot's size)");
     cli.add_option("--language", o.language, "Language code to use instead of the device's (en, fr, zh-Hant...)");
     cli.add_flag("--debug-draw", o.debugDraw, "Draw the debug lines (aim solves) over the game");
@@ -172,6 +174,8 @@ int main(int argc, char** argv) {
     if (o.autoplay) {
         eng::GameObject& player = eng::GameObject::create("Autoplay");
         player.add<game::AutoplayArcher>();
+        player.add<game::TwoPlayerAutoplay>();
+        player.add<game::TrialAutoplay>();
         eng::keepAcrossLoads(player);
     }
     eng::Scenes::loadNow(o.scene);

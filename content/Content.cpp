@@ -13,6 +13,7 @@
 #include "content/templates/AimPieces.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "content/templates/FighterTemplates.hpp"
+#include "content/templates/ShieldTemplate.hpp"
 #include "content/templates/SkinTemplates.hpp"
 #include "content/ui/PopupTemplates.hpp"
 
@@ -35,6 +36,7 @@ void registerAll() {
     registerCombatTemplates();
     registerWeaponSprites();
     registerFighterTemplates();
+    registerShieldTemplate();
     registerSkinTemplates();
     registerScenes();
 }

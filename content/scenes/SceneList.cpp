@@ -8,6 +8,8 @@
 #include "content/scenes/PlaceholderScreen.hpp"
 #include "content/scenes/PlayingScene.hpp"
 #include "content/scenes/StartScene.hpp"
+#include "content/scenes/TwoPlayerScene.hpp"
+#include "content/scenes/WeaponTrialScene.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Scenes.hpp"
 
@@ -24,10 +26,11 @@ void registerScenes() {
         const char* title;
     };
     eng::Scenes::add("PlayingScene", 2, buildPlayingScene);
-    const Shell shells[] = {{"WeaponTrial", "TRY-OUT"},      {"TwoPlayer", "TWO PLAYERS"}, {"LevelPlaying", "LEVEL"},
-                            {"LevelPlaying2", "LEVEL"},     {"LevelPlaying3", "LEVEL"},   {"Spin Reward", "SPIN"},
-                            {"OnlinePlay", "ONLINE"}};
-    int index = 3;
+    eng::Scenes::add("WeaponTrial", 3, buildWeaponTrial);
+    eng::Scenes::add("TwoPlayer", 4, buildTwoPlayer);
+    const Shell shells[] = {{"LevelPlaying", "LEVEL"}, {"LevelPlaying2", "LEVEL"}, {"LevelPlaying3", "LEVEL"},
+                            {"Spin Reward", "SPIN"},   {"OnlinePlay", "ONLINE"}};
+    int index = 5;
     for (const Shell& s : shells) {
         std::string title = s.title;
         eng::Scenes::add(s.name, index++, [title](eng::Scene&) { buildPlaceholderScreen(title); });
