@@ -6,6 +6,7 @@
 #include "content/look/Sprites.hpp"
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/SceneList.hpp"
+#include "content/sprites/BackdropSprites.hpp"
 #include "content/sprites/BossSprites.hpp"
 #include "content/sprites/FighterSprites.hpp"
 #include "content/sprites/LevelSprites.hpp"
@@ -15,6 +16,7 @@
 #include "content/templates/BossTemplates.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "content/templates/FighterTemplates.hpp"
+#include "content/templates/ShieldTemplate.hpp"
 #include "content/templates/SkinTemplates.hpp"
 #include "content/ui/PopupTemplates.hpp"
 
@@ -25,6 +27,7 @@ void registerAll() {
     if (done) return;
     done = true;
     registerSprites();
+    registerBackdropSprites();
     registerFighterSprites();
     registerSkinSprites();
     registerLevelSprites();
@@ -38,6 +41,7 @@ void registerAll() {
     registerCombatTemplates();
     registerWeaponSprites();
     registerFighterTemplates();
+    registerShieldTemplate();
     registerSkinTemplates();
     registerBossTemplates();
     registerScenes();

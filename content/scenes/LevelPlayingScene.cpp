@@ -177,13 +177,14 @@ void hud(eng::GameObject& hud, game::LevelPlayingSceneController& match, game::P
           at({1, 1}, {-130, -100}, {200, 28}));
 }
 
-/// The opening banner: the level's number, then "FIGHT!".
+/// The opening banner: the level's number over "FIGHT!" on a ribbon of its own.
 void roundStart(eng::GameObject& hud, game::LevelPlayingSceneController& match) {
-    eng::GameObject& root = rect(hud, "RoundStart", at({0.5f, 0.5f}, {0, 80}, {640, 200}));
-    label(root, "Level", {}, "LEVEL", look::fontHeading * 1.3f, look::textLight,
-          at({0.5f, 0.5f}, {0, 40}, {640, 80}));
-    label(root, "Fight", "LRFight", {}, look::fontTitle * 0.8f, look::accent,
-          at({0.5f, 0.5f}, {0, -44}, {640, 100}));
+    eng::GameObject& root = rect(hud, "RoundStart", at({0.5f, 0.5f}, {0, 90}, {720, 190}));
+    eng::GameObject& ribbon = panel(root, "Ribbon", look::panelDark, fill()).gameObject();
+    eng::Text& number = label(ribbon, "Level", {}, "LEVEL", look::fontHeading * 1.2f, look::textLight,
+                              at({0.5f, 0.5f}, {0, 42}, {680, 70}));
+    label(ribbon, "Fight", "LRFight", {}, look::fontTitle * 0.75f, look::accent,
+          at({0.5f, 0.5f}, {0, -36}, {680, 96}));
     auto& anim = root.add<eng::Animator>();
     anim.controller = roundStartAnimator();
     auto& banner = root.add<game::RoundStartController>();
@@ -192,7 +193,7 @@ void roundStart(eng::GameObject& hud, game::LevelPlayingSceneController& match) 
     auto& opener = root.add<game::BlankBehaviour>();
     bind(opener.onStart, banner, "Show");
     // The number comes from the row once the match has woken.
-    eng::Ref<eng::Text> text(*root.child("Level")->get<eng::Text>());
+    eng::Ref<eng::Text> text(number);
     opener.onStart.addListener(opener, [text] {
         if (text && game::LevelPlayingSceneController::Level)
             text->setText("LEVEL " + std::to_string(game::LevelPlayingSceneController::Level->Index + 1));
@@ -202,8 +203,8 @@ void roundStart(eng::GameObject& hud, game::LevelPlayingSceneController& match) 
 void bossAlert(eng::GameObject& hud, game::LevelPlayingSceneController& match) {
     constexpr float shownY = -190;
     eng::GameObject& root = rect(hud, "BossAlert", at({0.5f, 1}, {0, shownY}, {560, 96}));
-    panel(root, "Plate", look::accentDark, fill());
-    label(root, "Text", "BossIncoming", {}, look::fontHeading, look::textLight, fill());
+    eng::GameObject& plate = panel(root, "Plate", look::accentDark, fill()).gameObject();
+    label(plate, "Text", "BossIncoming", {}, look::fontHeading, look::textLight, fill());
     auto& anim = root.add<eng::Animator>();
     anim.controller = bossAlertAnimator(shownY);
     auto& source = root.add<eng::AudioSource>();
@@ -217,8 +218,8 @@ void bossAlert(eng::GameObject& hud, game::LevelPlayingSceneController& match) {
 
 void victoryBanner(eng::GameObject& hud, game::LevelPlayingSceneController& match) {
     eng::GameObject& root = rect(hud, "GameWinCongratulation", at({0.5f, 0.5f}, {0, 120}, {620, 130}));
-    panel(root, "Ribbon", look::coin, fill());
-    label(root, "Text", "LRVictory", {}, look::fontTitle * 0.7f, look::ink, fill());
+    eng::GameObject& ribbon = panel(root, "Ribbon", look::coin, fill()).gameObject();
+    label(ribbon, "Text", "LRVictory", {}, look::fontTitle * 0.7f, look::ink, fill());
     auto& anim = root.add<eng::Animator>();
     anim.controller = bannerPopAnimator();
     // It comes while the boss's fall slows game time to a stop.

@@ -42,14 +42,17 @@ eng::GameObject* barrierTemplate(eng::GameObject& arenaSafe, const char* name) {
     return &copy;
 }
 
-eng::Button& pauseButton(eng::GameObject& hud, game::PauseMenuController& pause) {
-    auto& b = button(hud, "PauseButton", chip(), {}, {}, {}, at({0, 1}, {64, -56}, {80, 80}));
-    // Two white bars: the pause sign.
-    eng::GameObject* face = b.gameObject().child("Face");
-    eng::GameObject& on = face ? *face : b.gameObject();
+void pauseSign(eng::GameObject& button) {
+    eng::GameObject* face = button.child("Face");
+    eng::GameObject& on = face ? *face : button;
     for (float x : {-9.0f, 9.0f})
         image(on, x < 0 ? "BarL" : "BarR", {}, look::textLight, at({0.5f, 0.5f}, {x, 0}, {10, 32}))
             .setRaycastTarget(false);
+}
+
+eng::Button& pauseButton(eng::GameObject& hud, game::PauseMenuController& pause) {
+    auto& b = button(hud, "PauseButton", chip(), {}, {}, {}, at({0, 1}, {64, -56}, {80, 80}));
+    pauseSign(b.gameObject());
     bind(b.onClick, pause, "Show");
     return b;
 }

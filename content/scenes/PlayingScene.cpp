@@ -27,6 +27,8 @@ namespace {
 using namespace ui;
 using eng::Vec2;
 
+}  // namespace
+
 /// The enemy spawner on the right, within the bots' reach of the player.
 game::AutomaticSpawnController& enemySpawner(eng::GameObject& arenaSafe) {
     const eng::Vec2 size{260, kEnemySize.y};
@@ -38,6 +40,8 @@ game::AutomaticSpawnController& enemySpawner(eng::GameObject& arenaSafe) {
     bot.maximumAngle = 60;
     return spawner;
 }
+
+namespace {
 
 void hud(eng::GameObject& hud, game::PauseMenuController& pause) {
     eng::GameObject& bar = image(hud, "ScoreBar", sprite::pill, look::panelDark.withAlpha(0.85f),
@@ -53,6 +57,12 @@ void hud(eng::GameObject& hud, game::PauseMenuController& pause) {
 
 }  // namespace
 
+void twoAutomaticStickman(eng::GameObject& arena) {
+    eng::GameObject& two = rect(arena, "TwoAutomaticStickman", fill());
+    rect(two, "SideArea", at({0.5f, 0.5f}, {kSideX, kGroundTop + kEnemySize.y / 2}, {160, kEnemySize.y}));
+    rect(two, "CenterArea", at({0.5f, 0.5f}, {60, kGroundTop + kEnemySize.y / 2}, {200, kEnemySize.y}));
+}
+
 void buildPlayingScene(eng::Scene&) {
     applyArenaCollisions();
     Canvases c = canvases();
@@ -66,12 +76,9 @@ void buildPlayingScene(eng::Scene&) {
         barrierTemplate(*c.arenaSafe, kBarrierVerticalTemplate)->get<game::BarrierVerticalController>();
     match.BarrierRotate =
         barrierTemplate(*c.arenaSafe, kBarrierRotateTemplate)->get<game::BarrierRotateController>();
-    match.playerTemplate = playerTemplate(*c.arenaSafe, {-kSideX, kGroundTop});
+    match.playerTemplate = playerTemplate(*c.arenaSafe);
     match.mainAutomatic = enemySpawner(*c.arenaSafe);
-    // Where the two enemies of a two-enemy phase stand: the side one (first) and the middle one.
-    eng::GameObject& two = rect(*c.arena, "TwoAutomaticStickman", fill());
-    rect(two, "SideArea", at({0.5f, 0.5f}, {kSideX, kGroundTop + kEnemySize.y / 2}, {160, kEnemySize.y}));
-    rect(two, "CenterArea", at({0.5f, 0.5f}, {60, kGroundTop + kEnemySize.y / 2}, {200, kEnemySize.y}));
+    twoAutomaticStickman(*c.arena);
 
     match.saveMeMenu = saveMeMenu(*c.safe);
     match.gameOverMenu = gameOverMenu(*c.safe, match);

@@ -9,10 +9,10 @@
 #include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/tween/LoopType.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "game/combat/aim/DragConsoleController.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
-#include "game/combat/items/ShieldController.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/foundation/scenes/BackgroundAudioController.hpp"
 #include "game/foundation/scenes/GameSceneManager.hpp"
@@ -57,9 +57,7 @@ void PlayingSceneController::awake() {
         WeaponPref::TrialWeapon = -1;
     }
     bestscore = GamePref::getScore();
-    AutomaticStickmanController::perfectShotCountMin = 3;
-    AutomaticStickmanController::perfectShotCountMax = 6;
-    AutomaticStickmanController::shootDelay = 4.5f;
+    BotSchedule::reset();
     if (BackgroundAudioController* music = BackgroundAudioController::i()) music->EnableSound(false);
     ShopArmorList::UpdateWeaponTrial();
     BannerAds::AdsSceneVisibility(true);
@@ -123,10 +121,30 @@ void PlayingSceneController::updateSameSize(const eng::Transform& source, eng::T
     target.setLocalScale(source.localScale());
 }
 
-void PlayingSceneController::InitializeStickman() {
-    eng::GameObject* holder = nullptr;
+eng::GameObject* PlayingSceneController::find(std::string_view path) {
     for (eng::Canvas* canvas : eng::findAll<eng::Canvas>())
-        if ((holder = canvas->gameObject().child("TwoAutomaticStickman"))) break;
+        if (eng::GameObject* found = canvas->gameObject().find(path)) return found;
+    return nullptr;
+}
+
+MovableObject* PlayingSceneController::moveStickarcher(StickmanUpdater& player) {
+    eng::GameObject* parent = player.gameObject().parent();
+    eng::GameObject* path = parent ? parent->child("StickmanMovePoint") : nullptr;
+    if (!path) {
+        eng::log::warn(fmt::format("{}: no \"StickmanMovePoint\" beside it; it stands", player.describe()));
+        return nullptr;
+    }
+    eng::Vec3 at = path->transform().position();
+    path->transform().setPosition(eng::Vec3{player.transform().position().x, at.y, at.z});
+    auto& mover = player.gameObject().add<MovableObject>();
+    mover.speed = 120;
+    mover.loopType = eng::LoopType::PingPong;
+    mover.points = &path->transform();
+    return &mover;
+}
+
+void PlayingSceneController::InitializeStickman() {
+    eng::GameObject* holder = find("TwoAutomaticStickman");
     if (!holder || holder->childCount() < 2) {
         eng::log::error("endless match: no \"TwoAutomaticStickman\" with two markers; one enemy at a time");
         return;
@@ -225,16 +243,18 @@ void PlayingSceneController::generatePlayer() {
 
 void PlayingSceneController::onPlayerInitialized(StickmanUpdater& placeholder,
                                                  eng::Ref<eng::GameObject> previousClone) {
-    if (player.isSet()) {
-        if (previousClone) eng::destroy(*previousClone);
-        const int sideA = eng::Layers::number("StickmanA");
-        for (StickmanArcherController* archer : eng::findAll<StickmanArcherController>())
-            if (!archer->alive() && archer->gameObject().layer() == sideA) eng::destroy(archer->gameObject());
-    }
+    if (player.isSet()) removeReplacedPlayer(previousClone);
     player = placeholder.stickman;
     if (!firstPlayer_ && player) startRoutine(reviveShield(player));
     firstPlayer_ = false;
     onPlayerChange.raise();
+}
+
+void PlayingSceneController::removeReplacedPlayer(eng::Ref<eng::GameObject> previousClone) {
+    if (previousClone) eng::destroy(*previousClone);
+    const int sideA = eng::Layers::number("StickmanA");
+    for (StickmanArcherController* archer : eng::findAll<StickmanArcherController>())
+        if (!archer->alive() && archer->gameObject().layer() == sideA) eng::destroy(archer->gameObject());
 }
 
 eng::Routine PlayingSceneController::reviveShield(eng::Ref<StickmanArcherCharacter> character) {
@@ -245,10 +265,7 @@ eng::Routine PlayingSceneController::reviveShield(eng::Ref<StickmanArcherCharact
         }
         if (!character) co_return;
         // Forced: a fresh five seconds replaces any bubble still up.
-        for (ShieldController* old : character->gameObject().descendants<ShieldController>(true))
-            eng::destroy(old->gameObject());
-        eng::GameObject& bubble = character->gameObject().addChild("ReviveShield", true);
-        bubble.add<ShieldController>().duration = 5;
+        character->addShield(true, true, 5);
     }
 }
 
@@ -301,10 +318,9 @@ void PlayingSceneController::HideBarrier() {
 
 void PlayingSceneController::difficulty() {
     for (AutomaticSpawnController* spawner : eng::findAll<AutomaticSpawnController>()) spawner->Difficulity = atomscore;
-    BotSchedule::step(atomscore);
-    if (BotSchedule::superHealthAt(atomscore))
-        for (AutomaticSpawnController* spawner : eng::findAll<AutomaticSpawnController>())
-            if (spawner->superHealth()) break;
+    BotSchedule::step(kMatchSchedule, atomscore);
+    for (int k : kSuperHealthCounts)
+        if (k == atomscore) AutomaticSpawnController::superHealthNext();
 }
 
 void PlayingSceneController::onPlayerDie() {

@@ -46,9 +46,7 @@ LevelPlayingSceneBotGenerator::LevelPlayingSceneBotGenerator() {
 }
 
 void LevelPlayingSceneBotGenerator::awake() {
-    AutomaticStickmanController::perfectShotCountMin = 3;
-    AutomaticStickmanController::perfectShotCountMax = 6;
-    AutomaticStickmanController::shootDelay = 4.5f;
+    BotSchedule::reset();
 }
 
 void LevelPlayingSceneBotGenerator::start() {
@@ -217,8 +215,9 @@ void LevelPlayingSceneBotGenerator::stickmanSuperHealth() {
 
 void LevelPlayingSceneBotGenerator::AddDifficulity(eng::Ref<StickmanArcherCharacter>) {
     ++Difficulity_;
-    BotSchedule::step(Difficulity_);
-    if (BotSchedule::superHealthAt(Difficulity_)) stickmanSuperHealth();
+    BotSchedule::step(kMatchSchedule, Difficulity_);
+    for (int k : kSuperHealthCounts)
+        if (k == Difficulity_) stickmanSuperHealth();
     UpdateBarrier();
 }
 

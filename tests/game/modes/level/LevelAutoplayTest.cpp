@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/modes/endless/AutoplayArcher.hpp"
+#include "game/modes/level/LevelAutoplay.hpp"
 #include "tests/game/modes/level/LevelMatchTest.hpp"
 
 namespace level_test {
@@ -14,7 +14,7 @@ namespace {
 TEST_F(LevelMatchTest, AutoplayGoesOnToTheNextLevelAfterAWinAndRetriesAfterALoss) {
     eng::GameObject& o = make("Autoplay");
     std::vector<std::string> lines;
-    o.add<game::AutoplayArcher>().report = [&lines](const std::string& line) { lines.push_back(line); };
+    o.add<game::LevelAutoplay>().report = [&lines](const std::string& line) { lines.push_back(line); };
     eng::keepAcrossLoads(o);
     loadLevel(0);
     ASSERT_TRUE(stepUntil([&] { return lines.size() >= 3; }, 60 * 60 * 10))
