@@ -3,6 +3,7 @@
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
 #include "content/scenes/ServicesObject.hpp"
+#include "content/scenes/StageMap.hpp"
 #include "content/scenes/TestBuildTools.hpp"
 #include "content/ui/Counters.hpp"
 #include "content/ui/UiKit.hpp"
@@ -114,8 +115,13 @@ void buildStartScene(eng::Scene&) {
     bind(play.onClick, controller, "playButton");
     label(hud, "Score", "", "BEST SCORE: 0", look::fontButton, look::textLight,
           at({0.5f, 0.5f}, {0, -62}, {kColumnWidth, 44}));
-    auto& two = button(hud, "TwoPlayer", secondary(), "SSTwoPlayer", {}, {}, at({0.5f, 0.5f}, {0, -140}, {320, 80}));
+    auto& two = button(hud, "TwoPlayer", secondary(), "SSTwoPlayer", {}, {},
+                       at({0.5f, 0.5f}, {165, -140}, {310, 80}));
     bind(two.onClick, controller, "twoPlayerButton");
+    game::Popup& map = stageMap(*c.safe);
+    auto& levels =
+        button(hud, "Levels", secondary(), "SSLevels", {}, {}, at({0.5f, 0.5f}, {-165, -140}, {310, 80}));
+    bind(levels.onClick, map, "show");
 
     coinCounter(hud, at({0, 1}, {155, -50}, {260, 60}), Shortcuts::Shop);
     diamondCounter(hud, at({0, 1}, {415, -50}, {220, 60}), Shortcuts::Shop);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Handlers.hpp"
 #include "game/foundation/scenes/GameSceneManager.hpp"
+#include "game/foundation/scenes/RandomBackgroundController.hpp"
 #include "game/modes/level/LevelPlayingSceneController.hpp"
 #include "game/services/facade/GlobalFunction.hpp"
 #include "game/services/share/ShareFunction.hpp"
@@ -64,6 +65,7 @@ void LevelResultScreen::NextLevelButton() {
     const LevelList::Level& next = LevelPlayingSceneController::Level
                                        ? LevelPlayingSceneController::Level->GetLevel(1)
                                        : LevelList::at(0);
+    RandomBackgroundController::renewBackground = true;
     LevelPlayingSceneController::Level = next;
     GameSceneManager::LevelPlaying();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Handlers.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/foundation/scenes/GameSceneManager.hpp"
+#include "game/foundation/scenes/RandomBackgroundController.hpp"
 #include "game/foundation/scenes/StartSceneController.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
 #include "game/modes/level/LevelList.hpp"
@@ -50,6 +51,7 @@ void SelectStageButtonController::ButtonClicked() {
     startRoutine(UniGOFunc::delayRoutineRealtime(
         [id] {
             const LevelList::Level& row = LevelList::at(id);
+            RandomBackgroundController::renewBackground = true;
             LevelPlayingSceneController::Level = row;
             LevelList::NextPlayingLevel(row.Index);
             GameSceneManager::LevelPlaying();

@@ -1,0 +1,173 @@
+#include "content/scenes/StageMap.hpp"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "content/anim/StageMapClips.hpp"
+#include "content/anim/UiClips.hpp"
+#include "content/look/Look.hpp"
+#include "content/look/Sprites.hpp"
+#include "content/sprites/BackdropSprites.hpp"
+#include "content/sprites/LevelSprites.hpp"
+#include "content/ui/Carousel.hpp"
+#include "content/ui/UiKit.hpp"
+#include "engine/anim/Animator.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectMask.hpp"
+#include "game/foundation/ui/ContentPositionChangeCallBack.hpp"
+#include "game/modes/level/GameMap_LevelPanelController.hpp"
+#include "game/modes/level/LevelPanelBackgroundsViewController.hpp"
+#include "game/modes/level/SelectStageButtonController.hpp"
+#include "game/modes/level/SelectStageButtonPackageController.hpp"
+#include "game/modes/level/SelectStageButtonUpdater.hpp"
+
+namespace content {
+
+namespace {
+
+using namespace ui;
+using eng::Color;
+using eng::Vec2;
+
+constexpr Vec2 kWindow{1200, 640};
+constexpr Vec2 kStage{124, 124};
+constexpr float kStageStep = 160;
+
+/// Each chapter of ten levels has its own light over one of the arena's skies.
+constexpr Color kChapterLight[] = {
+    Color::hex(0xffffff), Color::hex(0xfff1dc), Color::hex(0xe3ecff), Color::hex(0xffe3e0),
+    Color::hex(0xe8ffe8), Color::hex(0xf3e6ff), Color::hex(0xfff8d6), Color::hex(0xdcf4ff),
+    Color::hex(0xffe9f2), Color::hex(0xeaf0d8),
+};
+
+/// The twenty backgrounds behind the pages, each on a canvas of its own.
+game::LevelPanelBackgroundsViewController& backgrounds(eng::GameObject& window) {
+    eng::GameObject& set = rect(window, "BackgroundsView", fill());
+    auto& view = set.add<game::LevelPanelBackgroundsViewController>();
+    const float scale = kWindow.y / kBackdropSize.y;
+    for (int i = 0; i < kStagePages; ++i) {
+        eng::Image& picture =
+            image(set, "Background" + std::to_string(i), backdropName(i % kBackdropCount),
+                  kChapterLight[(i / kBackdropCount + i) % 10], at({0.5f, 0.5f}, {}, kBackdropSize * scale));
+        picture.setRaycastTarget(false);
+        eng::GameObject& o = picture.gameObject();
+        auto& anim = o.add<eng::Animator>();
+        anim.controller = mapBackgroundAnimator();
+        // The map moves while the start screen's time may stand still.
+        anim.updateMode = eng::Animator::UpdateMode::RealTime;
+        auto& background = o.add<game::LevelPanelBackgroundViewController>();
+        background.anim = anim;
+        background.canvas = o.add<eng::Canvas>();
+        background.Controller = view;
+        view.Backgrounds.push_back(background);
+    }
+    return view;
+}
+
+/// The inactive stage button the slots clone: the playable face with the number and the medal, the
+/// locked face with a padlock, and the press's flash.
+game::SelectStageButtonController& stageButtonTemplate(eng::GameObject& parent) {
+    ButtonStyle face{look::panel, look::ink, sprite::panel, look::fontHeading};
+    eng::Button& b = button(parent, "StageButton", face, {}, {}, {}, at({0.5f, 0.5f}, {}, kStage));
+    eng::GameObject& root = b.gameObject();
+    root.setActive(false);
+    auto& stage = root.add<game::SelectStageButtonController>();
+    bind(b.onClick, stage, "ButtonClicked");
+
+    eng::GameObject& open = rect(root, "Active", fill());
+    stage.LevelNameTexts.push_back(
+        label(open, "Number", {}, "1", look::fontHeading * 1.1f, look::ink, fill()));
+    eng::Image& medal = image(open, "Medal", "Medal_None", Color::white(), at({1, 1}, {-14, -8}, {42, 52}));
+    medal.setRaycastTarget(false);
+    stage.MedalImages.push_back(medal);
+    stage.ActiveTransform = open;
+
+    eng::GameObject& locked = image(root, "Lock", sprite::panel, look::panelDark, fill()).gameObject();
+    locked.get<eng::Image>()->setRaycastTarget(false);
+    image(locked, "Padlock", sprite::lock, look::textMuted, at({0.5f, 0.5f}, {0, 10}, {54, 54}))
+        .setRaycastTarget(false);
+    stage.LevelNameTexts.push_back(label(locked, "Number", {}, "1", look::fontSmall, look::textMuted,
+                                         at({0.5f, 0}, {0, 22}, {100, 28})));
+    stage.LockTransform = locked;
+
+    eng::Image& ring = image(root, "Flash", sprite::ring, look::coin, fill(-6));
+    ring.setRaycastTarget(false);
+    auto& flashAnim = ring.gameObject().add<eng::Animator>();
+    flashAnim.controller = stageFlashAnimator();
+    flashAnim.updateMode = eng::Animator::UpdateMode::RealTime;
+    auto& flash = ring.gameObject().add<game::SelectStageButtonClickAnimationController>();
+    flash.anim = flashAnim;
+    stage.ClickAnimation = flash;
+    ring.gameObject().setActive(false);
+    return stage;
+}
+
+/// Page `n`: levels 10n + 1 to 10n + 10 in two rows of five, with its edges marked for culling.
+void page(Carousel& c, int n, game::SelectStageButtonController& stageTemplate) {
+    eng::GameObject& p = carouselPage(
+        c, fmt::format("Page{}", n),
+        fmt::format("LEVELS {} - {}", n * kStagesPerPage + 1, (n + 1) * kStagesPerPage), Color::clear());
+    auto& pack = p.add<game::SelectStageButtonPackageController>();
+    pack.StartButtonID = n * kStagesPerPage;
+    pack.LeftClamp = rect(p, "LeftClamp", {{0, 0.5f}, {0, 0.5f}, {}, {0, 0}}).transform();
+    pack.RightClamp = rect(p, "RightClamp", {{1, 0.5f}, {1, 0.5f}, {}, {0, 0}}).transform();
+    eng::GameObject& content = rect(p, "Content", fill());
+    pack.Content = content;
+    for (int i = 0; i < kStagesPerPage; ++i) {
+        const Vec2 spot{(i % 5 - 2) * kStageStep, i < 5 ? 40.0f : 40.0f - kStageStep};
+        eng::GameObject& slot = rect(content, fmt::format("Slot{}", i), at({0.5f, 0.5f}, spot, kStage));
+        auto& updater = slot.add<game::SelectStageButtonUpdater>();
+        updater.StageButtonTemplate = stageTemplate;
+        pack.Buttons.push_back(updater);
+    }
+}
+
+}  // namespace
+
+game::Popup& stageMap(eng::GameObject& safe) {
+    eng::GameObject& root = rect(safe, "GameMap", fill());
+    root.add<eng::Image>().setColor(look::dim);
+    auto& animator = root.add<eng::Animator>();
+    animator.controller = popupAnimator("fullyHide", "Window");
+    animator.updateMode = eng::Animator::UpdateMode::RealTime;
+    auto& popup = root.add<game::Popup>();
+    auto& map = root.add<game::GameMap_LevelPanelController>();
+
+    eng::GameObject& window = rect(root, "Window", at({0.5f, 0.5f}, {0, 0}, kWindow));
+    image(window, "Frame", {}, look::night, fill()).setRaycastTarget(false);
+    window.add<eng::RectMask>();
+    game::LevelPanelBackgroundsViewController& view = backgrounds(window);
+
+    eng::GameObject& top =
+        image(window, "TopBar", {}, look::night.withAlpha(0.6f), at({0.5f, 1}, {0, -40}, {kWindow.x, 80}))
+            .gameObject();
+    label(top, "Title", "SSLevels", {}, look::fontHeading, look::textLight, fill());
+    auto& close = button(top, "Close", chip(), {}, {}, sprite::cross, at({1, 0.5f}, {-50, 0}, {64, 64}));
+    bind(close.onClick, popup, "hide");
+
+    eng::GameObject& templates = rect(window, "Templates", fill());
+    game::SelectStageButtonController& stageTemplate = stageButtonTemplate(templates);
+
+    Carousel c = carousel(window, "Stages", at({0.5f, 0.5f}, {0, -10}, {1120, 440}),
+                          {game::SelectStageButtonPackageController::kPageWidth, 400}, 0);
+    c.controller->BackgroundsView = eng::Ref<eng::Component>(&view);
+    for (int n = 0; n < kStagePages; ++n) page(c, n, stageTemplate);
+    map.ButtonController = *c.controller;
+
+    // A drag or a dot turns the pages without the arrows: the background follows the centred page.
+    auto& follow = c.content->childAt(0)->add<game::ContentPositionChangeCallBack>();
+    eng::Ref<game::LevelPanelBackgroundsViewController> backgroundsView(view);
+    eng::Ref<game::ScrollRectButtonController> carouselRef(*c.controller);
+    follow.onChange.addListener(view, [backgroundsView, carouselRef](game::ContentPositionChangeCallBack*) {
+        if (!backgroundsView || !carouselRef || !game::SelectStageButtonPackageController::Updating) return;
+        const int page = carouselRef->childID(carouselRef->getMidChild());
+        if (page >= 0 && page != backgroundsView->currentIndex()) backgroundsView->SetBackground(page);
+    });
+
+    // No back key of its own: from the start screen the back key quits, whatever is open.
+    root.setActive(false);
+    return popup;
+}
+
+}  // namespace content
