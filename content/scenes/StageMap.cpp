@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/anim/StageMapClips.hpp"
@@ -13,6 +14,7 @@
 #include "content/ui/Carousel.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "game/foundation/ui/ContentPositionChangeCallBack.hpp"
@@ -30,9 +32,14 @@ using namespace ui;
 using eng::Color;
 using eng::Vec2;
 
-constexpr Vec2 kWindow{1200, 640};
-constexpr Vec2 kStage{124, 124};
-constexpr float kStageStep = 160;
+/// The window keeps this far from the screen's edges, and the carousel from the window's sides.
+constexpr float kWindowMargin = 20;
+constexpr float kCarouselMargin = 20;
+constexpr float kTopBar = 80;
+constexpr Vec2 kStage{114, 114};
+/// Five stages a row fit between the arrows of a 4:3 screen.
+constexpr float kStageStep = 130;
+constexpr float kRowStep = 160;
 
 /// Each chapter of ten levels has its own light over one of the arena's skies.
 constexpr Color kChapterLight[] = {
@@ -45,11 +52,11 @@ constexpr Color kChapterLight[] = {
 game::LevelPanelBackgroundsViewController& backgrounds(eng::GameObject& window) {
     eng::GameObject& set = rect(window, "BackgroundsView", fill());
     auto& view = set.add<game::LevelPanelBackgroundsViewController>();
-    const float scale = kWindow.y / kBackdropSize.y;
     for (int i = 0; i < kStagePages; ++i) {
+        // At its own size it covers the window on every screen shape; narrower ones see its middle.
         eng::Image& picture =
             image(set, "Background" + std::to_string(i), backdropName(i % kBackdropCount),
-                  kChapterLight[(i / kBackdropCount + i) % 10], at({0.5f, 0.5f}, {}, kBackdropSize * scale));
+                  kChapterLight[(i / kBackdropCount + i) % 10], at({0.5f, 0.5f}, {}, kBackdropSize));
         picture.setRaycastTarget(false);
         eng::GameObject& o = picture.gameObject();
         auto& anim = o.add<eng::Animator>();
@@ -115,7 +122,7 @@ void page(Carousel& c, int n, game::SelectStageButtonController& stageTemplate) 
     eng::GameObject& content = rect(p, "Content", fill());
     pack.Content = content;
     for (int i = 0; i < kStagesPerPage; ++i) {
-        const Vec2 spot{(i % 5 - 2) * kStageStep, i < 5 ? 40.0f : 40.0f - kStageStep};
+        const Vec2 spot{(i % 5 - 2) * kStageStep, i < 5 ? 40.0f : 40.0f - kRowStep};
         eng::GameObject& slot = rect(content, fmt::format("Slot{}", i), at({0.5f, 0.5f}, spot, kStage));
         auto& updater = slot.add<game::SelectStageButtonUpdater>();
         updater.StageButtonTemplate = stageTemplate;
@@ -134,14 +141,14 @@ game::Popup& stageMap(eng::GameObject& safe) {
     auto& popup = root.add<game::Popup>();
     auto& map = root.add<game::GameMap_LevelPanelController>();
 
-    eng::GameObject& window = rect(root, "Window", at({0.5f, 0.5f}, {0, 0}, kWindow));
+    eng::GameObject& window = rect(root, "Window", fill(kWindowMargin));
     image(window, "Frame", {}, look::night, fill()).setRaycastTarget(false);
     window.add<eng::RectMask>();
     game::LevelPanelBackgroundsViewController& view = backgrounds(window);
 
-    eng::GameObject& top =
-        image(window, "TopBar", {}, look::night.withAlpha(0.6f), at({0.5f, 1}, {0, -40}, {kWindow.x, 80}))
-            .gameObject();
+    eng::GameObject& top = image(window, "TopBar", {}, look::night.withAlpha(0.6f),
+                                 {{0, 1}, {1, 1}, {0, -kTopBar / 2}, {0, kTopBar}})
+                               .gameObject();
     label(top, "Title", "SSLevels", {}, look::fontHeading, look::textLight, fill());
     auto& close = button(top, "Close", chip(), {}, {}, sprite::cross, at({1, 0.5f}, {-50, 0}, {64, 64}));
     bind(close.onClick, popup, "hide");
@@ -149,7 +156,13 @@ game::Popup& stageMap(eng::GameObject& safe) {
     eng::GameObject& templates = rect(window, "Templates", fill());
     game::SelectStageButtonController& stageTemplate = stageButtonTemplate(templates);
 
-    Carousel c = carousel(window, "Stages", at({0.5f, 0.5f}, {0, -10}, {1120, 440}),
+    // Between the top bar and the dots, as wide as the window allows on this screen (the canvas is
+    // 720 units tall, its width follows the screen's shape). The carousel lays its pages out for the
+    // width it is built with.
+    const float canvasWidth = 720.0f * eng::Screen::width() / std::max(1, eng::Screen::height());
+    const Vec2 viewSize{canvasWidth - 2 * (kWindowMargin + kCarouselMargin),
+                        720 - 2 * kWindowMargin - 2 * kTopBar - 40};
+    Carousel c = carousel(window, "Stages", at({0.5f, 0.5f}, {0, -10}, viewSize),
                           {game::SelectStageButtonPackageController::kPageWidth, 400}, 0);
     c.controller->BackgroundsView = eng::Ref<eng::Component>(&view);
     for (int n = 0; n < kStagePages; ++n) page(c, n, stageTemplate);

@@ -41,6 +41,8 @@ void switchFaces(eng::GameObject& row, const char* first, const char* firstID, c
 
 /// The width of the menu's middle column (the play button), which the archer keeps clear of.
 constexpr float kColumnWidth = 380;
+/// The levels button beside the column: as wide as still fits a 4:3 screen.
+constexpr float kLevelsWidth = 230;
 
 /// The archer fills what the middle column leaves on the left, standing above the row of icon
 /// buttons, as large as that room allows: from 4:3 to 21:9 it touches no button.
@@ -115,12 +117,14 @@ void buildStartScene(eng::Scene&) {
     bind(play.onClick, controller, "playButton");
     label(hud, "Score", "", "BEST SCORE: 0", look::fontButton, look::textLight,
           at({0.5f, 0.5f}, {0, -62}, {kColumnWidth, 44}));
-    auto& two = button(hud, "TwoPlayer", secondary(), "SSTwoPlayer", {}, {},
-                       at({0.5f, 0.5f}, {165, -140}, {310, 80}));
+    auto& two =
+        button(hud, "TwoPlayer", secondary(), "SSTwoPlayer", {}, {}, at({0.5f, 0.5f}, {0, -140}, {320, 80}));
     bind(two.onClick, controller, "twoPlayerButton");
+    // The campaign's way in stands beside the endless match's, across the column from the archer.
     game::Popup& map = stageMap(*c.safe);
     auto& levels =
-        button(hud, "Levels", secondary(), "SSLevels", {}, {}, at({0.5f, 0.5f}, {-165, -140}, {310, 80}));
+        button(hud, "Levels", secondary(), "SSLevels", {}, "Medal_Golden",
+               at({0.5f, 0.5f}, {kColumnWidth / 2 + 40 + kLevelsWidth / 2, 30}, {kLevelsWidth, 116}));
     bind(levels.onClick, map, "show");
 
     coinCounter(hud, at({0, 1}, {155, -50}, {260, 60}), Shortcuts::Shop);

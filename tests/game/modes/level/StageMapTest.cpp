@@ -5,6 +5,7 @@
 
 #include "content/scenes/StageMap.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Sprite.hpp"
 #include "game/foundation/save/StoreWrite.hpp"
@@ -16,6 +17,7 @@
 #include "game/modes/level/SelectStageButtonController.hpp"
 #include "game/modes/level/SelectStageButtonPackageController.hpp"
 #include "game/modes/level/SelectStageButtonUpdater.hpp"
+#include "support/LayoutRects.hpp"
 #include "tests/game/modes/level/LevelMatchTest.hpp"
 
 namespace level_test {
@@ -171,6 +173,31 @@ TEST_F(StageMapTest, TheArrowsCrossFadeTheBackgroundsAndTheCloseButtonClosesTheM
     step(30);
     EXPECT_FALSE(map->gameObject().activeSelf());
     EXPECT_EQ(eng::Scenes::activeSceneName(), "StartScene");
+}
+
+TEST_F(StageMapTest, StagesFitBetweenTheArrowsFromFourByThreeToTwentyOneByNine) {
+    for (auto [w, h] : {std::pair{800, 600}, std::pair{1280, 720}, std::pair{2560, 1080}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        eng::Screen::set(w, h, 96);
+        game::StoreWrite::setInt("LastPlayLevel", 45);  // a middle page: both arrows show
+        openMap();
+        keepForLooking(*render(), "stage-map-" + std::to_string(w) + "x" + std::to_string(h));
+        const eng::Rect view = testing_support::worldRect(map->ButtonController->gameObject());
+        const float halfWidth = 360.0f * w / h;
+        EXPECT_GE(view.x, -halfWidth);
+        EXPECT_LE(view.x + view.width, halfWidth);
+        for (int level = 40; level < 50; ++level) {
+            SCOPED_TRACE(level);
+            const eng::Rect r = testing_support::worldRect(stage(level)->gameObject());
+            EXPECT_GE(r.x, view.x);
+            EXPECT_LE(r.x + r.width, view.x + view.width);
+            for (const char* arrow : {"Left", "Right"}) {
+                eng::GameObject* a = map->ButtonController->gameObject().child(arrow);
+                ASSERT_TRUE(a && a->activeSelf());
+                EXPECT_FALSE(testing_support::overlap(r, testing_support::worldRect(*a))) << arrow;
+            }
+        }
+    }
 }
 
 /// Sets of backgrounds without a scene around them.
