@@ -7,7 +7,6 @@
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/SceneList.hpp"
 #include "content/sprites/BackdropSprites.hpp"
-#include "content/sprites/BossSprites.hpp"
 #include "content/sprites/FighterSprites.hpp"
 #include "content/sprites/LevelSprites.hpp"
 #include "content/sprites/SkinSprites.hpp"

@@ -65,7 +65,7 @@ void PlayingSceneController::awake() {
 
 void PlayingSceneController::start() {
     // The first barrier comes between kill 5 and kill 31.
-    ScoreShowCount_ = eng::Random::range(3, 30);
+    barriers_.begin();
     const std::string weapon = playerWeapon(TrialWeapon).resourceName;
     GlobalFunction::PushEvent((TrialWeapon >= 0 ? "Start Try Endless " : "Start Endless ") + weapon);
 
@@ -281,39 +281,13 @@ void PlayingSceneController::addScore(eng::Ref<StickmanArcherCharacter> archer) 
 }
 
 void PlayingSceneController::UpdateBarrier() {
-    if (atomscore < 3) return;
-    if (BarrierShowCount_ >= 1) {
-        if (--BarrierShowCount_ == 0) HideBarrier();
-        return;
-    }
-    // The last barrier's end animation is still running.
-    if (BarrierRotateActioning_ || BarrierVerticalActioning_) return;
-    if (--ScoreShowCount_ > 0) return;
-    ScoreShowCount_ = eng::Random::range(3, 30);
-    BarrierShowCount_ = eng::Random::range(6, 8);
-    ShowBarrier();
+    barriers_.update(atomscore, BarrierVertical, BarrierRotate);
 }
-
 void PlayingSceneController::ShowBarrier() {
-    bool vertical = eng::Random::range(0, 2) == 1;
-    eng::Component* source = vertical ? static_cast<eng::Component*>(BarrierVertical.get()) : BarrierRotate.get();
-    if (!source) {
-        eng::log::error("The match has no barrier template to show");
-        return;
-    }
-    eng::GameObject& t = source->gameObject();
-    eng::GameObject& copy = eng::instantiate(t, t.parent());
-    copy.setSiblingIndex(t.siblingIndex());
-    copy.setActive(true);
-    if (vertical)
-        BarrierVerticalActioning_ = copy.get<BarrierVerticalController>();
-    else
-        BarrierRotateActioning_ = copy.get<BarrierRotateController>();
+    barriers_.show(BarrierVertical, BarrierRotate);
 }
-
 void PlayingSceneController::HideBarrier() {
-    if (BarrierVerticalActioning_) BarrierVerticalActioning_->End();
-    if (BarrierRotateActioning_) BarrierRotateActioning_->End();
+    barriers_.hide();
 }
 
 void PlayingSceneController::difficulty() {

@@ -14,6 +14,7 @@
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
 #include "game/modes/bots/AutomaticSpawnController.hpp"
+#include "game/modes/endless/BarrierSchedule.hpp"
 #include "game/modes/endless/ScoreBarInterface.hpp"
 #include "game/modes/menus/GameOverMenuController.hpp"
 #include "game/modes/menus/PauseMenuController.hpp"
@@ -136,10 +137,7 @@ private:
     bool firstPlayer_ = true;
     bool startSaveMeMenu_ = false;
     float TwoStickanGeneratePeriod_ = 0;
-    int BarrierShowCount_ = 0;
-    int ScoreShowCount_ = 0;
-    eng::Ref<BarrierRotateController> BarrierRotateActioning_;
-    eng::Ref<BarrierVerticalController> BarrierVerticalActioning_;
+    BarrierSchedule barriers_;
 };
 
 }  // namespace game

@@ -8,9 +8,6 @@
 #include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/tween/LoopType.hpp"
-#include "engine/ui/Canvas.hpp"
-#include "game/combat/arena/MovableObject.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
@@ -21,11 +18,6 @@
 namespace game {
 
 namespace {
-
-/// Deaths before the first barrier can rise.
-constexpr int kBarrierFromDeaths = 3;
-/// Walking speed of a placeholder sent along its path.
-constexpr float kWalkSpeed = 120;
 
 bool living(const AutomaticSpawnController* s) {
     StickmanUpdater* p = s ? s->currentStickmanUpdater.get() : nullptr;
@@ -82,7 +74,7 @@ void LevelPlayingSceneBotGenerator::start() {
         if (self) self->OnNewStickman.raise(enemy);
     });
     main->Spawn(true);
-    ScoreShowCount_ = eng::Random::range(3, 30);
+    barriers_.begin();
 }
 
 void LevelPlayingSceneBotGenerator::update() {
@@ -222,37 +214,13 @@ void LevelPlayingSceneBotGenerator::AddDifficulity(eng::Ref<StickmanArcherCharac
 }
 
 void LevelPlayingSceneBotGenerator::UpdateBarrier() {
-    if (Difficulity_ < kBarrierFromDeaths) return;
-    if (BarrierShowCount_ >= 1) {
-        if (--BarrierShowCount_ == 0) HideBarrier();
-        return;
-    }
-    // The last barrier's end animation is still running.
-    if (BarrierRotateActioning_ || BarrierVerticalActioning_) return;
-    if (--ScoreShowCount_ > 0) return;
-    ScoreShowCount_ = eng::Random::range(3, 30);
-    BarrierShowCount_ = eng::Random::range(6, 8);
-    ShowBarrier();
+    barriers_.update(Difficulity_, BarrierVertical, BarrierRotate);
 }
-
 void LevelPlayingSceneBotGenerator::ShowBarrier() {
-    const bool vertical = eng::Random::range(0, 2) == 1;
-    eng::Component* source =
-        vertical ? static_cast<eng::Component*>(BarrierVertical.get()) : BarrierRotate.get();
-    if (!source) return;
-    eng::GameObject& t = source->gameObject();
-    eng::GameObject& copy = eng::instantiate(t, t.parent());
-    copy.setSiblingIndex(t.siblingIndex());
-    copy.setActive(true);
-    if (vertical)
-        BarrierVerticalActioning_ = copy.get<BarrierVerticalController>();
-    else
-        BarrierRotateActioning_ = copy.get<BarrierRotateController>();
+    barriers_.show(BarrierVertical, BarrierRotate);
 }
-
 void LevelPlayingSceneBotGenerator::HideBarrier() {
-    if (BarrierVerticalActioning_) BarrierVerticalActioning_->End();
-    if (BarrierRotateActioning_) BarrierRotateActioning_->End();
+    barriers_.hide();
 }
 
 void LevelPlayingSceneBotGenerator::shareButton() {
@@ -284,24 +252,12 @@ void LevelPlayingSceneBotGenerator::updateSameSize(const eng::Transform& source,
 }
 
 void LevelPlayingSceneBotGenerator::moveStickarcher(StickmanUpdater& player) {
-    eng::GameObject* parent = player.gameObject().parent();
-    eng::GameObject* path = parent ? parent->child("StickmanMovePoint") : nullptr;
-    if (!path) {
-        eng::log::warn(fmt::format("{}: no \"StickmanMovePoint\" beside it; it stands", player.describe()));
-        return;
-    }
-    eng::Vec3 at = path->transform().position();
-    path->transform().setPosition(eng::Vec3{player.transform().position().x, at.y, at.z});
-    auto& mover = player.gameObject().add<MovableObject>();
-    mover.speed = kWalkSpeed;
-    mover.loopType = eng::LoopType::PingPong;
-    mover.points = &path->transform();
+    PlayingSceneController::moveStickarcher(player);
 }
 
 eng::Transform* LevelPlayingSceneBotGenerator::find(std::string_view name) {
-    for (eng::Canvas* canvas : eng::findAll<eng::Canvas>())
-        if (eng::GameObject* o = canvas->gameObject().find(name)) return &o->transform();
-    return nullptr;
+    eng::GameObject* found = PlayingSceneController::find(name);
+    return found ? &found->transform() : nullptr;
 }
 
 AutomaticSpawnController* LevelPlayingSceneBotGenerator::cloneSpawner(

@@ -19,6 +19,7 @@
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
 #include "game/modes/bots/AutomaticSpawnController.hpp"
+#include "game/modes/endless/BarrierSchedule.hpp"
 
 namespace game {
 
@@ -125,10 +126,7 @@ private:
     float TwoStickanGeneratePeriod_ = 0;
     int Difficulity_ = 0;
     bool Generating_ = true;
-    int BarrierShowCount_ = 0;
-    int ScoreShowCount_ = 0;
-    eng::Ref<BarrierRotateController> BarrierRotateActioning_;
-    eng::Ref<BarrierVerticalController> BarrierVerticalActioning_;
+    BarrierSchedule barriers_;
     std::vector<int> rewardScorePoints_;
 };
 

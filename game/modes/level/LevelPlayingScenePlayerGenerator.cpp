@@ -1,14 +1,12 @@
 #include "game/modes/level/LevelPlayingScenePlayerGenerator.hpp"
 
-#include "engine/core/Layers.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "game/combat/aim/DragConsoleController.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
-#include "game/combat/items/ShieldController.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
-#include "game/modes/level/LevelPlayingSceneBotGenerator.hpp"
+#include "game/modes/endless/PlayingSceneController.hpp"
 
 namespace game {
 
@@ -57,12 +55,7 @@ void LevelPlayingScenePlayerGenerator::generatePlayer() {
 
 void LevelPlayingScenePlayerGenerator::onPlayerInitialized(StickmanUpdater& placeholder,
                                                            eng::Ref<eng::GameObject> previousClone) {
-    if (player.isSet()) {
-        if (previousClone) eng::destroy(*previousClone);
-        const int sideA = eng::Layers::number("StickmanA");
-        for (StickmanArcherController* archer : eng::findAll<StickmanArcherController>())
-            if (!archer->alive() && archer->gameObject().layer() == sideA) eng::destroy(archer->gameObject());
-    }
+    if (player.isSet()) PlayingSceneController::removeReplacedPlayer(previousClone);
     player = placeholder.stickman;
     if (!firstPlayer_ && player) startRoutine(addShield(player));
     firstPlayer_ = false;
@@ -70,22 +63,11 @@ void LevelPlayingScenePlayerGenerator::onPlayerInitialized(StickmanUpdater& plac
 }
 
 eng::Routine LevelPlayingScenePlayerGenerator::addShield(eng::Ref<StickmanArcherCharacter> archer) {
-    for (int n = 0; n < 4; ++n) {
-        if (n > 0) {
-            co_await eng::wait::seconds(0.1f);
-            co_await eng::wait::endOfFrame();
-        }
-        if (!archer) co_return;
-        // Forced: a fresh five seconds replaces any bubble still up.
-        for (ShieldController* old : archer->gameObject().descendants<ShieldController>(true))
-            eng::destroy(old->gameObject());
-        eng::GameObject& bubble = archer->gameObject().addChild("ReviveShield", true);
-        bubble.add<ShieldController>().duration = kReviveShieldSeconds;
-    }
+    return PlayingSceneController::reviveShield(std::move(archer));
 }
 
 void LevelPlayingScenePlayerGenerator::moveStickarcher(StickmanUpdater& player) {
-    LevelPlayingSceneBotGenerator::moveStickarcher(player);
+    PlayingSceneController::moveStickarcher(player);
 }
 
 }  // namespace game

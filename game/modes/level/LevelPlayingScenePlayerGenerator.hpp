@@ -13,9 +13,6 @@ namespace game {
 
 class LevelPlayingScenePlayerGenerator : public eng::Cloneable<LevelPlayingScenePlayerGenerator> {
 public:
-    /// Shield seconds of a re-created player.
-    static constexpr float kReviveShieldSeconds = 5;
-
     /// The inactive player template: clone root → placeholder → drag area.
     eng::Ref<eng::GameObject> playerTemplate;
     /// The current player character.
