@@ -89,7 +89,7 @@ void scoreLabel(eng::GameObject& hud, const char* name, const Side& side) {
         .setRaycastTarget(false);
     label(bar, "Value", {}, "0", look::fontHeading, look::textLight, fill());
     bar.add<game::ScoreBarController>();
-    label(hud, std::string(name) + "Caption", side.captionID, {}, look::fontSmall, side.colour,
+    label(hud, std::string(name) + "Caption", side.captionID, {}, look::fontSmall, look::textMuted,
           at(anchor, {-side.sign * 190, -108}, {260, 28}));
 }
 
