@@ -71,7 +71,7 @@ void LevelResultScreen::NextLevelButton() {
 }
 
 void LevelResultScreen::ShareButton() {
-    ShareFunction::ShareLink();
+    ShareFunction::ShareImage();
 }
 
 }  // namespace game
