@@ -29,7 +29,7 @@ public:
     void RetryButton();
     /// Handler: the next level (the last one again from the end), open or not.
     void NextLevelButton();
-    /// Handler: shares a picture of the game.
+    /// Handler: shares the game through the share sheet.
     void ShareButton();
 
     /// `part` of `whole` in whole percent, halves to the even neighbour; 0 of nothing.
