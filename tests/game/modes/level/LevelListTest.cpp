@@ -8,6 +8,7 @@
 #include "game/foundation/save/StoreWrite.hpp"
 #include "game/modes/level/GameMedal.hpp"
 #include "game/modes/level/LevelList.hpp"
+#include "game/modes/level/LevelResultScreen.hpp"
 
 namespace {
 
@@ -182,6 +183,17 @@ TEST_F(LevelListTest, CentredLevelStartsFromTheStoreClampedIntoTheTable) {
     EXPECT_EQ(eng::store().getInt("LastPlayLevel"), -4);
     LevelList::NextPlayingLevel(300);
     EXPECT_EQ(LevelList::NextPlayingLevel(), 199);
+}
+
+TEST_F(LevelListTest, ResultPercentagesRoundHalvesToTheEvenNeighbour) {
+    struct Case {
+        int part, whole, percent;
+    };
+    for (Case c : {Case{1, 8, 12}, Case{3, 8, 38}, Case{5, 8, 62}, Case{7, 40, 18}, Case{2, 3, 67},
+                   Case{4, 4, 100}, Case{0, 0, 0}, Case{3, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.part << "/" << c.whole);
+        EXPECT_EQ(game::LevelResultScreen::percent(c.part, c.whole), c.percent);
+    }
 }
 
 }  // namespace
