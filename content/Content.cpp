@@ -6,12 +6,16 @@
 #include "content/look/Sprites.hpp"
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/SceneList.hpp"
+#include "content/sprites/BackdropSprites.hpp"
 #include "content/sprites/FighterSprites.hpp"
+#include "content/sprites/LevelSprites.hpp"
 #include "content/sprites/SkinSprites.hpp"
 #include "content/sprites/WeaponSprites.hpp"
 #include "content/templates/AimPieces.hpp"
+#include "content/templates/BossTemplates.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "content/templates/FighterTemplates.hpp"
+#include "content/templates/ShieldTemplate.hpp"
 #include "content/templates/SkinTemplates.hpp"
 #include "content/ui/PopupTemplates.hpp"
 
@@ -22,8 +26,11 @@ void registerAll() {
     if (done) return;
     done = true;
     registerSprites();
+    registerBackdropSprites();
     registerFighterSprites();
     registerSkinSprites();
+    registerLevelSprites();
+    registerBossSprites();
     registerAimSprites();
     registerSounds();
     registerUiClips();
@@ -33,7 +40,9 @@ void registerAll() {
     registerCombatTemplates();
     registerWeaponSprites();
     registerFighterTemplates();
+    registerShieldTemplate();
     registerSkinTemplates();
+    registerBossTemplates();
     registerScenes();
 }
 

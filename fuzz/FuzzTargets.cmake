@@ -18,6 +18,7 @@ set(FUZZ_PARSER_SOURCES
   game/foundation/util/UniversalFunc.cpp
   game/meta/catalogue/Armor.cpp game/meta/catalogue/ArmorPref.cpp game/meta/catalogue/GlobalCoinFunction.cpp
   game/meta/catalogue/RecordField.cpp game/meta/catalogue/ShopArmorList.cpp
+  game/services/geo/IPTracerAsset.cpp
   game/combat/body/JointUtility.cpp
   # what they reach: the object model, resources, the store, hinges
   engine/core/App.cpp engine/core/Component.cpp engine/core/ComponentHooks.cpp engine/core/Engine.cpp engine/core/GameObject.cpp

@@ -35,12 +35,17 @@ std::shared_ptr<const eng::AnimatorController> popupAnimator(const char* closeHa
     static std::map<std::string, std::shared_ptr<const eng::AnimatorController>> made;
     auto& kept = made[std::string(closeHandler) + "|" + window];
     if (kept) return kept;
+    // A panel's shadow is its sibling (it is drawn first): it scales with the window.
+    const std::string shadow = std::string(window) + "Shadow";
     auto open = std::make_shared<AnimationClip>("PopupOpen", openSeconds, eng::WrapMode::Once);
     open->curve("", ClipProperty::ColorA, AnimationCurve::linear(0, 0, openSeconds * 0.8f, dimAlpha));
-    scale(*open, window, AnimationCurve::polyline({{0, 0.85f}, {openSeconds * 0.7f, 1.04f}, {openSeconds, 1}}));
+    for (const std::string& path : {std::string(window), shadow})
+        scale(*open, path,
+              AnimationCurve::polyline({{0, 0.85f}, {openSeconds * 0.7f, 1.04f}, {openSeconds, 1}}));
     auto close = std::make_shared<AnimationClip>("PopupClose", closeSeconds, eng::WrapMode::Once);
     close->curve("", ClipProperty::ColorA, AnimationCurve::linear(0, dimAlpha, closeSeconds, 0));
-    scale(*close, window, AnimationCurve::polyline({{0, 1}, {closeSeconds, 0.85f}}));
+    for (const std::string& path : {std::string(window), shadow})
+        scale(*close, path, AnimationCurve::polyline({{0, 1}, {closeSeconds, 0.85f}}));
     if (*closeHandler) close->event(closeSeconds, closeHandler);
 
     auto c = std::make_shared<eng::AnimatorController>();

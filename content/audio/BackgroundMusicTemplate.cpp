@@ -32,6 +32,8 @@ void registerBackgroundMusic() {
         player.TingSoundDelay = 0.6f;
         player.VolumeUpDuration = 1.2f;
         player.VolumeDownDuration = 0.8f;
+        player.VolumeUpCurve = eng::AnimationCurve::easeInOut(0, 0, 1, 1);
+        player.VolumeDownCurve = eng::AnimationCurve::easeInOut(0, 1, 1, 0);
         return root;
     });
 }

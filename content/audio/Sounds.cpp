@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "content/audio/FightSounds.hpp"
+#include "content/audio/Synth.hpp"
 #include "engine/audio/AudioClip.hpp"
 
 namespace content {
@@ -12,8 +14,8 @@ namespace content {
 namespace {
 
 using Pcm = eng::AudioClip::Pcm;
-constexpr float rate = eng::AudioClip::kSampleRate;
-constexpr float twoPi = 6.2831853f;
+using synth::rate;
+using synth::twoPi;
 
 /// A mixing buffer of floats, written out as 16-bit samples at the end.
 struct Mix {
@@ -66,12 +68,7 @@ struct Mix {
             s[from + i] += gain * std::exp(-t * 18) * std::sin(phase);
         }
     }
-    Pcm pcm() const {
-        Pcm out(s.size());
-        for (std::size_t i = 0; i < s.size(); ++i)
-            out[i] = static_cast<std::int16_t>(std::clamp(s[i], -1.0f, 1.0f) * 30000);
-        return out;
-    }
+    Pcm pcm() const { return synth::toPcm(s); }
 };
 
 float midi(int n) { return 440.0f * std::pow(2.0f, (n - 69) / 12.0f); }
@@ -90,6 +87,14 @@ Pcm cue(int a, int b) {
     Mix m(0.5f);
     m.note(0, midi(a), 0.45f, 0.35f);
     m.note(0.06f, midi(b), 0.4f, 0.25f);
+    return m.pcm();
+}
+
+/// A new best score: a bright arpeggio climbing an octave, its top note left to ring.
+Pcm win() {
+    Mix m(1.0f);
+    const int notes[] = {72, 76, 79, 84};
+    for (int i = 0; i < 4; ++i) m.note(i * 0.09f, midi(notes[i]), i == 3 ? 0.7f : 0.3f, 0.3f);
     return m.pcm();
 }
 
@@ -119,10 +124,12 @@ void registerSounds() {
     AudioClip::addSynth(sound::click, click);
     AudioClip::addSynth(sound::ting, [] { return cue(84, 91); });
     AudioClip::addSynth(sound::ready, [] { return cue(72, 79); });
+    AudioClip::addSynth(sound::win, win);
     AudioClip::addSynth(sound::menu1, [] { return loop(110, {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}, false, 0.3f); });
     AudioClip::addSynth(sound::menu2, [] { return loop(110, {{62, 65, 69}, {58, 62, 65}, {60, 64, 67}, {57, 60, 64}}, false, 0.3f); });
     AudioClip::addSynth(sound::match1, [] { return loop(90, {{57, 60, 64}, {53, 57, 60}}, true, 0.3f); });
     AudioClip::addSynth(sound::match2, [] { return loop(90, {{55, 58, 62}, {51, 55, 58}}, true, 0.3f); });
+    registerFightSounds();
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
-// The synthesised sounds: button click, start cues and the short music loops.
+// The synthesised sounds: button click, start cues, the best-score tune and the short music loops;
+// the fight's own sounds are in FightSounds.hpp.
 
 namespace content {
 
@@ -8,13 +9,14 @@ namespace sound {
 inline constexpr const char* click = "touch3_01";     ///< button press
 inline constexpr const char* ting = "ting";           ///< first start cue
 inline constexpr const char* ready = "ready";         ///< second start cue
+inline constexpr const char* win = "win";             ///< a new best score
 inline constexpr const char* menu1 = "musicMenu1";    ///< loud menu loop
 inline constexpr const char* menu2 = "musicMenu2";    ///< loud menu loop, second tune
 inline constexpr const char* match1 = "musicMatch1";  ///< quiet match loop
 inline constexpr const char* match2 = "musicMatch2";  ///< quiet match loop, second tune
 }  // namespace sound
 
-/// Registers every sound above.
+/// Registers every sound above and the fight's.
 void registerSounds();
 
 }  // namespace content

@@ -23,6 +23,9 @@ inline constexpr eng::Color diamondDark = eng::Color::hex(0x1a9fc0);  ///< diamo
 inline constexpr eng::Color panel = eng::Color::hex(0xf6f1e7);      ///< light panels
 inline constexpr eng::Color panelDark = eng::Color::hex(0x24314f);  ///< dark panels and chips
 inline constexpr eng::Color ink = eng::Color::hex(0x1d2233);        ///< dark text on light
+inline constexpr eng::Color inkMuted =
+    eng::Color::hex(0x4f566a);  ///< secondary text on light, still readable
+inline constexpr eng::Color panelSunk = eng::Color::hex(0xe8e0cf);  ///< a plain button or a page sunk into a light panel
 inline constexpr eng::Color textLight = eng::Color::hex(0xffffff);  ///< white text on dark
 inline constexpr eng::Color textMuted = eng::Color::hex(0xb8c4dc);  ///< secondary text on dark
 inline constexpr eng::Color on = eng::Color::hex(0x4cc46a);         ///< a switch that is on
@@ -30,14 +33,29 @@ inline constexpr eng::Color off = eng::Color::hex(0x8a93a6);        ///< a switc
 inline constexpr eng::Color shadow{0, 0, 0, 0.35f};                  ///< the one soft shadow
 inline constexpr eng::Color dim{0.05f, 0.07f, 0.12f, 0.7f};          ///< behind popups
 inline constexpr eng::Color figure = eng::Color::hex(0x0b0f1a);     ///< fighters, darkest on screen
+// Arena obstacles are made of materials with an ink outline and a shaded side, so they read as
+// solid against any sky or hills behind them.
+inline constexpr eng::Color stone = eng::Color::hex(0xcfc6b4);       ///< the wall's blocks
+inline constexpr eng::Color stoneShade = eng::Color::hex(0x9d927e);  ///< their shaded side and joints
+inline constexpr eng::Color wood = eng::Color::hex(0xc0824a);        ///< the turning plank
+inline constexpr eng::Color woodShade = eng::Color::hex(0x8a5630);   ///< its lower edge and grain
+inline constexpr eng::Color metal = eng::Color::hex(0x76819a);       ///< posts, bands, hubs, arrowheads
+inline constexpr eng::Color metalShade = eng::Color::hex(0x4f5870);  ///< their shaded side
+inline constexpr eng::Color metalLight = eng::Color::hex(0xc3cbdb);  ///< their highlights
+inline constexpr eng::Color fletching = eng::Color::hex(0xe8463a);   ///< arrow feathers
+inline constexpr eng::Color healthPlayer = eng::Color::hex(0x35d04a);  ///< the player side's health fill
+inline constexpr eng::Color healthEnemy = eng::Color::hex(0xe53935);   ///< the enemy side's health fill
+inline constexpr eng::Color healthBoss = eng::Color::hex(0xb71cff);    ///< a boss's health fill
 
 // ---- sizes (canvas units at 1280 x 720; text never below 18) ----
 inline constexpr float fontTitle = 96;   ///< the game's name
 inline constexpr float fontHeading = 44; ///< popup titles, big buttons
 inline constexpr float fontButton = 30;  ///< ordinary buttons
+inline constexpr float fontTab = 24;     ///< tab buttons, whose row shares one window's width
 inline constexpr float fontBody = 26;    ///< body text, counters
 inline constexpr float fontSmall = 20;   ///< captions under icons
 inline constexpr float stroke = 6;       ///< the one line weight of figures and icons
+inline constexpr float outline = 2.5f;   ///< the ink edge of arena obstacles
 inline constexpr float radius = 22;      ///< panel corners
 inline constexpr eng::Vec2 shadowOffset{0, -8};  ///< where the shadow falls
 

@@ -1,7 +1,5 @@
 #include "content/look/Sprites.hpp"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -19,6 +17,9 @@ using eng::Vec2;
 
 constexpr float pi = 3.14159265f;
 const Color white = Color::white();
+/// The part of the archer's square drawing its figure takes (origin and size, fractions of the side).
+constexpr Vec2 kArcherBoxOrigin{0.28f, 0.06f};
+constexpr Vec2 kArcherBox{0.72f, 0.83f};
 
 Vec2 polar(Vec2 c, float r, float degrees) {
     float a = degrees * pi / 180;
@@ -41,16 +42,6 @@ void paintShadow(Painter& p, Vec2 s) {
         float inset = 2.0f * i;
         p.fillRoundedRect({inset, inset, s.x - 2 * inset, s.y - 2 * inset}, 40 - inset * 0.5f, {0, 0, 0, 0.07f});
     }
-}
-
-void paintCoin(Painter& p, Vec2 s) {
-    Vec2 c{s.x / 2, s.y / 2};
-    p.fillCircle(c, 60, look::coinDark);
-    p.fillCircle({c.x, c.y + 3}, 54, look::coin);
-    p.ring({c.x, c.y + 3}, 40, 6, look::coinDark);
-    p.capsule({c.x - 10, c.y - 14}, {c.x - 10, c.y + 20}, 6, look::coinDark);
-    p.capsule({c.x + 10, c.y - 14}, {c.x + 10, c.y + 20}, 6, look::coinDark);
-    p.fillCircle({c.x - 26, c.y + 30}, 8, {1, 1, 1, 0.55f});
 }
 
 void paintDiamond(Painter& p, Vec2 s) {
@@ -120,84 +111,60 @@ void paintBack(Painter& p, Vec2 s) {
     p.line({s.x * 0.25f, s.y * 0.5f}, {s.x * 0.48f, s.y * 0.26f}, 16, white);
 }
 
-/// A band of hills: the silhouette's top follows a sum of two waves, sampled at whole pixels.
-struct Hills {
-    /// Columns across the sprite.
-    static constexpr int steps = 64;
-    /// The silhouette's top at each column edge, left to right.
-    std::array<Vec2, steps + 1> top;
+void paintShare(Painter& p, Vec2 s) {
+    const Vec2 top{s.x * 0.7f, s.y * 0.76f}, middle{s.x * 0.3f, s.y * 0.5f}, bottom{s.x * 0.7f, s.y * 0.24f};
+    p.line(middle, top, 10, white);
+    p.line(middle, bottom, 10, white);
+    for (Vec2 c : {top, middle, bottom}) p.fillCircle(c, s.x * 0.14f, white);
+}
 
-    /// The band across a sprite of size `s`: the wave's mean height, amplitude and phase.
-    Hills(Vec2 s, float base, float height, float phase) {
-        for (int i = 0; i <= steps; ++i) {
-            float x = std::round(s.x * i / steps);
-            float t = x / s.x * 2 * pi;
-            top[i] = {x, base + height * (0.6f * std::sin(t * 1.3f + phase) + 0.4f * std::sin(t * 3.1f + phase * 2))};
-        }
-    }
-    /// The whole row under which column `i` (between samples i and i + 1) is solid.
-    float solidBelow(int i) const { return std::floor(std::min(top[i].y, top[i + 1].y)) - 1; }
-
-    /// Each column is a plain block up to just under its lower sample and a short polygon for the
-    /// edge above, so only the pixels near the edge pay for the smoothing; pieces meet on whole
-    /// pixels, without a seam. A column's block starts at `hidden[i]`, the whole row under which
-    /// what is painted later covers everything.
-    void paint(Painter& p, Color c, const std::array<float, steps>& hidden) const {
-        for (int i = 0; i < steps; ++i) {
-            Vec2 a = top[i], b = top[i + 1];
-            float block = solidBelow(i);
-            if (block > hidden[i]) p.fillRoundedRect({a.x, hidden[i], b.x - a.x, block - hidden[i]}, 0, c);
-            const Vec2 edge[] = {{a.x, block}, a, b, {b.x, block}};
-            p.polygon(edge, c);
-        }
-    }
-};
-
-void paintBackdrop(Painter& p, Vec2 s) {
-    p.gradient({0, s.y * 0.3f, s.x, s.y * 0.7f}, look::glow, look::dusk);
-    p.gradient({0, s.y * 0.62f, s.x, s.y * 0.38f}, look::dusk.withAlpha(0), look::night);
-    p.fillCircle({s.x * 0.72f, s.y * 0.36f}, s.y * 0.16f, Color::hex(0xffd69a));
-    p.fillCircle({s.x * 0.72f, s.y * 0.36f}, s.y * 0.2f, Color::hex(0xffd69a, 0.25f));
-    const Vec2 stars[] = {{0.08f, 0.9f}, {0.2f, 0.78f}, {0.33f, 0.93f}, {0.47f, 0.84f}, {0.58f, 0.95f},
-                          {0.86f, 0.88f}, {0.94f, 0.76f}, {0.14f, 0.66f}, {0.4f, 0.72f}, {0.78f, 0.7f}};
-    for (Vec2 st : stars) p.fillCircle({st.x * s.x, st.y * s.y}, 1.6f, {1, 1, 1, 0.7f});
-    // The ground hides the bottom of both bands and the near band the bottom of the far one, all
-    // opaque: the pixels they cover are not painted twice.
-    const float groundTop = s.y * 0.17f;
-    const Hills far(s, s.y * 0.36f, s.y * 0.07f, 0.4f), near(s, s.y * 0.24f, s.y * 0.06f, 2.1f);
-    std::array<float, Hills::steps> underGround, underNear;
-    for (int i = 0; i < Hills::steps; ++i) {
-        underGround[i] = std::floor(groundTop);
-        underNear[i] = std::max(underGround[i], near.solidBelow(i));
-    }
-    far.paint(p, look::hillFar, underNear);
-    near.paint(p, look::hillNear, underGround);
-    p.fillRoundedRect({0, 0, s.x, groundTop}, 0, look::ground);
+void paintCoin(Painter& p, Vec2 s) {
+    // A thick gold coin seen a little from above: its rim below the face, a milled ring and a raised
+    // star, lit from the top left. Nothing like the pause sign's two bars.
+    Vec2 c{s.x / 2, s.y / 2 + 3};
+    const float r = s.x / 2 - 4;
+    p.fillCircle({c.x, c.y - 6}, r, look::coinDark);
+    p.fillCircle(c, r, look::coinDark);
+    p.fillCircle(c, r - 5, look::coin);
+    p.ring(c, r - 13, 4, look::coinDark.withAlpha(0.7f));
+    std::vector<Vec2> star;
+    for (int i = 0; i < 10; ++i)
+        star.push_back(polar({c.x + 2, c.y - 2}, i % 2 == 0 ? 30.0f : 13.0f, 90 + i * 36.0f));
+    p.polygon(star, look::coinDark);
+    star.clear();
+    for (int i = 0; i < 10; ++i) star.push_back(polar(c, i % 2 == 0 ? 30.0f : 13.0f, 90 + i * 36.0f));
+    p.polygon(star, Color::hex(0xffe08a));
+    p.capsule({c.x - r * 0.55f, c.y + r * 0.45f}, {c.x - r * 0.25f, c.y + r * 0.68f}, 5, {1, 1, 1, 0.6f});
 }
 
 void paintArcher(Painter& p, Vec2 s) {
-    // Drawn at the fighters' proportions: one stroke width, round ends, a round head.
+    // Drawn at the fighters' proportions: one stroke width, round ends, a round head. The picture is
+    // cut to the figure, feet to arrowhead, so its rect is where it is seen.
     const Color c = look::figure;
-    const float w = 9;
-    Vec2 hip{s.x * 0.42f, s.y * 0.42f}, neck{s.x * 0.44f, s.y * 0.7f}, head{s.x * 0.45f, s.y * 0.8f};
-    p.fillCircle(head, 16, c);
+    const float side = s.x / kArcherBox.x, u = side / 320;
+    auto at = [&](float x, float y) {
+        return Vec2{(x - kArcherBoxOrigin.x) * side, (y - kArcherBoxOrigin.y) * side};
+    };
+    const float w = 9 * u;
+    Vec2 hip = at(0.42f, 0.42f), neck = at(0.44f, 0.7f), head = at(0.45f, 0.8f);
+    p.fillCircle(head, 16 * u, c);
     p.line(hip, neck, w, c);
-    p.line(hip, {s.x * 0.3f, s.y * 0.08f}, w, c);
-    p.line(hip, {s.x * 0.56f, s.y * 0.08f}, w, c);
-    Vec2 grip{s.x * 0.78f, s.y * 0.64f}, pull{s.x * 0.5f, s.y * 0.64f};
+    p.line(hip, at(0.3f, 0.08f), w, c);
+    p.line(hip, at(0.56f, 0.08f), w, c);
+    Vec2 grip = at(0.78f, 0.64f), pull = at(0.5f, 0.64f), elbow = at(0.47f, 0.58f);
     p.line(neck, grip, w, c);
-    p.line(neck, {s.x * 0.47f, s.y * 0.58f}, w, c);
-    p.line({s.x * 0.47f, s.y * 0.58f}, pull, w, c);
-    Vec2 bowCentre{s.x * 0.62f, s.y * 0.64f};
-    arc(p, bowCentre, s.y * 0.26f, -62, 62, 6, c);
-    Vec2 tipTop = polar(bowCentre, s.y * 0.26f, 62), tipBottom = polar(bowCentre, s.y * 0.26f, -62);
-    p.line(tipTop, pull, 2, c);
-    p.line(tipBottom, pull, 2, c);
-    p.line(pull, {s.x * 0.95f, s.y * 0.64f}, 3, c);
-    std::vector<Vec2> headTip{{s.x * 0.95f, s.y * 0.61f}, {s.x * 0.99f, s.y * 0.64f}, {s.x * 0.95f, s.y * 0.67f}};
+    p.line(neck, elbow, w, c);
+    p.line(elbow, pull, w, c);
+    Vec2 bowCentre = at(0.62f, 0.64f);
+    const float bowRadius = 0.26f * side;
+    arc(p, bowCentre, bowRadius, -62, 62, 6 * u, c);
+    p.line(polar(bowCentre, bowRadius, 62), pull, 2 * u, c);
+    p.line(polar(bowCentre, bowRadius, -62), pull, 2 * u, c);
+    p.line(pull, at(0.95f, 0.64f), 3 * u, c);
+    std::vector<Vec2> headTip{at(0.95f, 0.61f), at(0.99f, 0.64f), at(0.95f, 0.67f)};
     p.polygon(headTip, c);
-    p.line({s.x * 0.5f, s.y * 0.64f}, {s.x * 0.46f, s.y * 0.61f}, 3, look::accent);
-    p.line({s.x * 0.5f, s.y * 0.64f}, {s.x * 0.46f, s.y * 0.67f}, 3, look::accent);
+    p.line(pull, at(0.46f, 0.61f), 3 * u, look::accent);
+    p.line(pull, at(0.46f, 0.67f), 3 * u, look::accent);
 }
 
 }  // namespace
@@ -213,6 +180,9 @@ void registerSprites() {
                                   {0.5f, 0.5f}, {38, 38, 38, 38});
     SpriteRegistry::addProcedural(sprite::disc, 128, 128,
                                   [](Painter& p, Vec2 s) { p.fillCircle({s.x / 2, s.y / 2}, s.x / 2 - 1, white); });
+    SpriteRegistry::addProcedural(sprite::ring, 128, 128, [](Painter& p, Vec2 s) {
+        p.ring({s.x / 2, s.y / 2}, s.x / 2 - 1, s.x * 0.14f, white);
+    });
     SpriteRegistry::addProcedural(sprite::coin, 128, 128, paintCoin);
     SpriteRegistry::addProcedural(sprite::gem, 128, 128, paintDiamond);
     SpriteRegistry::addProcedural(sprite::gear, 128, 128, paintGear);
@@ -224,8 +194,9 @@ void registerSprites() {
     SpriteRegistry::addProcedural(sprite::globe, 128, 128, paintOnline);
     SpriteRegistry::addProcedural(sprite::cross, 128, 128, paintClose);
     SpriteRegistry::addProcedural(sprite::back, 128, 128, paintBack);
-    SpriteRegistry::addProcedural(sprite::menuBackdrop, 960, 540, paintBackdrop);
-    SpriteRegistry::addProcedural(sprite::archer, 320, 320, paintArcher);
+    SpriteRegistry::addProcedural(sprite::share, 128, 128, paintShare);
+    SpriteRegistry::addProcedural(sprite::archer, int(kArcherBox.x * 320), int(kArcherBox.y * 320),
+                                  paintArcher);
 }
 
 }  // namespace content

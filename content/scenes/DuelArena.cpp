@@ -15,6 +15,9 @@
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanArmorUpdate.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
+#include "game/foundation/scenes/EscapeDetector.hpp"
+#include "game/foundation/scenes/GameSceneManager.hpp"
+#include "game/foundation/util/UniGOFunc.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
 
@@ -53,6 +56,45 @@ void hudBar(eng::GameObject& hud, game::StickmanUpdater& fighter, const std::str
     });
 }
 
+/// Game seconds between the killing shot and the end card: long enough to see the body fall.
+constexpr float kEndDelay = 1.5f;
+
+/// The end of the practice duel: a card with the outcome, home and again, shown a moment after
+/// either side falls; the back key leads home at any time.
+void duelEnd(const ui::Canvases& c, game::StickmanUpdater& player, game::StickmanUpdater& enemy) {
+    eng::GameObject& duel = eng::GameObject::create("Duel");
+    auto& escape = duel.add<game::EscapeDetector>();
+    escape.onEscape.addListener(escape, [] { game::GameSceneManager::startMenu(); });
+
+    eng::GameObject& root = popupRoot(*c.safe, "DuelOver", "Window");
+    eng::GameObject& w =
+        panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {560, 340})).gameObject();
+    label(w, "Won", {}, "YOU WIN!", look::fontHeading * 1.2f, look::accentDark,
+          at({0.5f, 1}, {0, -80}, {500, 72}));
+    label(w, "Lost", "GOTitle", {}, look::fontHeading * 1.2f, look::ink, at({0.5f, 1}, {0, -80}, {500, 72}));
+    auto& home =
+        button(w, "Home", secondary(), "PMHome", {}, sprite::back, at({0.5f, 0}, {-122, 90}, {220, 76}));
+    home.onClick.addListener([] { game::GameSceneManager::startMenu(); });
+    auto& again = button(w, "Again", primary(), "GORetry", {}, {}, at({0.5f, 0}, {122, 90}, {220, 84}));
+    again.onClick.addListener([] { game::GameSceneManager::resetCurrentScene(); });
+    root.setActive(false);
+
+    auto ending = [card = eng::Ref<eng::GameObject>(root),
+                   timer = eng::Ref<game::EscapeDetector>(escape)](bool won) {
+        if (!timer || !card || card->activeSelf()) return;
+        timer->startRoutine(game::UniGOFunc::delayRoutine(
+            [card, won] {
+                if (!card || card->activeSelf()) return;
+                card->child("Window")->child("Won")->setActive(won);
+                card->child("Window")->child("Lost")->setActive(!won);
+                card->setActive(true);
+            },
+            kEndDelay));
+    };
+    player.onDie.addListener(player, [ending] { ending(false); });
+    enemy.onDie.addListener(enemy, [ending] { ending(true); });
+}
+
 }  // namespace
 
 void buildDuelArena(eng::Scene&) {
@@ -71,7 +113,7 @@ void buildDuelArena(eng::Scene&) {
 
     game::StickmanUpdater& enemy = placeholder(*c.arenaSafe, "Enemy", kSideX, false);
     enemy.stickmanName = "Bowman";
-    enemy.HealthColor = eng::Color::hex(0xe53935);
+    enemy.HealthColor = look::healthEnemy;
     enemy.InterruptWhenBeHit = true;
     const game::ShopArmorList::Armor& enemyLook = game::ShopArmorList::armors()[kEnemyCharacter];
     // Fighters are created once the scene is built, so the enemy is dressed when its fighter exists.
@@ -86,6 +128,7 @@ void buildDuelArena(eng::Scene&) {
     hudBar(*c.hud, player, game::ShopArmorList::getCurrentArmor().name, true);
     hudBar(*c.hud, enemy, enemyLook.name, false);
     ui::label(*c.hud, "Versus", {}, "VS", look::fontHeading, look::glow, ui::at({0.5f, 1}, {0, -62}, {120, 56}));
+    duelEnd(c, player, enemy);
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
-// A one-round duel: the player, in the selected character and with the active weapon, drags to
-// shoot at a placed enemy on the other side of the arena.
+// The practice arena: one round in which the player, in the selected character and with the active
+// weapon, drags to shoot at an enemy that stands on the other side and does not shoot back. When
+// either falls, a card offers home or another round; the back key leads home at any time.
 #include "engine/core/Scene.hpp"
 
 namespace content {

@@ -1,5 +1,6 @@
 #include "content/scenes/EnemySpawnerSetup.hpp"
 
+#include "content/look/Look.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
@@ -23,6 +24,7 @@ game::AutomaticSpawnController& addEnemySpawner(eng::GameObject& parent, const c
     placeholder.normalType = false;
     placeholder.watchRight = false;
     placeholder.InterruptWhenBeHit = true;
+    placeholder.HealthColor = look::healthEnemy;
     enemy.addChild("Bot").add<game::AutomaticStickmanController>().stickmanUpdater = placeholder;
 
     // At the enemies' feet, so walking keeps them on their ground.

@@ -4,6 +4,7 @@
 
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
+#include "content/scenes/ServicesObject.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/anim/Animation.hpp"
 #include "engine/anim/AnimationClip.hpp"
@@ -38,6 +39,7 @@ void buildHelloScreen(eng::Scene&) {
         .event(fadeSeconds, "StartGame");
     auto& anim = splash.add<eng::Animation>();
     anim.setDefaultClip(clip);
+    services();
 }
 
 }  // namespace content

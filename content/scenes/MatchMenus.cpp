@@ -1,14 +1,14 @@
 #include "content/scenes/MatchMenus.hpp"
 
-#include "content/anim/UiClips.hpp"
+#include <string>
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
-#include <string>
+#include "content/ui/BackKey.hpp"
 #include "content/ui/UiKit.hpp"
-#include "engine/anim/Animator.hpp"
+#include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "game/combat/body/ChangeExclude.hpp"
-#include "game/foundation/scenes/EscapeDetector.hpp"
 
 namespace content {
 
@@ -16,26 +16,6 @@ namespace {
 
 using namespace ui;
 using eng::Vec2;
-
-/// A full-screen dim root with the real-time open and close animator on `window`.
-eng::GameObject& menuRoot(eng::GameObject& safe, const char* name, const char* window) {
-    eng::GameObject& root = rect(safe, name, fill());
-    root.add<eng::Image>().setColor(look::dim);
-    auto& animator = root.add<eng::Animator>();
-    animator.controller = popupAnimator("", window);
-    // Menus move while game time stands still.
-    animator.updateMode = eng::Animator::UpdateMode::RealTime;
-    return root;
-}
-
-/// A light value row: caption left, number right; returns the row.
-eng::GameObject& valueRow(eng::GameObject& parent, const char* name, const char* captionID, float y, eng::Color color) {
-    eng::GameObject& row = rect(parent, name, at({0.5f, 0.5f}, {0, y}, {460, 56}));
-    label(row, "Caption", captionID, {}, look::fontButton, look::ink, at({0, 0.5f}, {120, 0}, {240, 56}),
-          eng::TextAnchor::MiddleLeft);
-    label(row, "Value", {}, "0", look::fontHeading, color, at({1, 0.5f}, {-110, 0}, {220, 56}), eng::TextAnchor::MiddleRight);
-    return row;
-}
 
 /// Marks the graphics below that were made deaf to touches (shadows, icons, labels), so that the
 /// revive offer's touch switch leaves them so.
@@ -47,27 +27,40 @@ void keepTouchesOff(eng::GameObject& root) {
 
 }  // namespace
 
+eng::GameObject& valueRow(eng::GameObject& parent, const char* name, const char* captionID, float y, eng::Color color) {
+    eng::GameObject& row = rect(parent, name, at({0.5f, 0.5f}, {0, y}, {460, 56}));
+    label(row, "Caption", captionID, {}, look::fontButton, look::ink, at({0, 0.5f}, {120, 0}, {240, 56}),
+          eng::TextAnchor::MiddleLeft);
+    label(row, "Value", {}, "0", look::fontHeading, color, at({1, 0.5f}, {-110, 0}, {220, 56}), eng::TextAnchor::MiddleRight);
+    return row;
+}
+
 game::SaveMeMenuController& saveMeMenu(eng::GameObject& safe) {
-    eng::GameObject& root = menuRoot(safe, "SaveMeMenu", "Panel");
+    eng::GameObject& root = popupRoot(safe, "SaveMeMenu", "Panel");
     auto& menu = root.add<game::SaveMeMenuController>();
-    eng::GameObject& p = panel(root, "Panel", look::panel, at({0.5f, 0.5f}, {0, 0}, {560, 470})).gameObject();
-    label(p, "Title", "SMRevive", {}, look::fontHeading, look::accentDark, at({0.5f, 1}, {0, -56}, {500, 60}));
-    eng::GameObject& time = image(p, "Time", sprite::disc, look::panelDark, at({0.5f, 1}, {0, -150}, {120, 120})).gameObject();
+    // A column, so that the card closes up around the video button when there is no video to offer.
+    eng::GameObject& p = columnPanel(root, "Panel", look::panel, at({0.5f, 0.5f}, {0, 0}, {560, 0}), 18, 30);
+    label(p, "Title", "SMRevive", {}, look::fontHeading, look::accentDark, at({0.5f, 1}, {0, 0}, {500, 56}));
+    eng::GameObject& time =
+        image(p, "Time", sprite::disc, look::panelDark, at({0.5f, 1}, {0, 0}, {120, 120})).gameObject();
     label(time, "Value", {}, "00:10", look::fontButton, look::textLight, fill());
-    auto& coins = button(p, "CoinButton", primary(), {}, "500", sprite::coin, at({0.5f, 0.5f}, {0, -40}, {360, 84}));
+    auto& coins =
+        button(p, "CoinButton", primary(), {}, "500", sprite::coin, at({0.5f, 1}, {0, 0}, {360, 84}));
     bind(coins.onClick, menu, "buyByCoin");
-    auto& video = button(p, "VideoButton", secondary(), "SMReviveVideo", {}, sprite::play, at({0.5f, 0.5f}, {0, -134}, {360, 76}));
+    auto& video = button(p, "VideoButton", secondary(), "SMReviveVideo", {}, sprite::play,
+                         at({0.5f, 1}, {0, 0}, {360, 76}));
     bind(video.onClick, menu, "buyByAds");
-    ButtonStyle plain{look::panel, look::textMuted, sprite::pill, look::fontBody};
-    auto& close = button(p, "Close", plain, "SMNoThanks", {}, {}, at({0.5f, 0}, {0, 40}, {260, 50}));
+    ButtonStyle plain{look::panelSunk, look::inkMuted, sprite::pill, look::fontBody};
+    auto& close = button(p, "Close", plain, "SMNoThanks", {}, {}, at({0.5f, 1}, {0, 0}, {260, 54}));
     bind(close.onClick, menu, "closeMenu");
     keepTouchesOff(root);
+    backKey(root, backOrder::menu, menu, "closeMenu");
     root.setActive(false);
     return menu;
 }
 
 game::PauseMenuController& pauseMenu(eng::GameObject& safe) {
-    eng::GameObject& root = menuRoot(safe, "PauseMenu", "Window");
+    eng::GameObject& root = popupRoot(safe, "PauseMenu", "Window");
     auto& menu = root.add<game::PauseMenuController>();
     eng::GameObject& w = panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {560, 520})).gameObject();
     label(w, "Title", "PMPaused", {}, look::fontHeading, look::ink, at({0.5f, 1}, {0, -56}, {500, 60}));
@@ -84,47 +77,57 @@ game::PauseMenuController& pauseMenu(eng::GameObject& safe) {
         auto& b = button(w, shops[i], s, ids[i], {}, {}, at({0.5f, 0}, {-170 + i * 170.0f, 56}, {156, 56}));
         bind(b.onClick, menu, shops[i]);
     }
-    // Above the match's own back-key handler: back closes the menu.
-    auto& escape = root.add<game::EscapeDetector>();
-    escape.invokeOrder = 1;
-    bind(escape.onEscape, menu, "Continue");
+    backKey(root, backOrder::menu, menu, "Continue");
     root.setActive(false);
     return menu;
 }
 
 game::GameOverMenuController& gameOverMenu(eng::GameObject& safe, game::PlayingSceneController& match) {
-    eng::GameObject& root = menuRoot(safe, "GameOverMenu", "Window");
+    eng::GameObject& root = popupRoot(safe, "GameOverMenu", "Window");
     auto& menu = root.add<game::GameOverMenuController>();
-    eng::GameObject& w = panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {640, 560})).gameObject();
-    // The blocks sit on one centre line, so hiding the double-coins block can close the gap.
-    eng::GameObject& blocks = rect(w, "Blocks", at({0.5f, 0.5f}, {0, 60}, {600, 500}));
+    eng::GameObject& w =
+        panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {680, 580})).gameObject();
+    // The blocks sit on one centre line, so hiding the double-coins block can close the gap; the
+    // menu then moves them to fixed heights, for which these places leave room.
+    eng::GameObject& blocks = rect(w, "Blocks", at({0.5f, 0.5f}, {0, 36}, {640, 500}));
 
-    eng::GameObject& title = rect(blocks, "Title", at({0.5f, 0.5f}, {0, 130}, {600, 60}));
+    eng::GameObject& title = rect(blocks, "Title", at({0.5f, 0.5f}, {0, 172}, {600, 64}));
     label(title, "Text", "GOTitle", {}, look::fontHeading * 1.2f, look::accentDark, fill());
     menu.TitleTransform = *title.rectTransform();
 
-    eng::GameObject& param = rect(blocks, "Param", at({0.5f, 0.5f}, {0, 50}, {600, 200}));
-    valueRow(param, "Score", "GOScore", 30, look::ink);
-    valueRow(param, "Best", "GOBest", -30, look::secondaryDark);
-    eng::GameObject& coin = rect(param, "Coin", at({0.5f, 0.5f}, {0, -95}, {300, 60}));
-    image(coin, "Icon", sprite::coin, eng::Color::white(), at({0.5f, 0.5f}, {-70, 0}, {50, 50}));
-    label(coin, "Value", {}, "0", look::fontHeading, look::coinDark, at({0.5f, 0.5f}, {30, 0}, {160, 60}),
-          eng::TextAnchor::MiddleLeft);
+    eng::GameObject& param = rect(blocks, "Param", at({0.5f, 0.5f}, {0, 98}, {600, 300}));
+    valueRow(param, "Score", "GOScore", -4, look::ink);
+    valueRow(param, "Best", "GOBest", -60, look::secondaryDark);
+    // The coin and its number centred together, a gap between them, however long the number.
+    eng::GameObject& coin = rect(param, "Coin", at({0.5f, 0.5f}, {0, -122}, {400, 56}));
+    auto& pair = coin.add<eng::HorizontalLayoutGroup>();
+    pair.setSpacing(14);
+    pair.setChildAlignment(eng::TextAnchor::MiddleCenter);
+    image(coin, "Icon", sprite::coin, eng::Color::white(), at({0.5f, 0.5f}, {0, 0}, {48, 48}));
+    eng::Text& coins = label(coin, "Value", {}, "0", look::fontHeading, look::coinDark,
+                             at({0.5f, 0.5f}, {0, 0}, {0, 56}), eng::TextAnchor::MiddleLeft);
+    coins.setWrap(false);
+    coins.gameObject().add<eng::ContentSizeFitter>().setHorizontalFit(eng::FitMode::PreferredSize);
     menu.ParamTranform = *param.rectTransform();
 
-    eng::GameObject& x2 = rect(blocks, "X2", at({0.5f, 0.5f}, {0, -120}, {420, 84}));
-    auto& dbl = button(x2, "Double", primary(), "GODouble", {}, sprite::play, fill());
+    eng::GameObject& x2 = rect(blocks, "X2", at({0.5f, 0.5f}, {0, -118}, {440, 84}));
+    auto& dbl =
+        button(x2, "Double", primary(), "GODouble", {}, sprite::play, at({0.5f, 0.5f}, {0, 0}, {440, 84}));
+    dbl.gameObject().find("Face/Label")->get<eng::Text>()->setFontSize(look::fontButton);
     bind(dbl.onClick, menu, "DuplicateCoin");
     menu.X2Tranform = *x2.rectTransform();
 
-    eng::GameObject& buttons = rect(blocks, "Buttons", at({0.5f, 0.5f}, {0, -250}, {600, 90}));
-    auto& home = button(buttons, "Home", secondary(), "PMHome", {}, sprite::back, at({0.5f, 0.5f}, {-200, 0}, {180, 76}));
+    eng::GameObject& buttons = rect(blocks, "Buttons", at({0.5f, 0.5f}, {0, -234}, {640, 90}));
+    auto& home = button(buttons, "Home", secondary(), "PMHome", {}, sprite::back,
+                        at({0.5f, 0.5f}, {-216, 0}, {200, 76}));
     bind(home.onClick, match, "toStartMenu");
-    auto& retry = button(buttons, "Retry", primary(), "GORetry", {}, {}, at({0.5f, 0.5f}, {0, 0}, {190, 84}));
+    auto& retry = button(buttons, "Retry", primary(), "GORetry", {}, {}, at({0.5f, 0.5f}, {0, 0}, {200, 84}));
     bind(retry.onClick, match, "resetGame");
-    auto& share = button(buttons, "Share", secondary(), {}, "SHARE", {}, at({0.5f, 0.5f}, {200, 0}, {180, 76}));
+    auto& share = button(buttons, "Share", secondary(), "SSShare", {}, sprite::share,
+                         at({0.5f, 0.5f}, {216, 0}, {200, 76}));
     bind(share.onClick, menu, "ShareButton");
     menu.ButtonsTransform = *buttons.rectTransform();
+    backKey(root, backOrder::menu, match, "toStartMenu");
 
     // A burst of stars around the title for a new best.
     eng::GameObject& firework = rect(root, "Firework", fill());

@@ -2,16 +2,18 @@
 
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
+#include "content/scenes/ServicesObject.hpp"
+#include "content/scenes/StageMap.hpp"
 #include "content/scenes/TestBuildTools.hpp"
+#include "content/ui/Counters.hpp"
 #include "content/ui/UiKit.hpp"
+#include "engine/ui/RatioFitter.hpp"
 #include "game/foundation/scenes/GameSceneManager.hpp"
 #include "game/foundation/scenes/SettingControlButton.hpp"
 #include "game/foundation/scenes/SettingMusicButton.hpp"
 #include "game/foundation/scenes/StartSceneController.hpp"
 #include "game/foundation/scenes/StartSceneSettingUIController.hpp"
 #include "game/foundation/scenes/VibrateButtonController.hpp"
-#include "game/meta/shop/CoinViewController.hpp"
-#include "game/meta/shop/DiamondController.hpp"
 
 namespace content {
 
@@ -19,15 +21,6 @@ namespace {
 
 using namespace content::ui;
 using eng::Vec2;
-
-/// A dark counter chip with an icon and a number; returns the number's text.
-eng::Text& counter(eng::GameObject& parent, const char* name, const char* icon, Vec2 position) {
-    eng::GameObject& chip = image(parent, name, sprite::pill, look::panelDark.withAlpha(0.9f),
-                                  at({0, 1}, position, {210, 60})).gameObject();
-    image(chip, "Icon", icon, eng::Color::white(), at({0, 0.5f}, {30, 0}, {56, 56})).setRaycastTarget(false);
-    return label(chip, "Text", {}, "0", look::fontBody, look::textLight, at({0.5f, 0.5f}, {22, 0}, {140, 50}),
-                 eng::TextAnchor::MiddleLeft);
-}
 
 /// One row of the settings panel: its caption and, at the right, the switch's two faces.
 eng::GameObject& settingRow(eng::GameObject& window, const char* name, const char* captionID, float y) {
@@ -46,11 +39,32 @@ void switchFaces(eng::GameObject& row, const char* first, const char* firstID, c
     button(row, second, b, secondID, secondText, {}, fill());
 }
 
+/// The width of the menu's middle column (the play button), which the archer keeps clear of.
+constexpr float kColumnWidth = 380;
+/// The levels button beside the column: as wide as still fits a 4:3 screen.
+constexpr float kLevelsWidth = 230;
+
+/// The archer fills what the middle column leaves on the left, standing above the row of icon
+/// buttons, as large as that room allows: from 4:3 to 21:9 it touches no button.
+void decorativeArcher(eng::GameObject& arena) {
+    constexpr float kIconRowTop = 164, kMargin = 16, kHeight = 270;
+    eng::GameObject& room = rect(arena, "ArcherRoom", {{0, 0}, {0.5f, 0}, {}, {}});
+    room.rectTransform()->setOffsetMin({kMargin, kIconRowTop});
+    room.rectTransform()->setOffsetMax({-kColumnWidth / 2 - kMargin, kIconRowTop + kHeight});
+    eng::Image& archer = image(room, "Archer", sprite::archer, eng::Color::white(), fill());
+    archer.rectTransform()->setPivot({0.5f, 0});
+    Vec2 size = archer.sprite() ? archer.sprite()->size() : Vec2{1, 1};
+    auto& fit = archer.gameObject().add<eng::RatioFitter>();
+    fit.setAspectRatio(size.x / size.y);
+    fit.setMode(eng::AspectMode::FitInParent);
+}
+
 void settingsPanel(eng::GameObject& safe) {
     eng::GameObject& root = rect(safe, "Settings", fill());
     root.add<eng::Image>().setColor(look::dim);
     auto& ui = root.add<game::StartSceneSettingUIController>();
-    eng::GameObject& w = panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {620, 470})).gameObject();
+    eng::GameObject& w =
+        panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {720, 470})).gameObject();
     label(w, "Title", "SSSettings", {}, look::fontHeading, look::ink, at({0.5f, 1}, {0, -50}, {500, 60}));
 
     eng::GameObject& sound = settingRow(w, "Sound", "SSSound", -130);
@@ -67,12 +81,13 @@ void settingsPanel(eng::GameObject& safe) {
     switchFaces(hand, "HandLeft", "SSLeftHand", "", look::secondary, "HandRight", "SSRightHand", "", look::secondary);
     hand.add<game::SettingControlButton>().resetScene = false;
 
-    const char* icons[] = {sprite::back, sprite::star, sprite::grid};
+    const char* icons[] = {sprite::share, sprite::star, sprite::grid};
     const char* handlers[] = {"Share", "Rate", "MoreGame"};
     const char* captions[] = {"SSShare", "SSRate", "SSMoreGames"};
     for (int i = 0; i < 3; ++i) {
         ButtonStyle s{look::panelDark, look::textLight, sprite::panel, look::fontSmall};
-        auto& b = button(w, handlers[i], s, captions[i], {}, icons[i], at({0.5f, 0}, {-190 + i * 190.0f, 62}, {170, 64}));
+        auto& b = button(w, handlers[i], s, captions[i], {}, icons[i],
+                         at({0.5f, 0}, {-230 + i * 230.0f, 62}, {216, 64}));
         bind(b.onClick, ui, handlers[i]);
     }
     auto& close = button(w, "Close", chip(), {}, {}, sprite::cross, at({1, 1}, {-14, -14}, {64, 64}));
@@ -88,9 +103,10 @@ void buildStartScene(eng::Scene&) {
     c.hud->setName("SinglePlayer");
 
     image(*c.arena, "Backdrop", sprite::menuBackdrop, eng::Color::white(), fill());
-    image(*c.arena, "Archer", sprite::archer, eng::Color::white(), at({0, 0}, {230, 250}, {300, 300}));
-    eng::GameObject& title = rect(*c.arena, "Title", at({0.5f, 1}, {0, -140}, {1000, 130}));
-    label(title, "Shadow", {}, "BOWSTRING", look::fontTitle, look::shadow, at({0.5f, 0.5f}, {0, -6}, {1000, 130}));
+    decorativeArcher(*c.arena);
+    eng::GameObject& title = rect(*c.arena, "Title", at({0.5f, 1}, {0, -140}, {820, 120}));
+    label(title, "Shadow", {}, "BOWSTRING", look::fontTitle, look::shadow,
+          at({0.5f, 0.5f}, {0, -6}, {820, 120}));
     label(title, "Text", {}, "BOWSTRING", look::fontTitle, look::textLight, fill());
     label(*c.arena, "Tagline", {}, "THE STICK ARCHERY DUEL", look::fontBody, look::glow,
           at({0.5f, 1}, {0, -222}, {800, 40}));
@@ -99,15 +115,21 @@ void buildStartScene(eng::Scene&) {
     auto& controller = hud.add<game::StartSceneController>();
     auto& play = button(hud, "Play", primary(), "SSPlay", {}, sprite::play, at({0.5f, 0.5f}, {0, 30}, {380, 116}));
     bind(play.onClick, controller, "playButton");
-    label(hud, "Score", "", "BEST SCORE: 0", look::fontButton, look::textLight, at({0.5f, 0.5f}, {0, -62}, {600, 44}));
-    auto& two = button(hud, "TwoPlayer", secondary(), "SSTwoPlayer", {}, {}, at({0.5f, 0.5f}, {0, -140}, {320, 80}));
+    label(hud, "Score", "", "BEST SCORE: 0", look::fontButton, look::textLight,
+          at({0.5f, 0.5f}, {0, -62}, {kColumnWidth, 44}));
+    auto& two =
+        button(hud, "TwoPlayer", secondary(), "SSTwoPlayer", {}, {}, at({0.5f, 0.5f}, {0, -140}, {320, 80}));
     bind(two.onClick, controller, "twoPlayerButton");
+    // The campaign's way in stands beside the endless match's, across the column from the archer.
+    game::Popup& map = stageMap(*c.safe);
+    auto& levels =
+        button(hud, "Levels", secondary(), "SSLevels", {}, "Medal_Golden",
+               at({0.5f, 0.5f}, {kColumnWidth / 2 + 40 + kLevelsWidth / 2, 30}, {kLevelsWidth, 116}));
+    bind(levels.onClick, map, "show");
 
-    auto& coins = hud.add<game::CoinViewController>();
-    coins.text = counter(hud, "Coins", sprite::coin, {135, -50});
-    auto& diamonds = hud.add<game::DiamondController>();
-    diamonds.text = counter(hud, "Diamonds", sprite::gem, {365, -50});
-    bind(coins.text->gameObject().parent()->add<eng::Button>().onClick, coins, "showShopCoin");
+    coinCounter(hud, at({0, 1}, {155, -50}, {260, 60}), Shortcuts::Shop);
+    diamondCounter(hud, at({0, 1}, {415, -50}, {220, 60}), Shortcuts::Shop);
+    services();
 
     struct Icon {
         const char *name, *sprite, *captionID, *handler;

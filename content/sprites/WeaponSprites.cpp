@@ -1,9 +1,35 @@
 #include "content/sprites/WeaponSprites.hpp"
 
+#include "content/look/Look.hpp"
 #include "content/sprites/FighterSprites.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 
 namespace content {
+
+namespace {
+
+/// An arrow a player knows at a glance: a dark shaft, a steel head with barbs, two red vanes and the
+/// nock behind them. Drawn in its own colours; the picture is not tinted.
+void paintArrow(eng::Painter& p, eng::Vec2 size) {
+    const float k = size.x / kArrowLength;  // pixels per unit
+    const float mid = size.y / 2, half = size.y / 2;
+    auto at = [&](float x, float y) { return eng::Vec2{x * k, mid + y * k}; };
+    // Vanes first, so the shaft runs over their roots.
+    const eng::Vec2 upper[] = {at(2, 0.6f), at(6, half / k - 0.2f), at(19, half / k - 0.2f), at(16, 0.6f)};
+    const eng::Vec2 lower[] = {at(2, -0.6f), at(6, -half / k + 0.2f), at(19, -half / k + 0.2f),
+                               at(16, -0.6f)};
+    p.polygon(upper, look::fletching);
+    p.polygon(lower, look::fletching);
+    p.capsule(at(1.6f, 0), at(56, 0), 1.5f * k, kLimbColour);
+    // The head: a steel point with swept-back barbs, darker on its lower half.
+    const eng::Vec2 head[] = {at(70, 0), at(52, half / k - 0.2f), at(56, 0), at(52, -half / k + 0.2f)};
+    p.polygon(head, look::metal);
+    const eng::Vec2 lowerHead[] = {at(70, 0), at(56, 0), at(52, -half / k + 0.2f)};
+    p.polygon(lowerHead, look::metalShade);
+    p.capsule(at(0.8f, 0), at(2.2f, 0), 1.9f * k, kLimbColour);
+}
+
+}  // namespace
 
 void registerWeaponSprites() {
     eng::SpriteRegistry::addProcedural(kBowSprite, int(kBowWidth * 2), int(kBowHeight * 2), [](eng::Painter& p, eng::Vec2 size) {
@@ -19,6 +45,8 @@ void registerWeaponSprites() {
         };
         for (int i = 0; i < kSegments; ++i) p.capsule(at(i), at(i + 1), r, eng::Color::white());
     }, {1 - kBowStroke / kBowWidth, 0.5f});
+    eng::SpriteRegistry::addProcedural(kArrowSprite, int(kArrowLength * 4), int(kArrowThickness * 4),
+                                       paintArrow, {1, 0.5f});
 }
 
 }  // namespace content

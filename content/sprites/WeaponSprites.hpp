@@ -12,6 +12,11 @@ inline constexpr float kBowDepth = 16;
 /// Half the bow's stroke.
 inline constexpr float kBowStroke = 2.5f;
 
+/// Name of the arrow picture: nock and fletching on the left, the head's point on the right edge.
+inline constexpr const char* kArrowSprite = "arrow";
+/// The arrow's size in canvas units (the picture is drawn at four times this).
+inline constexpr float kArrowLength = 70, kArrowThickness = 8;
+
 /// Registers the weapon pictures.
 void registerWeaponSprites();
 

@@ -7,6 +7,7 @@ namespace content {
 void registerCombatTemplates() {
     registerProjectileTemplates();
     registerBodyTemplates();
+    registerEffectTemplates();
     registerAppearanceToolTemplates();
     registerArenaTemplates();
 }

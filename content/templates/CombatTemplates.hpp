@@ -1,5 +1,5 @@
 #pragma once
-// The templates of the fight: projectiles and the fighter body.
+// The templates of the fight: projectiles, the fighter body and the fighter's cues.
 #include "engine/core/Math.hpp"
 
 namespace content {
@@ -18,6 +18,8 @@ void addProjectileTemplate(const char* name, eng::Vec2 size, float sharpness, fl
 void registerProjectileTemplates();
 /// Registers the fighter body and its reference body "JointedStickman".
 void registerBodyTemplates();
+/// Registers the fighter's hit and heal cues "HeadshotTip" and "HealthUpAnimation".
+void registerEffectTemplates();
 /// Registers the two forms of a body part's picture that the picture tool swaps.
 void registerAppearanceToolTemplates();
 

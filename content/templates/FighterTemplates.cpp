@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/combat/body/StickmanStartGenerator.hpp"
@@ -40,6 +41,7 @@ struct Projectile {
     const char* name;
     eng::Vec2 size;  ///< length along the nose x thickness
     float sharpness, piercing, destroyDelay, damage;
+    const char* sprite = nullptr;  ///< its own picture; none draws a dark shaft
 };
 
 /// The power variant: more projectiles fanned out, or one projectile of double damage.
@@ -57,7 +59,7 @@ struct Fighter {
     float arrowLoadingTime, delayShot, startBowing;
 };
 
-const Projectile kArrow{kArrowTemplate, {70, 8}, 2, 0.3f, 6, 100};
+const Projectile kArrow{kArrowTemplate, {kArrowLength, kArrowThickness}, 2, 0.3f, 6, 100, kArrowSprite};
 const Projectile kSpear{"Spear", {110, 10}, 3, 0.35f, 6, 160};
 const Projectile kSnowball{"Snowball", {22, 22}, kInfinite, 0, 5, 140};
 const Projectile kKnife{"Knife", {40, 10}, 2, 0.4f, 6, 120};
@@ -155,11 +157,21 @@ void addHealthBar(eng::GameObject& root) {
     picture(top, sprite::pill, look::on).setType(eng::ImageType::Sliced);
 }
 
+/// A weapon part's shape for when its fighter lies dead: off while the fighter lives (shots and aiming
+/// rays meet only the body), switched on by the ragdoll so the part rests on the ground with its hand.
+void restShape(eng::GameObject& part, eng::Vec2 size) {
+    auto& shape = part.add<eng::BoxCollider2D>();
+    shape.setSize(size);
+    shape.setOffset(part.rectTransform()->rect().center());
+    shape.setEnabled(false);
+}
+
 /// An anchor on the nock showing the loaded projectile, its tail on the string.
 void addAnchor(eng::GameObject& nock, const char* name, const Projectile& p, int identifier, float offset) {
     eng::GameObject& o = rectChild(nock, name, p.size, {1, 0.5f}, eng::Vec2::fromAngle(offset) * p.size.x);
     o.transform().setLocalAngle(offset);
-    picture(o, kShaftSprite, kLimbColour);
+    picture(o, p.sprite ? p.sprite : kShaftSprite, p.sprite ? eng::Color::white() : kLimbColour);
+    restShape(o, p.size);
     o.add<game::WeaponIdentifier>().identifier = identifier;
     auto& anchor = o.add<game::WeaponGenerator>();
     anchor.angleOffset = offset;
@@ -173,6 +185,7 @@ void addBow(eng::GameObject& hand, const Fighter& f) {
     group.add<game::WeaponRegister>().Identity = 0;
     eng::GameObject& bow = rectChild(group, "Bow", {kBowWidth, kBowHeight}, {1 - kBowStroke / kBowWidth, 0.5f}, {0, 0});
     picture(bow, kBowSprite, kBowColour);
+    restShape(bow, {kBowWidth, kBowHeight});
     float tipY = kBowHeight / 2 - kBowStroke;
     eng::GameObject& tip1 = rectChild(bow, "Tip1", {0, 0}, {0.5f, 0.5f}, {-kBowDepth, tipY});
     eng::GameObject& tip2 = rectChild(bow, "Tip2", {0, 0}, {0.5f, 0.5f}, {-kBowDepth, -tipY});

@@ -2,6 +2,7 @@
 
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/sprites/FighterSprites.hpp"
+#include "content/sprites/WeaponSprites.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/GameObject.hpp"
@@ -25,6 +26,7 @@ struct ProjectileSpec {
     float piercing;
     float destroyDelay;
     float damage = 100;
+    const char* sprite = nullptr;  ///< its own picture; none draws a dark shaft
 };
 
 /// A projectile: its rect's pivot at the tip, so the root's position is where it pierces.
@@ -47,10 +49,10 @@ std::unique_ptr<eng::GameObject> buildProjectile(const ProjectileSpec& spec) {
     box.setSize(spec.size);
     box.setOffset(rect.rect().center());
     root->add<eng::FixedJoint2D>().setEnabled(false);
-    // A dark shaft, like the fighters' limbs, until projectiles get their own pictures.
+    // Without a picture of its own, a dark shaft like the fighters' limbs.
     auto& picture = root->add<eng::Image>();
-    picture.setSprite(eng::SpriteRegistry::load("stick"));
-    picture.setColor(kLimbColour);
+    picture.setSprite(eng::SpriteRegistry::load(spec.sprite ? spec.sprite : "stick"));
+    picture.setColor(spec.sprite ? eng::Color::white() : kLimbColour);
 
     auto& arrow = root->add<game::ArrowController>();
     arrow.sharpness = spec.sharpness;
@@ -70,7 +72,10 @@ void addProjectileTemplate(const char* name, eng::Vec2 size, float sharpness, fl
 }
 
 void registerProjectileTemplates() {
-    eng::Resources::addTemplate(kArrowTemplate, [] { return buildProjectile({kArrowTemplate, {70, 8}, 2, 0.3f, 6}); });
+    eng::Resources::addTemplate(kArrowTemplate, [] {
+        return buildProjectile(
+            {kArrowTemplate, {kArrowLength, kArrowThickness}, 2, 0.3f, 6, 100, kArrowSprite});
+    });
 }
 
 }  // namespace content

@@ -3,13 +3,15 @@
 #include "content/anim/UiClips.hpp"
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
+#include "content/ui/BackKey.hpp"
+#include "content/ui/ShopWindow.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "game/foundation/ui/Popup.hpp"
 #include "game/foundation/ui/YesNoPopup.hpp"
-#include "game/meta/shop/ShopCoinController.hpp"
+#include "game/services/share/RateMeController.hpp"
 
 namespace content {
 
@@ -44,32 +46,32 @@ std::unique_ptr<eng::GameObject> yesNoPopup() {
     layout.setSpacing(24);
     layout.setChildAlignment(eng::TextAnchor::MiddleCenter);
     q.ButtonTemplate = button(row, "Answer", secondary(), {}, "OK", {}, at({0.5f, 0.5f}, {0, 0}, {220, 76}));
+    // The caller waits for an answer, so backing out of the question is not one.
+    holdBackKey(*root, backOrder::window);
     return root;
 }
 
-std::unique_ptr<eng::GameObject> shopWindow() {
-    auto root = eng::GameObject::createTemplate(game::ShopCoinController::resourceName, true);
-    eng::RectTransform* rt = root->rectTransform();
-    rt->setAnchors({0, 0}, {1, 1});
-    rt->setSizeDelta({0, 0});
-    root->add<eng::Image>().setColor(look::dim);
-    auto& shop = root->add<game::ShopCoinController>();
-    // The window scales itself to 1.1 when created, so it is authored a tenth smaller.
-    eng::GameObject& w = panel(*root, "Window", look::panel, at({0.5f, 0.5f}, {0, -10}, {960, 520})).gameObject();
-    label(w, "Title", "SSShop", "SHOP", look::fontHeading, look::ink, at({0.5f, 1}, {0, -50}, {600, 60}));
-    const char* tabIds[] = {"ShopWeapons", "ShopCoinItemName", "ShopItems", "ShopCharacters"};
-    for (int i = 0; i < 4; ++i) {
-        float x = -330 + i * 220.0f;
-        auto& tab = button(w, "Tab" + std::to_string(i), secondary(), tabIds[i], {}, {}, at({0.5f, 1}, {x, -120}, {200, 60}));
-        bind(tab.onClick, shop, "switchTab", i);
-        shop.Tabs.push_back(tab);
-        eng::GameObject& page = rect(w, "Panel" + std::to_string(i), at({0.5f, 0.5f}, {0, -60}, {880, 300}));
-        label(page, "Soon", {}, "COMING SOON", look::fontHeading, look::off, fill());
-        shop.Panels.push_back(page);
-    }
-    auto& closeButton = button(w, "Close", chip(), {}, {}, sprite::cross, at({1, 1}, {-16, -16}, {72, 72}));
-    bind(closeButton.onClick, shop, "close");
-    root->setActive(false);
+std::unique_ptr<eng::GameObject> rateMePopup() {
+    auto root = eng::GameObject::createTemplate(game::RateMeController::resourceName, true);
+    eng::Image& window = popupRoot(*root, "DestroyPopupObject", {620, 400});
+    auto& popup = root->add<game::Popup>();
+    auto& rate = root->add<game::RateMeController>();
+    rate.popup = popup;
+    eng::GameObject& w = window.gameObject();
+    image(w, "Star", sprite::star, look::coin, at({0.5f, 1}, {0, -64}, {84, 84})).setRaycastTarget(false);
+    label(w, "Title", "RMTitle", {}, look::fontHeading, look::ink, at({0.5f, 1}, {0, -140}, {560, 56}));
+    rate.Description =
+        label(w, "Description", {}, "", look::fontBody, look::ink, at({0.5f, 0.5f}, {0, 0}, {540, 80}));
+    ButtonStyle main = primary();
+    main.fontSize = look::fontButton;
+    auto& yes = button(w, "Rate", main, "RMRate", {}, sprite::star, at({0.5f, 0}, {0, 112}, {300, 72}));
+    bind(yes.onClick, rate, "rate");
+    auto& later = button(w, "Later", secondary(), "RMLater", {}, {}, at({0.5f, 0}, {-130, 40}, {220, 56}));
+    bind(later.onClick, rate, "later");
+    ButtonStyle quiet{look::panelSunk, look::ink, sprite::panel, look::fontButton};
+    auto& never = button(w, "Never", quiet, "RMNever", {}, {}, at({0.5f, 0}, {130, 40}, {220, 56}));
+    bind(never.onClick, rate, "never");
+    backKey(*root, backOrder::window, rate, "later");
     return root;
 }
 
@@ -77,7 +79,8 @@ std::unique_ptr<eng::GameObject> shopWindow() {
 
 void registerPopupTemplates() {
     eng::Resources::addTemplate(game::YesNoPopup::resourceName, yesNoPopup);
-    eng::Resources::addTemplate(game::ShopCoinController::resourceName, shopWindow);
+    eng::Resources::addTemplate(game::RateMeController::resourceName, rateMePopup);
+    registerShopWindow();
 }
 
 }  // namespace content

@@ -1,9 +1,10 @@
 #pragma once
-// The popup and window templates loaded by name: the question popup and the shop window.
+// The popup and window templates loaded by name: the question popup, the rate-me popup and the shop
+// window.
 
 namespace content {
 
-/// Registers "YesNoPopup" and "ShopCoins".
+/// Registers "YesNoPopup", "Rate Me" and "ShopCoins".
 void registerPopupTemplates();
 
 }  // namespace content

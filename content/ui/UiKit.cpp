@@ -1,13 +1,19 @@
 #include "content/ui/UiKit.hpp"
 
+#include "content/anim/UiClips.hpp"
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/core/RectTransform.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/ContentSizeFitter.hpp"
+#include "engine/ui/LayoutElement.hpp"
+#include "engine/ui/VerticalLayoutGroup.hpp"
 #include "game/foundation/language/UITextLanguageUpdate.hpp"
 #include "game/foundation/ui/ButtonLurchController.hpp"
+#include "game/foundation/ui/UpdateDragThreshold.hpp"
 #include "game/services/ads/RectTransformResizeByAds.hpp"
 
 namespace content::ui {
@@ -18,6 +24,8 @@ eng::GameObject& canvas(const char* name, int order) {
     eng::GameObject& o = eng::GameObject::create(name, nullptr, true);
     o.add<eng::Canvas>().setSortingOrder(order);
     o.add<eng::CanvasScaler>();
+    // Drags need the same finger travel on every screen density.
+    o.add<game::UpdateDragThreshold>();
     return o;
 }
 
@@ -81,6 +89,35 @@ eng::Image& panel(eng::GameObject& parent, std::string name, eng::Color color, c
     return image(parent, std::move(name), sprite::panel, color, place);
 }
 
+eng::GameObject& columnPanel(eng::GameObject& parent, std::string name, eng::Color color, const Place& place,
+                             float spacing, float padding) {
+    eng::GameObject& o = rect(parent, std::move(name), place);
+    auto& column = o.add<eng::VerticalLayoutGroup>();
+    column.setPadding({padding, padding, padding, padding});
+    column.setSpacing(spacing);
+    column.setChildAlignment(eng::TextAnchor::UpperCenter);
+    o.add<eng::ContentSizeFitter>().setVerticalFit(eng::FitMode::PreferredSize);
+    Place shadow = fill(-18);
+    shadow.position = look::shadowOffset;
+    eng::Image& back = image(o, "Shadow", sprite::shadow, look::shadow, shadow);
+    back.setRaycastTarget(false);
+    back.gameObject().add<eng::LayoutElement>().setIgnoreLayout(true);
+    image(o, "Face", sprite::panel, color, fill())
+        .gameObject()
+        .add<eng::LayoutElement>()
+        .setIgnoreLayout(true);
+    return o;
+}
+
+eng::GameObject& popupRoot(eng::GameObject& safe, std::string name, const char* window) {
+    eng::GameObject& root = rect(safe, std::move(name), fill());
+    root.add<eng::Image>().setColor(look::dim);
+    auto& animator = root.add<eng::Animator>();
+    animator.controller = popupAnimator("", window);
+    animator.updateMode = eng::Animator::UpdateMode::RealTime;
+    return root;
+}
+
 ButtonStyle primary() { return {look::accent, look::textLight, sprite::panel, look::fontHeading}; }
 ButtonStyle secondary() { return {look::secondary, look::textLight, sprite::panel, look::fontButton}; }
 ButtonStyle chip() { return {look::panelDark, look::textLight, sprite::disc, look::fontSmall}; }
@@ -97,14 +134,17 @@ eng::Button& button(eng::GameObject& parent, std::string name, const ButtonStyle
     if (!icon.empty()) {
         float iconSize = hasLabel ? h * 0.5f : h * 0.56f;
         eng::Vec2 anchor = hasLabel ? eng::Vec2{0, 0.5f} : eng::Vec2{0.5f, 0.5f};
-        eng::Vec2 pos = hasLabel ? eng::Vec2{h * 0.55f, 0} : eng::Vec2{};
+        eng::Vec2 pos = hasLabel ? eng::Vec2{h * 0.5f, 0} : eng::Vec2{};
         image(face.gameObject(), "Icon", icon, style.textColor, at(anchor, pos, {iconSize, iconSize})).setRaycastTarget(false);
     }
     if (hasLabel) {
         Place text_place = fill();
         if (!icon.empty()) {
-            text_place.position = {h * 0.3f, 0};
-            text_place.size = {-h * 0.6f, 0};
+            // Centred in what the icon leaves: from a gap past the icon to as far in from the right
+            // edge as the icon is from the left one, so a long label never runs under the icon.
+            const float left = h * 0.87f, right = h * 0.25f;
+            text_place.position = {(left - right) / 2, 0};
+            text_place.size = {-(left + right), 0};
         }
         label(face.gameObject(), "Label", textID, std::move(text), style.fontSize, style.textColor, text_place);
     }

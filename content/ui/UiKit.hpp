@@ -49,6 +49,16 @@ eng::Text& label(eng::GameObject& parent, std::string name, std::string_view tex
 /// A rounded panel with its soft shadow; returns the panel (the shadow is its previous sibling).
 eng::Image& panel(eng::GameObject& parent, std::string name, eng::Color color, const Place& place);
 
+/// A rounded panel with its soft shadow that lays its other children out top to bottom, centred,
+/// and grows or shrinks with them (an inactive child takes no room); `place` gives its width. Its
+/// shadow and face are its first two children, stretched behind the column.
+eng::GameObject& columnPanel(eng::GameObject& parent, std::string name, eng::Color color, const Place& place,
+                             float spacing, float padding);
+
+/// A full-screen dim layer for a popup card: it fades in and scales its child `window` in with a
+/// slight overshoot, in real time (menus move while game time stands still). Returns the layer.
+eng::GameObject& popupRoot(eng::GameObject& safe, std::string name, const char* window);
+
 /// How a button looks.
 struct ButtonStyle {
     eng::Color face;            ///< the fill

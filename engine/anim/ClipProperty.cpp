@@ -8,10 +8,10 @@ namespace eng {
 namespace {
 void writeChannel(GameObject& target, float Color::*channel, float value) {
     for (Tintable* t : target.getAll<Tintable>()) {
-        Color c = t->tint();
+        Color c = t->color();
         if (c.*channel == value) continue;
         c.*channel = value;
-        t->setTint(c);
+        t->setColor(c);
     }
 }
 

@@ -10,9 +10,9 @@ class Tintable {
 public:
     virtual ~Tintable() = default;
     /// The colour as drawn (straight alpha).
-    virtual Color tint() const = 0;
+    virtual Color color() const = 0;
     /// Replaces the colour.
-    virtual void setTint(Color color) = 0;
+    virtual void setColor(Color color) = 0;
 };
 
 }  // namespace eng

@@ -1,9 +1,13 @@
 #pragma once
-// The render pass (frame phase 13): clears with the main camera's colour and draws the sorted items.
+// The render pass (frame phase 13): each camera in depth order clears its viewport and draws the
+// sorted items it sees.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/System.hpp"
+#include "engine/render/DebugDraw.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/RendererKind.hpp"
 
@@ -13,9 +17,17 @@ namespace eng {
 
 class RenderSystem : public System {
 public:
+    /// The debug lines of this run (see DebugDraw).
+    struct DebugState {
+        bool enabled = false;                ///< drawn only while on
+        std::vector<DebugDraw::Line> lines;  ///< timed lines, oldest first
+    };
+
     /// A pass drawing with that backend (the window is needed for RendererKind::Window). A non-empty
-    /// `screenshotPath` writes the last frame there as a PNG when the engine shuts down.
-    RenderSystem(RendererKind kind, SDL_Window* window = nullptr, std::string screenshotPath = {});
+    /// `screenshotPath` writes the last frame there as a PNG when the engine shuts down, and tells
+    /// `onScreenshot` whether it was written.
+    RenderSystem(RendererKind kind, SDL_Window* window = nullptr, std::string screenshotPath = {},
+                 std::function<void(bool written)> onScreenshot = {});
     ~RenderSystem() override;
 
     /// The backend in use, or null when drawing nothing.
@@ -23,8 +35,11 @@ public:
     /// Which backend was asked for.
     RendererKind kind() const { return kind_; }
 
-    /// Draws the current scene into a renderer and finishes the frame (also used by tests).
+    /// Draws the current scene, then the debug lines, into a renderer and finishes the frame (also
+    /// used by tests).
     static void drawScene(Renderer& renderer);
+    /// The debug lines and their switch.
+    DebugState& debugState() { return debug_; }
 
     void onRender() override;
     void onShutdown() override;
@@ -35,6 +50,8 @@ private:
     // The screenshot's software target, drawn in the run's final frame: by shutdown the scene is gone.
     std::unique_ptr<Renderer> shot_;
     std::string screenshotPath_;
+    std::function<void(bool)> onScreenshot_;
+    DebugState debug_;
 };
 
 }  // namespace eng

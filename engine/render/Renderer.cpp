@@ -3,9 +3,13 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.hpp"
@@ -29,7 +33,20 @@ constexpr std::uint64_t kTextureIdleFrames = 300;
 
 std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
-SDL_FRect sdlRect(Rect r) { return {r.x, r.y, r.width, r.height}; }
+// SDL's software renderer cuts a float rectangle's position and size to whole pixels separately, so
+// two rectangles that meet at a fraction (the pieces of a scaled 9-slice) can leave a pixel between
+// them. Rounding both edges instead makes rectangles that share an edge share its pixel column; a
+// rectangle thinner than a pixel keeps the pixel its middle falls in.
+SDL_FRect snapped(Rect r) {
+    auto span = [](float from, float length) -> std::pair<float, float> {
+        float a = std::round(from), b = std::round(from + length);
+        if (b <= a && length > 0) a = std::floor(from + length / 2), b = a + 1;
+        return {a, b - a};
+    };
+    auto [x, w] = span(r.x, r.width);
+    auto [y, h] = span(r.y, r.height);
+    return {x, y, w, h};
+}
 }  // namespace
 
 struct Renderer::State {
@@ -149,11 +166,12 @@ void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const i
 }
 
 void Renderer::fillRect(Rect pixels, Color color) {
+    SDL_FRect r = snapped(pixels);
+    if (r.w <= 0 || r.h <= 0) return;
     SDL_Color c = sdlColor(color);
     // An opaque fill needs no blending, and the plain fill is far cheaper in software.
     SDL_SetRenderDrawBlendMode(s_->renderer.get(), c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(s_->renderer.get(), c.r, c.g, c.b, c.a);
-    SDL_FRect r = sdlRect(pixels);
     SDL_RenderFillRectF(s_->renderer.get(), &r);
     SDL_SetRenderDrawBlendMode(s_->renderer.get(), SDL_BLENDMODE_BLEND);
 }
@@ -172,7 +190,8 @@ void Renderer::copy(std::string_view texture, Rect uv, Rect pixels, Color tint) 
     SDL_Rect src{int(std::lround(uv.x * w)), int(std::lround(uv.y * h)), int(std::lround(uv.width * w)),
                  int(std::lround(uv.height * h))};
     if (src.w <= 0 || src.h <= 0) return;
-    SDL_FRect r = sdlRect(pixels);
+    SDL_FRect r = snapped(pixels);
+    if (r.w <= 0 || r.h <= 0) return;
     SDL_RenderCopyF(s_->renderer.get(), t, &src, &r);
 }
 
@@ -198,9 +217,22 @@ Color Renderer::readPixel(int x, int y) const {
 bool Renderer::savePng(const std::string& path) const {
     int w = width(), h = height();
     SdlPtr<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!shot || SDL_RenderReadPixels(s_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0 ||
-        IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+    // A short name of its own: the final name may already be as long as names go.
+    const std::filesystem::path part =
+        std::filesystem::path(path).parent_path() / fmt::format(".bowstring-{}.png.part", ::getpid());
+    std::error_code ec;
+    if (!shot ||
+        SDL_RenderReadPixels(s_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                             shot->pitch) != 0 ||
+        IMG_SavePNG(shot.get(), part.c_str()) != 0) {
         log::error(fmt::format("Cannot write the screenshot {}: {}", path, SDL_GetError()));
+        std::filesystem::remove(part, ec);
+        return false;
+    }
+    std::filesystem::rename(part, path, ec);
+    if (ec) {
+        log::error(fmt::format("Cannot write the screenshot {}: {}", path, ec.message()));
+        std::filesystem::remove(part, ec);
         return false;
     }
     log::info(fmt::format("Screenshot written to {}", path));

@@ -2,6 +2,7 @@
 // Draws a sprite in the world at its object's transform.
 #include <memory>
 
+#include "engine/anim/Tintable.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/WorldRenderer.hpp"
@@ -9,15 +10,15 @@
 namespace eng {
 
 /// A sprite of `size / pixelsPerUnit` world units (or a size set in world units, stretched to it)
-/// around its pivot, tinted, optionally flipped.
-class SpriteRenderer : public Cloneable<SpriteRenderer, WorldRenderer> {
+/// around its pivot, tinted, optionally flipped; clips and tweens drive its tint.
+class SpriteRenderer : public Cloneable<SpriteRenderer, WorldRenderer>, public Tintable {
 public:
     /// The sprite; none draws nothing.
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
     void setSprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
     /// Tint multiplied with the sprite's pixels.
-    Color color() const { return color_; }
-    void setColor(Color c) { color_ = c; }
+    Color color() const override { return color_; }
+    void setColor(Color c) override { color_ = c; }
     /// The drawn size in world units: the sprite's own until one is set.
     Vec2 size() const;
     void setSize(Vec2 s) {

@@ -12,9 +12,13 @@ public:
     explicit LocalShare(bool windowed) : windowed_(windowed) {}
 
     void shareText(std::string_view subject, std::string_view text, std::string_view chooserTitle) override;
+    void shareFile(std::string_view text, const std::filesystem::path& file, std::string_view mimeType,
+                   std::string_view chooserTitle) override;
     void openUrl(std::string_view url) override;
+    /// Draws the current frame in software (the window's pixels) and writes it.
+    bool captureScreen(const std::filesystem::path& file) override;
 
-    /// What was shared ("share") and opened ("openUrl").
+    /// What was shared ("share", "shareFile"), opened ("openUrl") and captured ("capture").
     const CallRecord& calls() const { return calls_; }
 
 private:

@@ -79,14 +79,15 @@ Tween tint(GameObject& target, float seconds, std::function<Color(Color from)> d
                   [t, entries, destination]() -> std::optional<float> {
                       for (auto& c : t->components())
                           if (auto* tintable = dynamic_cast<Tintable*>(c.get()))
-                              entries->push_back({Ref<Component>(c.get()), tintable->tint(), destination(tintable->tint())});
+                              entries->push_back({Ref<Component>(c.get()), tintable->color(),
+                                                  destination(tintable->color())});
                       return std::nullopt;
                   },
                   [entries, alphaOnly](float k) {
                       for (const Entry& e : *entries)
                           if (auto* tintable = e.component.as<Tintable>()) {
                               Color c = Color::lerp(e.from, e.to, k);
-                              tintable->setTint(alphaOnly ? tintable->tint().withAlpha(c.a) : c);
+                              tintable->setColor(alphaOnly ? tintable->color().withAlpha(c.a) : c);
                           }
                   }});
 }

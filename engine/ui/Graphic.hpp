@@ -1,5 +1,6 @@
 #pragma once
 // The base of UI pictures and texts: a colour, a tint set by buttons, and being a pointer target.
+#include "engine/anim/Tintable.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/render/Drawable.hpp"
 
@@ -8,12 +9,12 @@ namespace eng {
 class Canvas;
 class RectTransform;
 
-/// Something drawn inside a canvas over its object's rectangle.
-class Graphic : public Drawable {
+/// Something drawn inside a canvas over its object's rectangle; clips and tweens drive its colour.
+class Graphic : public Drawable, public Tintable {
 public:
     /// The colour, alpha included.
-    Color color() const { return color_; }
-    void setColor(Color c) { color_ = c; }
+    Color color() const override { return color_; }
+    void setColor(Color c) override { color_ = c; }
     /// Whether the pointer can hit it (also at alpha 0: invisible touch areas).
     bool raycastTarget() const { return raycastTarget_; }
     void setRaycastTarget(bool on) { raycastTarget_ = on; }

@@ -5,13 +5,18 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
+#include "engine/ui/LayoutElement.hpp"
 
 namespace eng {
 namespace {
+bool ignored(const GameObject& child) {
+    const auto* e = child.get<LayoutElement>();
+    return e && e->enabled() && e->ignoreLayout();
+}
 std::vector<RectTransform*> laidOutChildren(const GameObject& o) {
     std::vector<RectTransform*> out;
     for (auto& c : o.children())
-        if (c->activeSelf())
+        if (c->activeSelf() && !ignored(*c))
             if (RectTransform* rt = c->rectTransform()) out.push_back(rt);
     return out;
 }

@@ -2,6 +2,7 @@
 // Fixture for UI and render tests: the headless engine at 1280x720 with helpers to build canvases,
 // images and texts, and to draw the frame with the software renderer.
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -61,6 +62,12 @@ public:
         auto r = eng::Renderer::software(eng::Screen::width(), eng::Screen::height());
         eng::RenderSystem::drawScene(*r);
         return r;
+    }
+    /// Writes the picture to $BOWSTRING_LOOK_DIR/<name>.png when that variable is set, so that a
+    /// developer can look at what a screenshot test checks.
+    static void keepForLooking(const eng::Renderer& r, const std::string& name) {
+        if (const char* dir = std::getenv("BOWSTRING_LOOK_DIR"))
+            r.savePng(std::string(dir) + "/" + name + ".png");
     }
     /// Screen pixel (origin bottom-left, y up) to the renderer's row-from-top pixel.
     static eng::Color pixelAt(const eng::Renderer& r, int x, int yUp) { return r.readPixel(x, r.height() - 1 - yUp); }

@@ -132,7 +132,7 @@ public:
 
 private:
     StickmanArcherController* archer() const;
-    /// The archer's own trajectory preview (the first on or below it, inactive included).
+    /// The archer's own trajectory preview.
     BowGuideController* archerGuide() const;
     /// The archer faces left (world scale x below 0).
     bool facingLeft() const;
@@ -145,14 +145,14 @@ private:
     /// local units.
     eng::Vec2 pointerLocal() const;
     eng::Vec2 screenToLocal(eng::Vec2 screen) const;
-    bool ownerHeld() const;
+    /// The newest touch inside the area, or the current owner when none lies inside.
+    int fingerInside() const;
     /// Turns the archer to face right or left, as the placeholder's facing does.
     void faceRight(bool right);
 
     eng::Ref<eng::RectTransform> pointerStart_, pointerEnd_, line_;
     eng::Ref<eng::AudioSource> audio_;
     eng::Ref<BowGuideController> guideView_;
-    mutable eng::Ref<BowGuideController> archerGuide_;
 };
 
 }  // namespace game

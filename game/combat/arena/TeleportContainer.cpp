@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "game/combat/arena/TeleStation.hpp"
 
 namespace game {
@@ -44,6 +45,13 @@ void TeleportContainer::switchStation() {
 void TeleportContainer::breakAllJoint(eng::Transform& transform) {
     for (eng::Joint2D* joint : transform.gameObject().selfOrDescendants<eng::Joint2D>(true))
         if (!isJointConnectedBodyInTransform(*joint, transform)) eng::destroy(joint);
+}
+
+void TeleportContainer::enableSimulation(eng::Transform& transform, bool enable) {
+    eng::GameObject& root = transform.gameObject();
+    for (eng::Collider2D* c : root.selfOrDescendants<eng::Collider2D>(true)) c->setEnabled(enable);
+    for (eng::Rigidbody2D* b : root.selfOrDescendants<eng::Rigidbody2D>(true)) b->setSimulated(enable);
+    for (eng::Joint2D* j : root.selfOrDescendants<eng::Joint2D>(true)) j->setEnabled(enable);
 }
 
 bool TeleportContainer::isChildOf(const eng::Transform& child, const eng::Transform& parent) {

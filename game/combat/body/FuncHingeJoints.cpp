@@ -131,9 +131,9 @@ void FuncHingeJoints::copyRigidbodysDrag(std::span<eng::Rigidbody2D* const> from
 }
 
 eng::Transform* FuncHingeJoints::getTransformByName(std::string_view name, std::span<eng::Transform* const> list) {
-    for (eng::Transform* t : list)
-        if (BoneNames::equalsIgnoringCase(t->gameObject().name(), name)) return t;
-    return nullptr;
+    return Find(list, [name](const eng::Transform& t) {
+        return BoneNames::equalsIgnoringCase(t.gameObject().name(), name);
+    });
 }
 
 void FuncHingeJoints::RigibodyApart(eng::GameObject& BodyParent) {

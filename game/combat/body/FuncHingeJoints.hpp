@@ -9,6 +9,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/physics/HingeJoint2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "game/foundation/util/CopyableFields.hpp"
 
 namespace game {
 
@@ -41,11 +42,25 @@ public:
                                    bool scalebyMass);
     /// The first transform named `name` ignoring case, or null.
     static eng::Transform* getTransformByName(std::string_view name, std::span<eng::Transform* const> list);
+    /// The first element of a list of pointers for which `predicate` holds, or null.
+    template <class T, class Predicate>
+    static T* Find(std::span<T* const> list, Predicate predicate) {
+        for (T* element : list)
+            if (predicate(*element)) return element;
+        return nullptr;
+    }
     /// Every simulated dynamic body below `BodyParent` becomes its direct child (keeping its world
     /// pose), so no bone drags another through the hierarchy.
     static void RigibodyApart(eng::GameObject& BodyParent);
     /// Every pair of active colliders below `root` ignores each other.
     static void IgnoreColliderAll(eng::GameObject& root);
+    /// Copies the fields and properties T lists as copyable (CopyableFields.hpp) from `copyFrom` into
+    /// `copyTo`, which keeps everything else. Returns `copyTo`.
+    template <class T>
+    static T& CopyComponent(T& copyTo, const T& copyFrom) {
+        copyCopyableFields(copyFrom, copyTo);
+        return copyTo;
+    }
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/anim/Animation.hpp"
@@ -17,6 +18,7 @@
 #include "game/combat/body/FuncHingeJoints.hpp"
 #include "game/combat/body/StickmanDieAnimation.hpp"
 #include "game/combat/body/StickmanStartGenerator.hpp"
+#include "game/combat/fighter/WeaponRegister.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
 
 namespace game {
@@ -49,6 +51,22 @@ void StickmanRagdoll::pinRects(eng::GameObject& root) {
         p.rect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         p.rect->setSizeDelta(p.size);
         p.rect->setPosition(p.position);
+    }
+}
+
+void StickmanRagdoll::restWeapons(eng::GameObject& archer) {
+    std::vector<eng::Collider2D*> weapon, body;
+    for (WeaponRegister* group : archer.descendants<WeaponRegister>())
+        for (eng::Collider2D* c : group->gameObject().selfOrDescendants<eng::Collider2D>())
+            if (!c->enabled()) weapon.push_back(c);
+    if (weapon.empty()) return;
+    for (eng::Collider2D* c : archer.descendants<eng::Collider2D>())
+        if (std::find(weapon.begin(), weapon.end(), c) == weapon.end()) body.push_back(c);
+    // The weapon is part of its hand now, which must not push against the arm it hangs from.
+    for (eng::Collider2D* w : weapon) {
+        for (eng::Collider2D* b : body) eng::Physics2D::ignoreCollision(*w, *b);
+        w->setMaterial(kMaterial);
+        w->setEnabled(true);
     }
 }
 
@@ -98,6 +116,8 @@ void StickmanRagdoll::becomeRagdoll(eng::GameObject& archer, eng::Collider2D* hi
         eng::log::error(fmt::format("no layer \"{}\": {} keeps its layers", kCorpseLayer, archer.path()));
     else
         for (eng::GameObject* o : archer.allDescendants()) o->setLayer(corpse);
+
+    restWeapons(archer);
 
     if (auto* die = archer.get<StickmanDieAnimation>())
         die->Animate(hit, force);

@@ -24,6 +24,10 @@ private:
     /// Unhooks every rect from its anchors at its current world place and size, so flattening the
     /// tree later moves nothing.
     static void pinRects(eng::GameObject& root);
+    /// Switches on the colliders that the shown weapon keeps off while its fighter lives (so shots and
+    /// aiming rays meet only the body): the corpse's weapon then rests on the ground with its hand
+    /// instead of hanging through it.
+    static void restWeapons(eng::GameObject& archer);
 };
 
 }  // namespace game

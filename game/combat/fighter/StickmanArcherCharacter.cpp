@@ -6,12 +6,16 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/Resources.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "game/combat/arena/MovableObject.hpp"
 #include "game/combat/fighter/CharacterDamageReceiver.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
+#include "game/combat/items/ShieldController.hpp"
 #include "game/foundation/util/TweenAction.hpp"
 
 namespace game {
@@ -23,6 +27,8 @@ constexpr int kRaySkipLayer = 9;
 constexpr eng::Vec2 kDefaultDeathPush{50, 50};
 /// Lift added to a recorded impact's push.
 constexpr eng::Vec2 kDeathLift{0, 50};
+/// How far beside the fighter's rect the headshot cue stands.
+constexpr float kHeadshotTipGap = 30;
 }  // namespace
 
 eng::RectTransform* StickmanArcherCharacter::rectTransform() const { return gameObject().rectTransform(); }
@@ -34,6 +40,8 @@ StickmanArcherController* StickmanArcherCharacter::archer() const {
 
 void StickmanArcherCharacter::awake() {
     audio_ = gameObject().add<eng::AudioSource>();
+    headShotTemplate = eng::Resources::loadTemplate(kHeadshotTip);
+    healthUpAnimation = eng::Resources::loadTemplate(kHealthUpAnimation);
     if (!health)
         if (eng::GameObject* bar = gameObject().child("Health")) health = bar->get<HealthController>();
     eng::Ref<StickmanArcherCharacter> self(*this);
@@ -61,6 +69,23 @@ void StickmanArcherCharacter::start() {
     if (HealthController* bar = health.get()) bar->lowHealthAlert = lowHealthAlert;
 }
 
+bool StickmanArcherCharacter::addShield(bool force, bool, float duration) {
+    StickmanArcherController* a = archer();
+    if (!a || !a->alive()) return false;
+    std::vector<ShieldController*> bubbles = gameObject().descendants<ShieldController>(true);
+    if (!bubbles.empty() && !force) return false;
+    const eng::GameObject* tmpl = eng::Resources::loadTemplate(kShieldTemplate);
+    if (!tmpl) return false;
+    for (ShieldController* old : bubbles) eng::destroy(old->gameObject());
+    eng::GameObject& bubble = eng::instantiate(*tmpl, &gameObject());
+    bubble.transform().setLocalAngle(0);
+    if (eng::RectTransform* rect = bubble.rectTransform()) rect->setAnchoredPosition({0, 0});
+    ShieldController* shield = bubble.get<ShieldController>();
+    if (!shield) shield = &bubble.add<ShieldController>();
+    shield->duration = duration;
+    return true;
+}
+
 void StickmanArcherCharacter::setFreeze(bool value) {
     StickmanArcherController* a = archer();
     // A corpse's clip player stays off: switching it back on would re-animate the ragdoll.
@@ -85,6 +110,7 @@ void StickmanArcherCharacter::beHit(float healthDamage, eng::Collision2D coll) {
     if (hit && isHead(*hit)) {
         lastHitHeadshot = true;
         damage = 2 * healthDamage;
+        if (a && a->alive() && bar && bar->currentHealth - damage <= 0) headShotTip();
         headshot = true;
         healthChanges.push_back(HealthChangeType::headshot);
     } else {
@@ -124,6 +150,15 @@ bool StickmanArcherCharacter::addHealth(float numberOfHealth) {
     if (!bar || !a || !a->alive() || bar->haveDied() || bar->currentHealth >= bar->maximumHealth) return false;
     healthChanges.push_back(HealthChangeType::buffHealth);
     bar->addHealth(numberOfHealth);
+    const eng::GameObject* cue = healthUpAnimation.get();
+    eng::Canvas* canvas = gameObject().inAncestors<eng::Canvas>();
+    if (cue && canvas) {
+        eng::GameObject& shown = eng::instantiate(*cue, &canvas->gameObject());
+        eng::RectTransform* body = a->rectTransform();
+        eng::Vec2 top = body ? eng::Vec2{body->rect().center().x, body->rect().max().y} : eng::Vec2{};
+        shown.transform().setPosition(a->transform().transformPoint(top));
+        eng::destroy(shown, kHealthUpSeconds);
+    }
     return true;
 }
 
@@ -145,6 +180,7 @@ void StickmanArcherCharacter::FreePower() {
 void StickmanArcherCharacter::die() {
     StickmanArcherController* a = archer();
     if (!a || !a->alive()) return;
+    destroyComponent<ShieldController>();
     if (lastImpactInfo) {
         eng::Vec2 force = (lastImpactInfo->Force + kDeathLift) * eng::Random::range(1.0f, 1.7f);
         die(lastImpactInfo->Collider.get(), force);
@@ -171,8 +207,21 @@ void StickmanArcherCharacter::beHitSoundPlay(bool dying) {
 }
 
 void StickmanArcherCharacter::stopMove() {
+    gameObject().destroyAll<MovableObject>();
     eng::Tweens::killTweens(gameObject());
     gameObject().destroyAll<TweenAction>();
+}
+
+void StickmanArcherCharacter::headShotTip() {
+    const eng::GameObject* tip = headShotTemplate.get();
+    eng::RectTransform* rect = rectTransform();
+    StickmanArcherController* a = archer();
+    if (!tip || !rect || !a) return;
+    eng::GameObject& shown = eng::instantiate(*tip, &gameObject());
+    const eng::Rect r = rect->rect();
+    const bool facingRight = a->transform().localScale().x >= 0;
+    shown.transform().setLocalPosition(
+        {facingRight ? r.max().x + kHeadshotTipGap : r.min().x - kHeadshotTipGap, r.max().y, 0});
 }
 
 void StickmanArcherCharacter::play(const std::shared_ptr<const eng::AudioClip>& clip) const {

@@ -10,7 +10,9 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
@@ -26,6 +28,15 @@ class StickmanArcherCharacter : public eng::Cloneable<StickmanArcherCharacter> {
 public:
     using HealthChangeType = game::HealthChangeType;
     using LastImpactInfo = game::LastImpactInfo;
+
+    /// The resource name of the shield bubble's template.
+    static constexpr const char* kShieldTemplate = "shield";
+    /// The cue shown beside a fighter killed by a head hit; it removes itself.
+    static constexpr const char* kHeadshotTip = "HeadshotTip";
+    /// The cue rising over a healed fighter.
+    static constexpr const char* kHealthUpAnimation = "HealthUpAnimation";
+    /// Game seconds the heal cue stays.
+    static constexpr float kHealthUpSeconds = 5;
 
     /// Seconds after death until the character object is destroyed; negative: not destroyed here.
     float destroyDelay = -1;
@@ -57,6 +68,10 @@ public:
     std::optional<LastImpactInfo> lastImpactInfo;
     /// Whether the last hit was a head hit.
     bool lastHitHeadshot = false;
+    /// The headshot cue ("HeadshotTip"), loaded when the character is made.
+    eng::Ref<eng::GameObject> headShotTemplate;
+    /// The heal cue ("HealthUpAnimation"), loaded when the character is made.
+    eng::Ref<eng::GameObject> healthUpAnimation;
 
     /// The root's rect.
     eng::RectTransform* rectTransform() const;
@@ -73,16 +88,27 @@ public:
     void beHit(float healthDamage, eng::Vec2 CollisionPoint, eng::Vec2 CollisionVector);
     /// Heals; false when dead, already full or out of health for good.
     bool addHealth(float numberOfHealth);
+    /// Puts a shield bubble (the template "shield") around the fighter for `duration` game seconds;
+    /// false when it is dead, or when it holds a bubble already and `force` is off (forced, the old
+    /// bubble goes). `showOnlineItem` has no effect.
+    bool addShield(bool force, bool showOnlineItem, float duration);
     /// One powered shot: the power variant until the next shot.
     void FreePower();
     /// The death sequence pushed by the last impact (or a default push).
     void die();
     /// The death sequence: nothing when already dead or immortal.
     void die(eng::Collider2D* behitColl, eng::Vec2 force);
+    /// Shows the headshot cue beside the fighter's head, on the side it faces.
+    void headShotTip();
     /// Plays the death (true) or hit (false) sound while alive.
     void beHitSoundPlay(bool die);
-    /// Stops the tweens moving the character.
+    /// Stops what moves the character: its path movers and tweens.
     void stopMove();
+    /// Destroys the objects of every T below the character (active ones).
+    template <class T>
+    void destroyComponent() {
+        for (T* c : gameObject().descendants<T>()) eng::destroy(c->gameObject());
+    }
 
     void awake() override;
     void start() override;

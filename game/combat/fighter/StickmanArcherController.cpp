@@ -12,6 +12,7 @@
 #include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "engine/render/TrailRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "game/combat/body/FuncHingeJoints.hpp"
@@ -21,6 +22,7 @@
 #include "game/combat/fighter/StickmanWeaponUpdateFunction.hpp"
 #include "game/combat/fighter/WeaponIdentifier.hpp"
 #include "game/combat/fighter/WeaponRegister.hpp"
+#include "game/combat/items/ShieldController.hpp"
 #include "game/combat/projectile/ArrowTimelyDestroy.hpp"
 #include "game/combat/skills/StickmanControllableSkillController.hpp"
 #include "game/combat/skills/StickmanSkillController.hpp"
@@ -57,6 +59,22 @@ eng::Animation* StickmanArcherController::anim() const {
 
 void StickmanArcherController::onEnable() { inShooting = false; }
 
+BowGuideController* StickmanArcherController::currentGuide() {
+    if (!guide) {
+        std::vector<BowGuideController*> found = gameObject().descendants<BowGuideController>(true);
+        guide = found.empty() ? nullptr : found.front();
+    }
+    return guide.get();
+}
+
+void StickmanArcherController::showGuide(eng::Vec2 v, eng::Vec2 a, eng::Color colour) {
+    if (BowGuideController* g = currentGuide()) g->preview(v, a, colour);
+}
+
+void StickmanArcherController::hideGuide() {
+    if (BowGuideController* g = currentGuide()) g->hide();
+}
+
 void StickmanArcherController::start() {
     startGenerator = gameObject().get<StickmanStartGenerator>();
     if (startGenerator) startGenerator->enableJoints(false);
@@ -74,11 +92,13 @@ void StickmanArcherController::start() {
         if (eng::AnimationState* s = a->state(idleState)) s->weight = kIdleWeight;
     }
     if (!SkillStickmanTemplate.empty()) {
-        gameObject().add<StickmanControllableSkillController>().Archer = *this;
+        ControllableSkillController = gameObject().add<StickmanControllableSkillController>();
+        ControllableSkillController->Archer = *this;
     } else if (anim() && anim()->has(skillState)) {
         if (!startGenerator)
             eng::log::error(fmt::format("{}: a skill without a body generator never ends", describe()));
-        gameObject().add<StickmanSkillController>().Archer = *this;
+        SkillController = gameObject().add<StickmanSkillController>();
+        SkillController->Archer = *this;
         eng::AnimationState* s = anim()->state(skillState);
         s->layer = 0;
         s->speed = 1;
@@ -261,6 +281,14 @@ eng::GameObject* StickmanArcherController::genNewArrow(const eng::GameObject& ar
     relay.onEnter.addListener(*this, [self](eng::Ref<eng::GameObject> a, eng::Ref<eng::Collider2D> c) {
         if (self) self->OnArrowTriggerEnter(a, c);
     });
+    // The shooter's own projectiles pass through its shield bubble.
+    StickmanArcherCharacter* character = parentCharacter.get();
+    std::vector<ShieldController*> bubbles = character
+                                                 ? character->gameObject().descendants<ShieldController>()
+                                                 : std::vector<ShieldController*>{};
+    if (eng::Collider2D* bubble = bubbles.empty() ? nullptr : bubbles.front()->objCollider.get())
+        for (eng::Collider2D* c : clone.selfOrDescendants<eng::Collider2D>(true))
+            eng::Physics2D::ignoreCollision(*c, *bubble);
     for (eng::TrailRenderer* trail : clone.selfOrDescendants<eng::TrailRenderer>(true)) trail->clear();
     return &clone;
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
+#include "game/combat/aim/BowGuideController.hpp"
 #include "game/combat/body/StickmanStartGenerator.hpp"
 #include "game/combat/fighter/WeaponGenerator.hpp"
 #include "game/combat/projectile/ArrowController.hpp"
@@ -22,6 +23,8 @@
 namespace game {
 
 class StickmanArcherCharacter;
+class StickmanControllableSkillController;
+class StickmanSkillController;
 
 class StickmanArcherController : public eng::Cloneable<StickmanArcherController> {
 public:
@@ -83,6 +86,8 @@ public:
     std::string SkillStickmanTemplate;
     /// Total mass of a ragdoll built without a body generator.
     float StickmanMass = 1;
+    /// The trajectory preview on the bow; the template's, else the first one below the archer.
+    eng::Ref<BowGuideController> guide;
 
     // ---- events ----
     /// One of this archer's projectiles touched a trigger.
@@ -109,6 +114,11 @@ public:
     eng::Ref<StickmanArcherCharacter> rival;
     /// The current anchor set.
     std::vector<eng::Ref<WeaponGenerator>> arrowPosition;
+    /// The automatic skill cycle, added when the archer starts with a "Skill" clip.
+    eng::Ref<StickmanSkillController> SkillController;
+    /// The player's skill cycle (`StickmanControllableSkillController`), added when the archer starts
+    /// with a skill body.
+    eng::Ref<game::StickmanControllableSkillController> ControllableSkillController;
     /// The last force given to bowling.
     float normalizedArrowForce = 0;
     /// The last angle given to bowling.
@@ -125,6 +135,16 @@ public:
     bool alive() const { return alive_; }
     /// The clip player of the archer's object (null when it has none).
     eng::Animation* anim() const;
+    /// The archer's own rect.
+    eng::RectTransform* rectTransform() const { return gameObject().rectTransform(); }
+    /// The trajectory preview: `guide`, looked up again among the archer's descendants (inactive ones
+    /// included) while it is unset or gone, as after a body swap; null when the bow has none.
+    BowGuideController* currentGuide();
+    /// Previews the flight of a launch at velocity `v` under acceleration `a` on the bow, when it has a
+    /// preview.
+    void showGuide(eng::Vec2 v, eng::Vec2 a, eng::Color colour);
+    /// Hides the bow's preview, when it has one.
+    void hideGuide();
 
     /// Draws the bow to a normalised force and angle; a negative value keeps that half of the pose.
     void bowling(float normalizedArrowForce, float normalizedAngle);

@@ -9,6 +9,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/combat/fighter/HealthController.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
@@ -129,7 +131,15 @@ void StickmanUpdater::onStickmanDie() {
     onDie.raise();
     StickmanArcherCharacter* character = stickman.get();
     if (!character || character->immortal || onDieDestroyTime < 0) return;
-    if (StickmanArcherController* archer = character->archer()) eng::destroy(archer->gameObject(), kCorpseLifetime);
+    StickmanArcherController* archer = character->archer();
+    if (!archer) return;
+    eng::GameObject& corpse = archer->gameObject();
+    eng::destroy(corpse, kCorpseLifetime);
+    // The body fades out over its last moment instead of vanishing from one frame to the next.
+    eng::Ref<eng::CanvasGroup> group(corpse.add<eng::CanvasGroup>());
+    eng::Tweens::value(corpse, 1, 0, kCorpseFadeSeconds, [group](float alpha) {
+        if (group) group->setAlpha(alpha);
+    }).delay(kCorpseLifetime - kCorpseFadeSeconds);
 }
 
 }  // namespace game

@@ -25,6 +25,8 @@ public:
 
     /// Game seconds a corpse stays.
     static constexpr float kCorpseLifetime = 12;
+    /// Seconds at the end of that in which the corpse fades out.
+    static constexpr float kCorpseFadeSeconds = 1;
 
     /// Resource name of the fighter template; the modes set it before activating a clone.
     std::string stickmanName;

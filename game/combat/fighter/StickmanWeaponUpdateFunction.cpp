@@ -91,10 +91,11 @@ void StickmanWeaponUpdateFunction::SetWeapon(StickmanArcherCharacter& Archer, co
     }
 
     for (const char* state : kSwappedStates) ChangeClip(Archer, Source, state);
-    if (eng::Animation* anim = archer->anim()) {
+    if (eng::Animation* anim = archer->anim())
         if (const eng::AnimationState* idle = anim->state(archer->idleState)) anim->setDefaultClip(idle->clip);
-        archer->arrowLoadingTime = sourceArcher->arrowLoadingTime;
-        archer->delayShot = sourceArcher->delayShot;
+    archer->arrowLoadingTime = sourceArcher->arrowLoadingTime;
+    archer->delayShot = sourceArcher->delayShot;
+    if (eng::Animation* anim = archer->anim()) {
         anim->rewind();
         if (anim->isPlaying(archer->bowingState))
             archer->bowling();

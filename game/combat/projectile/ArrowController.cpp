@@ -13,6 +13,7 @@
 #include "engine/physics/FixedJoint2D.hpp"
 #include "engine/physics/Joint2D.hpp"
 #include "engine/physics/Physics2D.hpp"
+#include "engine/render/DebugDraw.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "game/combat/body/JointUtility.hpp"
@@ -29,6 +30,9 @@ namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr int kRecordLength = 3;
+/// How a solve from a given start shows itself while debug drawing is on.
+constexpr eng::Color kSolveLine{1, 0, 0, 1};
+constexpr float kSolveLineSeconds = 5;
 
 std::vector<eng::Ref<eng::Collider2D>>& liveArrowColliders() {
     static std::vector<eng::Ref<eng::Collider2D>> colliders;
@@ -176,6 +180,10 @@ void ArrowController::ignoreTagsCollision(const std::vector<std::string>& tags) 
 std::vector<eng::Collider2D*> ArrowController::getColliders() const {
     return gameObject().selfOrDescendants<eng::Collider2D>(true);
 }
+
+void ArrowController::enableTrigger(bool) {}
+
+void ArrowController::UpdateRaycast() {}
 
 // ---------------------------------------------------------------- flight
 
@@ -353,6 +361,7 @@ float ArrowController::angleToSpeedToDestination(float angle, eng::Vec3 dest) co
 float ArrowController::angleToSpeedToDestination(float angle, eng::Vec3 start, eng::Vec3 dest,
                                                  float templateGravityScale, float gravityScale) const {
     if (std::isnan(dest.x) || std::isnan(dest.y)) return kNaN;
+    eng::DebugDraw::line(start.xy(), dest.xy(), kSolveLine, kSolveLineSeconds);
     eng::Vec2 a = eng::Physics2D::gravity() * templateGravityScale;
     eng::Vec2 v = getForceByVector(eng::Vec2::fromAngle(angle), dest.xy() - start.xy(), a);
     if (std::isnan(v.x) || std::isnan(v.y)) return kNaN;

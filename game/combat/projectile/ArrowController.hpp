@@ -106,7 +106,8 @@ public:
     /// the body's gravity; NaN when none does; at most `maxForce`.
     float angleToSpeedToDestination(float angle, eng::Vec3 dest) const;
     /// The same solve from `start` under world gravity × `templateGravityScale`; the capped speed
-    /// is divided by the square root of `gravityScale`.
+    /// is divided by the square root of `gravityScale`. Shows the line from start to destination in
+    /// red for 5 s while debug drawing is on.
     float angleToSpeedToDestination(float angle, eng::Vec3 start, eng::Vec3 dest, float templateGravityScale,
                                     float gravityScale) const;
     /// The velocity along the unit direction `u` that covers the displacement `dest` under `accleration`
@@ -146,6 +147,10 @@ public:
     void stopParticleDelay0p1(std::string name);
     /// Every collider below the projectile, inactive ones included.
     std::vector<eng::Collider2D*> getColliders() const;
+    /// Does nothing: projectile templates may call it, but triggers play no part in a projectile's hit.
+    void enableTrigger(bool enable);
+    /// Does nothing: a projectile's hit is found from its contacts, never from a ray of its own.
+    void UpdateRaycast();
     /// The colliders of every live projectile.
     static const std::vector<eng::Ref<eng::Collider2D>>& arrowsCollider();
 

@@ -48,7 +48,10 @@ void BackgroundAudioController::start() {
 
 void BackgroundAudioController::EnableSound(bool enable) {
     Enable = enable;
-    UpdateSound(enable ? VolumeUpDuration : VolumeDownDuration);
+    if (enable)
+        UpdateSound(VolumeUpDuration, VolumeUpCurve);
+    else
+        UpdateSound(VolumeDownDuration, VolumeDownCurve);
 }
 
 void BackgroundAudioController::PlayTing() {
@@ -59,7 +62,7 @@ void BackgroundAudioController::PlayReady() {
     if (DefaultAudioSource) DefaultAudioSource->playOneShot(ReadyAudioClip);
 }
 
-void BackgroundAudioController::UpdateSound(float duration) {
+void BackgroundAudioController::UpdateSound(float duration, const eng::AnimationCurve&) {
     // An interrupted fade stops where it is; the new one starts from the volumes it left.
     eng::destroy(TweenAction.get());
     eng::destroy(TweenSilentAction.get());

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/AnimationCurve.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Component.hpp"
@@ -38,6 +39,10 @@ public:
     float VolumeUpDuration = 1;
     /// Fade length toward the match mix, seconds.
     float VolumeDownDuration = 1;
+    /// The shape authored for the fade toward the menu mix; the fades run straight regardless.
+    eng::AnimationCurve VolumeUpCurve;
+    /// The shape authored for the fade toward the match mix; the fades run straight regardless.
+    eng::AnimationCurve VolumeDownCurve;
     /// The running fade of the loud track, or none.
     eng::Ref<game::TweenAction> TweenAction;
     /// The running fade of the quiet track, or none.
@@ -56,8 +61,9 @@ public:
     void PlayTing();
     /// Plays the second start cue.
     void PlayReady();
-    /// Fades both tracks from their current volumes to the current mix over `duration` real seconds.
-    void UpdateSound(float duration);
+    /// Fades both tracks from their current volumes to the current mix over `duration` real seconds,
+    /// evenly: the curve is taken for callers that pass one and does not shape the fade.
+    void UpdateSound(float duration, const eng::AnimationCurve& curve = {});
 
     void start() override;
 

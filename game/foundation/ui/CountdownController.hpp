@@ -2,6 +2,7 @@
 // A text that counts a duration down as minutes and seconds and raises its finish event at zero
 // (the revive offer's ten seconds). Used once: an owner wanting a new count adds a fresh one.
 #include <limits>
+#include <tuple>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
@@ -24,6 +25,11 @@ public:
     eng::Ref<eng::Text> text;
     /// While true, neither counting nor refreshing happens.
     bool stop = false;
+    /// The settings a copy carries; the text and the listeners belong to each countdown's own object.
+    static constexpr auto copyableFields() {
+        return std::tuple{&CountdownController::duration, &CountdownController::useTimeScale,
+                          &CountdownController::stop};
+    }
 
     /// Remaining time becomes the duration less `latency`.
     void resetTime(float latency);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Routine.hpp"
 #include "engine/ui/EventTrigger.hpp"
+#include "game/foundation/util/CopyableFields.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
 
 namespace game {
@@ -32,6 +33,14 @@ public:
     static T* InstantiatePopup(std::string_view resourceName) {
         eng::GameObject* clone = UniGOFunc::instantiatePopup(resourceName, false);
         return clone ? clone->get<T>() : nullptr;
+    }
+    /// Copies the fields and properties T lists as copyable (CopyableFields.hpp) from one existing
+    /// component into another of the same type, leaving the rest of the destination as it is.
+    /// Returns the destination.
+    template <class T>
+    static T& CopyComponent(const T& from, T& to) {
+        copyCopyableFields(from, to);
+        return to;
     }
     /// Appends an entry of that pointer-event kind to the object's trigger (added when missing) that
     /// runs the action.

@@ -38,20 +38,22 @@ ShopArmorList::Purchase ShopArmorList::Armor::buyWithCoin() const {
     if (price <= 0) return Purchase::NotForSale;
     if (GamePref::getCoin() < price) return Purchase::TooFew;
     // The price and the character are one commit: a crash never takes the coins without granting it.
-    eng::PreferenceStore::Batch purchase(eng::store());
+    eng::PreferenceStore::Transaction purchase(eng::store());
+    if (!purchase.active()) return Purchase::Failed;
     GamePref::addCoin(-std::int64_t(price));
     grant();
-    return Purchase::Bought;
+    return purchase.commit() ? Purchase::Bought : Purchase::Failed;
 }
 
 ShopArmorList::Purchase ShopArmorList::Armor::buyWithDiamond() const {
     if (isHasBought()) return Purchase::AlreadyOwned;
     if (DiamondPrice <= 0) return Purchase::NotForSale;
     if (GamePref::getDiamond() < DiamondPrice) return Purchase::TooFew;
-    eng::PreferenceStore::Batch purchase(eng::store());
+    eng::PreferenceStore::Transaction purchase(eng::store());
+    if (!purchase.active()) return Purchase::Failed;
     GamePref::addDiamond(-DiamondPrice);
     grant();
-    return Purchase::Bought;
+    return purchase.commit() ? Purchase::Bought : Purchase::Failed;
 }
 
 ShopArmorList::Purchase ShopArmorList::Armor::addVideo() const {
@@ -59,16 +61,17 @@ ShopArmorList::Purchase ShopArmorList::Armor::addVideo() const {
     // Videos keep counting once the goal is reached, so a character won with videos whose year has
     // passed is granted again by the next one. The count and the grant are one commit: a crash never
     // counts the winning video without granting the character.
-    eng::PreferenceStore::Batch together(eng::store());
+    eng::PreferenceStore::Transaction together(eng::store());
+    if (!together.active()) return Purchase::Failed;
     pref().addAds(1);
-    if (pref().getAds() < video) return Purchase::Counted;
-    grant();
-    return Purchase::Bought;
+    const bool granted = pref().getAds() >= video;
+    if (granted) grant();
+    if (!together.commit()) return Purchase::Failed;
+    return granted ? Purchase::Bought : Purchase::Counted;
 }
 
-void ShopArmorList::Armor::grant() const {
-    pref().buy();
-    setCurrentArmor(index);
+bool ShopArmorList::Armor::grant() const {
+    return pref().buy() && setCurrentArmor(index);
 }
 
 std::shared_ptr<eng::Sprite> ShopArmorList::Armor::getImage() const {

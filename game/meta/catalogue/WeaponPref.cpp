@@ -51,8 +51,8 @@ bool WeaponPref::WeaponProperty::isActive() const {
     return activePref().getValue() == index;
 }
 
-void WeaponPref::WeaponProperty::setActive() const {
-    activePref().setValue(index);
+bool WeaponPref::WeaponProperty::setActive() const {
+    return activePref().setValue(index);
 }
 
 bool WeaponPref::WeaponProperty::buy(bool free) const {
@@ -60,10 +60,11 @@ bool WeaponPref::WeaponProperty::buy(bool free) const {
     if (isTakeOwn()) return true;
     if (!free && GamePref::getCoin() < price) return false;
     // The weapon and its price are one commit: a crash never keeps one without the other.
-    eng::PreferenceStore::Batch purchase(eng::store());
+    eng::PreferenceStore::Transaction purchase(eng::store());
+    if (!purchase.active()) return false;
     ownPref(resourceName).setValue(true);
     if (!free) GamePref::addCoin(-std::int64_t(price));
-    return true;
+    return purchase.commit();
 }
 
 const std::array<WeaponPref::WeaponProperty, 8>& WeaponPref::weapons() {

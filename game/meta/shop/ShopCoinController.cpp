@@ -1,10 +1,13 @@
 #include "game/meta/shop/ShopCoinController.hpp"
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Handlers.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/Time.hpp"
 #include "game/foundation/scenes/GameSceneManager.hpp"
+#include "game/foundation/scenes/SoundController.hpp"
+#include "game/foundation/util/FuncGO.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
 #include "game/meta/shop/CoinViewController.hpp"
 #include "game/services/ads/BannerAds.hpp"
@@ -12,8 +15,8 @@
 namespace game {
 
 namespace {
-constexpr float closeGuardSeconds = 0.5f;
 constexpr float openScale = 1.1f;
+constexpr int preferredWeaponFrames = 2;
 }  // namespace
 
 ShopCoinController::ShopCoinController() {
@@ -25,10 +28,16 @@ ShopCoinController::ShopCoinController() {
     (void)registered;
 }
 
-void ShopCoinController::awake() { transform().setLocalScale({openScale, openScale}); }
+void ShopCoinController::awake() {
+    transform().setLocalScale({openScale, openScale});
+}
 
-void ShopCoinController::onEnable() { BannerAds::AdsPopupBlockVisibility(BannerAds::AdsPopupBlockVisibility() + 1); }
-void ShopCoinController::onDisable() { BannerAds::AdsPopupBlockVisibility(BannerAds::AdsPopupBlockVisibility() - 1); }
+void ShopCoinController::onEnable() {
+    BannerAds::AdsPopupBlockVisibility(BannerAds::AdsPopupBlockVisibility() + 1);
+}
+void ShopCoinController::onDisable() {
+    BannerAds::AdsPopupBlockVisibility(BannerAds::AdsPopupBlockVisibility() - 1);
+}
 
 void ShopCoinController::show(int id) {
     CoinViewController::UpdateUIAll(0, 0.6f);
@@ -36,6 +45,10 @@ void ShopCoinController::show(int id) {
     switchTab(id);
     lastShowTime = static_cast<float>(eng::Time::realtimeSinceStartup());
     gameObject().setActive(true);
+    // Started once the window is active, or the routine would be refused. The weapon rows read the
+    // preferred row as the tab enables them.
+    if (PreferWeaponID >= 0)
+        startRoutine(FuncGO::JumpFrame([] { PreferWeaponID = -1; }, preferredWeaponFrames));
 }
 
 void ShopCoinController::switchTab(int id) {
@@ -56,6 +69,12 @@ void ShopCoinController::close() {
         changedWeapon = false;
         GameSceneManager::resetCurrentScene();
     }
+}
+
+void ShopCoinController::ItemBuySound() {
+    if (!MuaVatPhamAudio) MuaVatPhamAudio = eng::AudioClip::named("mua vat pham");
+    if (eng::AudioSource* source = SoundController::i().AudioSource.get())
+        source->playOneShot(MuaVatPhamAudio);
 }
 
 ShopCoinController* ShopCoinController::openOrCreate(eng::Ref<ShopCoinController>& kept) {

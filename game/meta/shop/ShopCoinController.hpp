@@ -1,7 +1,10 @@
 #pragma once
-// The shop window: tab pages for weapons, coins, items and characters, opened on a chosen tab.
+// The shop window: tab pages for weapons, coins, items and characters, opened on a chosen tab. While
+// it is up it holds the banner off.
+#include <memory>
 #include <vector>
 
+#include "engine/audio/AudioClip.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"
@@ -15,6 +18,14 @@ public:
     static constexpr const char* resourceName = "ShopCoins";
     /// Tab numbers.
     static constexpr int weaponsTab = 0, coinsTab = 1, itemsTab = 2, charactersTab = 3;
+    /// Real seconds after a show during which a close is ignored (a double tap must not close it).
+    static constexpr float closeGuardSeconds = 0.5f;
+
+    /// The weapon row to scroll to when the weapons tab opens (-1: none); cleared two frames after
+    /// the window shows.
+    static inline int PreferWeaponID = -1;
+    /// The item-bought sound, loaded on first use.
+    static inline std::shared_ptr<const eng::AudioClip> MuaVatPhamAudio;
 
     /// The tab pages, by tab number.
     std::vector<eng::Ref<eng::GameObject>> Panels;
@@ -33,11 +44,14 @@ public:
     void onDisable() override;
     /// Brings the window up, on top of its siblings, on tab `id`.
     void show(int id);
-    /// Handler "switchTab": shows tab `id`'s page; its own tab button stops reacting.
+    /// Handler "switchTab": shows tab `id`'s page; its own tab button stops reacting and reads as
+    /// the selected one.
     void switchTab(int id);
     /// Handler "close": hides (or destroys) the window, ignored within half a second of opening.
     void close();
-    /// The window of this scene under the top canvas, created from the template on first use.
+    /// Plays the item-bought sound on the persistent sound player.
+    static void ItemBuySound();
+    /// The window a screen keeps in `kept`: made from the template under the top canvas on first use.
     static ShopCoinController* openOrCreate(eng::Ref<ShopCoinController>& kept);
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -34,6 +35,9 @@ constexpr float kPullTime = 0.3f;
 constexpr float kLevelShotDrop = 100;
 /// A standing bot placed higher than this above its placeholder draws its angle freely again.
 constexpr float kHighPerch = 100;
+
+/// The aim point of a shot that goes by its force alone.
+constexpr float kNoAim = std::numeric_limits<float>::quiet_NaN();
 
 bool walks(const eng::GameObject& o) { return o.selfOrAncestors<MovableObject>() != nullptr; }
 
@@ -140,7 +144,7 @@ void AutomaticStickmanController::orderShot() {
     eng::Ref<eng::RectTransform> destination = targetArcher->gameObject().rectTransform();
     if (!destination) destination = target->rectTransform();
     startRoutine(
-        aimingRoutine(n, minForce + r * maxForce, kReleaseDelay, kStartDelay, target, destination, randomHit));
+        aimingRoutine(n, minForce + r * maxForce, kReleaseDelay, kStartDelay, destination, randomHit));
 }
 
 float AutomaticStickmanController::planShot() {
@@ -161,9 +165,10 @@ float AutomaticStickmanController::planShot() {
     return randomHit;
 }
 
-eng::Routine AutomaticStickmanController::aimingRoutine(float normalizedAngle, float force, float releaseDelay,
-                                                        float startDelay, eng::Ref<StickmanArcherCharacter> target,
-                                                        eng::Ref<eng::RectTransform> destination, float randomHit) {
+eng::Routine AutomaticStickmanController::aimingRoutine(float normalizedAngle, float force,
+                                                        float releaseDelay, float startDelay,
+                                                        eng::Ref<eng::RectTransform> destination,
+                                                        float randomHit) {
     co_await eng::wait::seconds(startDelay);
     isAiming = true;
     float raise = 0.5f * normalizedAngle;
@@ -173,18 +178,14 @@ eng::Routine AutomaticStickmanController::aimingRoutine(float normalizedAngle, f
     co_await eng::wait::seconds(raise);
     tweenBow({0, 1}, kPullTime, &AutomaticStickmanController::pullingUpdate);
     co_await eng::wait::seconds(kPullTime + releaseDelay);
-    isAiming = false;
     StickmanArcherCharacter* c = archer.get();
     StickmanArcherController* a = c ? c->archer() : nullptr;
-    if (!a) co_return;
-    // A target that died or left during the aim is not shot at: the bow comes down.
-    StickmanArcherCharacter* t = target.get();
-    eng::RectTransform* rect = destination.get();
-    if (!t || !t->archer() || !t->archer()->alive() || !rect) {
-        a->idle();
-        co_return;
-    }
-    a->shot(force, normalizedToAngle(normalizedAngle), eng::Vec3(getRandomPosition(*rect, randomHit), 0));
+    // A target that died during the aim is still shot at where its body lies; once the body is gone
+    // the shot has no aim point and leaves at the drawn force.
+    eng::Vec2 aim{kNoAim, kNoAim};
+    if (eng::RectTransform* rect = destination.get()) aim = getRandomPosition(*rect, randomHit);
+    if (a) a->shot(force, normalizedToAngle(normalizedAngle), eng::Vec3(aim, 0));
+    isAiming = false;
 }
 
 void AutomaticStickmanController::tweenBow(eng::Vec2 range, float duration,

@@ -85,8 +85,7 @@ public:
 
 private:
     eng::Routine aimingRoutine(float normalizedAngle, float force, float releaseDelay, float startDelay,
-                               eng::Ref<StickmanArcherCharacter> target, eng::Ref<eng::RectTransform> destination,
-                               float randomHit);
+                               eng::Ref<eng::RectTransform> destination, float randomHit);
     /// The current tween of the bot's own bow (raise or draw), per step through a handle.
     void tweenBow(eng::Vec2 range, float duration, void (AutomaticStickmanController::*step)(float));
 

@@ -1,16 +1,22 @@
 #include "game/services/ads/InterstitialAds.hpp"
 
 #include "engine/core/Time.hpp"
-#include "engine/services/Services.hpp"
+#include "game/services/ads/VideoServiceRewardAds.hpp"
 
 namespace game {
 
 bool InterstitialAds::LimitedShow() {
-    double now = eng::Time::realtimeSinceStartup();
-    auto& ads = eng::services::ads();
-    if (now - lastAdsOpenTime_ < kMinimumGap || !ads.isReady(eng::services::kVideoPlacement)) return false;
-    ads.show(eng::services::kVideoPlacement, [](eng::services::VideoResult) {});
+    // Real time: a stopped game clock behind menus does not bring the next video closer.
+    const double now = eng::Time::realtimeSinceStartup();
+    if (now - lastAdsOpenTime_ < kMinimumGap || !VideoServiceRewardAds::isVideoAdsReady()) return false;
+    VideoServiceRewardAds::showVideoAds();
     lastAdsOpenTime_ = now;
+    return true;
+}
+
+bool InterstitialAds::show() {
+    if (!VideoServiceRewardAds::isVideoAdsReady()) return false;
+    VideoServiceRewardAds::showVideoAds();
     return true;
 }
 

@@ -38,6 +38,9 @@ void RectTransformResizeByAds::ShowAds() {
     eng::Canvas* canvas = gameObject().inAncestors<eng::Canvas>();
     eng::RectTransform* canvasRect = canvas ? canvas->gameObject().rectTransform() : nullptr;
     if (!rt || !canvasRect) return;
+    // A panel starts before the first layout pass has sized its screen canvas: size it now, so the
+    // first inset is already the right one.
+    canvas->fitToView();
     float screen = static_cast<float>(eng::Screen::height());
     float inset = screen > 0
                       ? std::max(canvasRect->size().y * (BannerAds::GetSmartBannerPixelHeight() / screen) - freeSize, 0.0f)

@@ -1,8 +1,10 @@
 #include "game/services/facade/GlobalFunction.hpp"
 
-#include "engine/services/Services.hpp"
+#include "engine/core/Screen.hpp"
+#include "engine/services/Ads.hpp"
 #include "game/services/ads/InterstitialAds.hpp"
 #include "game/services/ads/VideoRewardAds.hpp"
+#include "game/services/analytics/AnFunction.hpp"
 #include "game/services/share/ShareFunction.hpp"
 
 namespace game {
@@ -12,23 +14,42 @@ MainThreadQueue& GlobalFunction::ExecuteOnMainThread() {
     return queue;
 }
 
-void GlobalFunction::rateButton() { ShareFunction::Rate(); }
-void GlobalFunction::moreGameButton() { ShareFunction::MoreGame(); }
-void GlobalFunction::PushEvent(std::string_view text) { eng::services::analytics().logEvent(text); }
-void GlobalFunction::onePlayerShareScore() { ShareFunction::ShareLink(); }
-
-void GlobalFunction::TimelyShowInterstitialAds() { InterstitialAds::LimitedShow(); }
-
-void GlobalFunction::itemVideoRewardAds(const std::function<void()>& onStart, std::function<void(bool)> onFinish) {
-    if (onStart) onStart();
-    VideoRewardAds::showVideo(std::move(onFinish));
+void GlobalFunction::rateButton() {
+    ShareFunction::Rate();
+}
+void GlobalFunction::moreGameButton() {
+    ShareFunction::MoreGame();
+}
+void GlobalFunction::PushEvent(std::string_view value) {
+    AnFunction::PushEvent(value);
+}
+void GlobalFunction::onePlayerShareScore() {
+    ShareFunction::ShareImage();
 }
 
-void GlobalFunction::saveMeRequest(std::function<void()> onSuccessEvent, std::function<void()> onFailedEvent) {
-    itemVideoRewardAds({}, [onSuccessEvent = std::move(onSuccessEvent), onFailedEvent = std::move(onFailedEvent)](bool watched) {
+void GlobalFunction::TimelyShowInterstitialAds() {
+    InterstitialAds::LimitedShow();
+}
+
+void GlobalFunction::itemVideoRewardAds(const std::function<void()>& onStart,
+                                        std::function<void(bool)> onFinish) {
+    if (onStart) onStart();
+    VideoRewardAds::showVideo([onFinish = std::move(onFinish)](bool watched) {
+        if (onFinish) onFinish(watched);
+    });
+}
+
+void GlobalFunction::saveMeRequest(std::function<void()> onSuccessEvent,
+                                   std::function<void()> onFailedEvent) {
+    itemVideoRewardAds({}, [onSuccessEvent = std::move(onSuccessEvent),
+                            onFailedEvent = std::move(onFailedEvent)](bool watched) {
         const auto& answer = watched ? onSuccessEvent : onFailedEvent;
         if (answer) answer();
     });
+}
+
+float GlobalFunction::GetBannerAdsPixelHeight() {
+    return eng::services::smartBannerHeight(static_cast<float>(eng::Screen::height()), eng::Screen::dpi());
 }
 
 }  // namespace game

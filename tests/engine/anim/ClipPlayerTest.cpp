@@ -8,6 +8,9 @@
 #include "engine/anim/Animation.hpp"
 #include "engine/anim/SpriteSwappable.hpp"
 #include "engine/anim/Tintable.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "support/EngineTest.hpp"
 
 using namespace eng;
@@ -300,10 +303,10 @@ namespace {
 // Stands in for an image: colour and sprite reached only through the animation interfaces.
 class Picture : public Cloneable<Picture>, public Tintable, public SpriteSwappable {
 public:
-    Color color = Color::white();
+    Color paint = Color::white();
     std::string sprite;
-    Color tint() const override { return color; }
-    void setTint(Color c) override { color = c; }
+    Color color() const override { return paint; }
+    void setColor(Color c) override { paint = c; }
     void setSpriteByName(std::string_view name) override { sprite = name; }
 };
 }  // namespace
@@ -322,12 +325,33 @@ TEST_F(ClipPlayerTest, DrivesRectColourActiveAndSpriteProperties) {
     step(15);
     EXPECT_NEAR(panel.rectTransform()->anchoredPosition().x, -75, 1e-3f);
     EXPECT_EQ(panel.rectTransform()->sizeDelta().y, 40);
-    EXPECT_NEAR(picture.color.a, 0.25f, 1e-4f);
-    EXPECT_EQ(picture.color.r, 1);
+    EXPECT_NEAR(picture.paint.a, 0.25f, 1e-4f);
+    EXPECT_EQ(picture.paint.r, 1);
     EXPECT_TRUE(arm->activeSelf());
     EXPECT_EQ(picture.sprite, "Chest 1");
     step(46);  // past the end: exactly the last keys
     EXPECT_FALSE(arm->activeSelf());
     EXPECT_EQ(picture.sprite, "Chest 1 Open");
-    EXPECT_EQ(picture.color.a, 1);
+    EXPECT_EQ(picture.paint.a, 1);
+}
+
+TEST_F(ClipPlayerTest, ColourCurvesReachImagesTextsAndSprites) {
+    // The real renderers, not stand-ins: a fade clip over a picture, a caption and a world sprite.
+    GameObject& panel = make("Panel", root, true);
+    auto& picture = panel.add<Image>();
+    picture.setColor({0.2f, 0.4f, 0.6f, 1});
+    auto& caption = make("Caption", &panel, true).add<Text>();
+    auto& sprite = make("Sprite", root).add<SpriteRenderer>();
+    auto fade = clip("Fade", 1, WrapMode::Once);
+    for (const char* path : {"Panel", "Panel/Caption", "Sprite"})
+        fade->curve(path, ClipProperty::ColorA, AnimationCurve::linear(0, 0, 1, 1));
+    player->addClip(fade);
+    player->play("Fade");
+    step(30);
+    for (Color c : {picture.color(), caption.color(), sprite.color()}) EXPECT_NEAR(c.a, 0.5f, 0.02f);
+    EXPECT_EQ(picture.color().r, 0.2f) << "only the alpha moves";
+    // A button's state tint is its own: the clip leaves it alone.
+    EXPECT_EQ(picture.tint(), Color::white());
+    step(40);
+    for (Color c : {picture.color(), caption.color(), sprite.color()}) EXPECT_EQ(c.a, 1);
 }

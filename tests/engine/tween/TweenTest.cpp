@@ -13,9 +13,9 @@ namespace {
 // Stands in for an image: a colour that tweens drive through the Tintable interface.
 class Swatch : public Cloneable<Swatch>, public Tintable {
 public:
-    Color color = Color::white();
-    Color tint() const override { return color; }
-    void setTint(Color c) override { color = c; }
+    Color paint = Color::white();
+    Color color() const override { return paint; }
+    void setColor(Color c) override { paint = c; }
 };
 
 class TweenTest : public testing_support::EngineTest {
@@ -187,9 +187,9 @@ TEST_F(TweenTest, ScaleRotateColourAndShake) {
     step(30);
     EXPECT_NEAR(box->transform().localScale().x, 2, 1e-3f);
     EXPECT_NEAR(box->transform().localAngle(), 45, 1e-3f);
-    EXPECT_NEAR(swatch.color.a, 0.5f, 1e-3f);
+    EXPECT_NEAR(swatch.paint.a, 0.5f, 1e-3f);
     step(31);
-    EXPECT_EQ(swatch.color, (Color{0, 0, 0, 0}));  // the fade touches only the alpha
+    EXPECT_EQ(swatch.paint, (Color{0, 0, 0, 0}));  // the fade touches only the alpha
 
     Tweens::shake(*box, 0.5f, 10);
     step(10);

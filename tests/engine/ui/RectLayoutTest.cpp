@@ -3,10 +3,11 @@
 
 #include <functional>
 
-#include "engine/ui/RatioFitter.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/DimensionsChangedHandler.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
+#include "engine/ui/LayoutElement.hpp"
+#include "engine/ui/RatioFitter.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
 #include "support/UiTest.hpp"
 
@@ -248,6 +249,25 @@ TEST_F(LayoutTest, ContentSizeFitterGrowsAGroupAroundItsChildren) {
     rect("B", column, {0.5f, 0.5f}, {0, 0}, {120, 30});
     step();
     EXPECT_EQ(column.rectTransform()->size(), (Vec2{120, 64}));
+}
+
+TEST_F(LayoutTest, AChildThatIgnoresLayoutKeepsItsAnchorsAndStaysOutOfTheGroupsSize) {
+    eng::Canvas& c = canvas("Canvas");
+    eng::GameObject& card = rect("Card", c.gameObject(), {0.5f, 0.5f}, {0, 0}, {10, 10});
+    card.add<eng::VerticalLayoutGroup>().setSpacing(4);
+    card.add<eng::ContentSizeFitter>().setVerticalFit(eng::FitMode::PreferredSize);
+    // A face stretched over the whole card, drawn behind the column.
+    eng::GameObject& face = rect("Face", card, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    face.rectTransform()->setAnchors({0, 0}, {1, 1});
+    face.add<eng::LayoutElement>().setIgnoreLayout(true);
+    rect("A", card, {0.5f, 0.5f}, {0, 0}, {10, 30});
+    eng::GameObject& b = rect("B", card, {0.5f, 0.5f}, {0, 0}, {10, 50});
+    step();
+    EXPECT_EQ(card.rectTransform()->size(), (Vec2{10, 84}));
+    EXPECT_EQ(face.rectTransform()->size(), (Vec2{10, 84})) << "stretched by its anchors";
+    b.setActive(false);
+    step();
+    EXPECT_EQ(face.rectTransform()->size(), (Vec2{10, 30})) << "and follows the card as it shrinks";
 }
 
 TEST_F(LayoutTest, ContentSizeFitterSizesATextToItsLine) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Objects.hpp"
+#include "engine/render/DebugDraw.hpp"
 #include "tests/game/combat/CombatTest.hpp"
 
 using namespace eng;
@@ -53,6 +54,21 @@ TEST_F(ArrowAim, SolveGivesNaNWhereNoSpeedReachesAndCapsTheRest) {
     float own = arrow.angleToSpeedToDestination(45, Vec3(start.x + 300, start.y));
     float given = arrow.angleToSpeedToDestination(45, Vec3(start), Vec3(start.x + 300, start.y), 0.4f, 4);
     EXPECT_NEAR(given, own / 2, 0.01f);
+}
+
+TEST_F(ArrowAim, TheSolveFromAGivenStartLeavesItsLineInRedForFiveSeconds) {
+    ArrowController& arrow = arrowAt({0, 0}, 0);
+    arrow.angleToSpeedToDestination(45, Vec3(10, 20), Vec3(310, 20), 0.4f, 1);
+    arrow.angleToSpeedToDestination(45, Vec3(10, 20), Vec3(kNaN, kNaN), 0.4f, 1);
+    std::vector<DebugDraw::Line> lines = DebugDraw::lines();
+    ASSERT_EQ(lines.size(), 1u) << "no line without an aim point";
+    EXPECT_EQ(lines[0].from, (Vec2{10, 20}));
+    EXPECT_EQ(lines[0].to, (Vec2{310, 20}));
+    EXPECT_EQ(lines[0].color, (Color{1, 0, 0, 1}));
+    step(5 * 60 - 2);
+    EXPECT_EQ(DebugDraw::lines().size(), 1u);
+    step(3);
+    EXPECT_TRUE(DebugDraw::lines().empty());
 }
 
 TEST_F(ArrowAim, ShotAtTheSolvedSpeedPassesThroughTheAimPoint) {

@@ -2,23 +2,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/Content.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/Scenes.hpp"
 #include "engine/input/InputScript.hpp"
+#include "game/combat/fighter/HealthController.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
-#include "game/combat/fighter/HealthController.hpp"
-#include "content/Content.hpp"
-#include "support/EngineTest.hpp"
+#include "support/UiTest.hpp"
 
 using namespace eng;
 using game::StickmanArcherCharacter;
 
 namespace {
 
-class DuelArenaTest : public testing_support::EngineTest {
+class DuelArenaTest : public testing_support::UiTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        UiTest::SetUp();
         content::registerAll();
         ASSERT_TRUE(Scenes::loadNow("DuelArena"));
         step(5);
@@ -74,4 +75,37 @@ TEST_F(DuelArenaTest, AShortPullDoesNotShoot) {
     play(InputScript().drag(0, -1, {640, 360}, {600, 350}, 6));
     step(10);
     EXPECT_EQ(countLive<game::ArrowController>(), before);
+}
+
+TEST_F(DuelArenaTest, AFallenEnemyEndsThePracticeWithHomeAndAgainAndTheBackKeyLeadsHome) {
+    GameObject* safe = findInScene("PopupCanvas/SafePanel");
+    GameObject* card = safe ? safe->child("DuelOver") : nullptr;
+    ASSERT_TRUE(card);
+    Ref<GameObject> shown(*card);
+    EXPECT_FALSE(card->activeSelf());
+    enemy->die();
+    step(60);
+    EXPECT_FALSE(card->activeSelf()) << "the body falls first";
+    step(40);
+    ASSERT_TRUE(card->activeSelf());
+    EXPECT_TRUE(card->find("Window/Won")->activeSelf());
+    EXPECT_FALSE(card->find("Window/Lost")->activeSelf());
+    keepForLooking(*render(), "duel-over");
+
+    // "Again" with the mouse: a fresh duel, both fighters standing.
+    step(30);
+    Vec2 again = card->find("Window/Again")->transform().position().xy() + Vec2{640, 360};
+    play(InputScript().mouseDown(0, again).mouseUp(2, again));
+    step(6);
+    EXPECT_FALSE(shown) << "the duel was loaded again";
+    EXPECT_EQ(Scenes::activeSceneName(), "DuelArena");
+    step(5);
+    auto fighters = findAll<StickmanArcherCharacter>();
+    ASSERT_EQ(fighters.size(), 2u);
+    for (auto* f : fighters) EXPECT_TRUE(f->archer()->alive());
+
+    // Mid-duel, the back key goes home.
+    play(InputScript().back(0));
+    step(4);
+    EXPECT_EQ(Scenes::activeSceneName(), "StartScene");
 }

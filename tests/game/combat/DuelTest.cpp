@@ -5,6 +5,7 @@
 
 #include "engine/core/Layers.hpp"
 #include "engine/core/Objects.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "game/combat/fighter/CharacterDamageReceiver.hpp"
 #include "game/combat/fighter/WeaponGenerator.hpp"
 #include "tests/game/combat/FighterTest.hpp"
@@ -222,8 +223,15 @@ TEST_F(Duel, AKilledFightersRagdollComesToRestAndSleepsOnTheGround) {
 TEST_F(Duel, TheCorpseGoesTwelveSecondsAfterDeathUnlessImmortal) {
     Ref<GameObject> corpse(enemy_->archer()->gameObject());
     enemy_->health->addHealth(-1000);
-    step(int(11.5f * 60));
+    auto alpha = [&] {
+        auto* group = corpse ? corpse->get<eng::CanvasGroup>() : nullptr;
+        return group ? group->alpha() : 1.0f;
+    };
+    step(int(10.9f * 60));
+    EXPECT_EQ(alpha(), 1) << "whole until its last second";
+    step(int(0.6f * 60));
     EXPECT_TRUE(corpse);
+    EXPECT_NEAR(alpha(), 0.5f, 0.1f) << "then fading out";
     step(60);
     EXPECT_FALSE(corpse);
 

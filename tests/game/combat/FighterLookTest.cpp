@@ -3,6 +3,7 @@
 // figures, bow and string are drawn in the palette's darkest ink.
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
+#include "content/sprites/FighterSprites.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -41,6 +42,28 @@ TEST_F(FighterLook, ADrawnArcherAndAFallenOneReadAsStickFigures) {
     Vec2 trunk = centreOf(player, "BackBone_BBB");
     Color c = r->readPixel(int(trunk.x + 640), r->height() - 1 - int(trunk.y + 360));
     EXPECT_LT(c.r + c.g + c.b, 0.4f);
+}
+
+TEST_F(FighterLook, AnArrowShowsAHeadAShaftAndFletching) {
+    make("Camera").add<Camera>().setClearColor(Color::white());
+    // Pointing right with its tip on the screen's centre, four times its size for whole-pixel parts.
+    game::ArrowController& arrow = arrowAt({0, 0}, 0);
+    arrow.gameObject().get<Rigidbody2D>()->setBodyType(BodyType::Static);
+    arrow.transform().setLocalScale({4, 4});
+    step();
+    auto r = Renderer::software(Screen::width(), Screen::height());
+    RenderSystem::drawScene(*r);
+    auto at = [&](float unitsBehindTip, float unitsUp) {
+        return r->readPixel(640 - int(unitsBehindTip * 4), r->height() - 1 - (360 + int(unitsUp * 4)));
+    };
+    auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.05f;
+    };
+    EXPECT_TRUE(near(at(4, 0.5f), content::look::metal)) << "a steel head at the tip";
+    EXPECT_TRUE(near(at(35, 0), content::kLimbColour)) << "a dark shaft";
+    EXPECT_TRUE(near(at(60, 2.8f), content::look::fletching)) << "feathers at the tail, above the shaft";
+    EXPECT_TRUE(near(at(60, -2.8f), content::look::fletching)) << "and below it";
+    EXPECT_TRUE(near(at(35, 3), Color::white())) << "nothing beside the shaft between head and feathers";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Hinge snapshots and their JSON lines, the joint copy by names, aspects and the collider fitters.
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "engine/core/Objects.hpp"
 #include "engine/physics/CapsuleCollider2D.hpp"
@@ -12,6 +13,7 @@
 #include "game/combat/body/JointUtility.hpp"
 #include "game/combat/body/StickmanRagdoll.hpp"
 #include "game/combat/body/StickmanStartGenerator.hpp"
+#include "game/combat/body/StickmanTes.hpp"
 #include "tests/game/combat/CombatTest.hpp"
 
 using namespace eng;
@@ -23,6 +25,14 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kMax = std::numeric_limits<float>::max();
 
 using JointTools = combat_test::CombatTest;
+
+/// A component with one copyable setting and one it builds up itself.
+class Spring : public Cloneable<Spring> {
+public:
+    float stiffness = 1;
+    int bounces = 0;
+    static constexpr auto copyableFields() { return std::tuple{&Spring::stiffness}; }
+};
 
 TEST_F(JointTools, SnapshotsSurviveJsonWithTheirInfinitiesAndWriteBackFinite) {
     GameObject& root = make("Root");
@@ -87,6 +97,52 @@ TEST_F(JointTools, JointCopyOntoABodyWithAllItsBodiesAddsOnlyHinges) {
     info.Destroy();
     step();
     EXPECT_TRUE(target.descendants<HingeJoint2D>(true).empty());
+}
+
+TEST_F(JointTools, ATestBodyTakesTheReferenceBodysBodiesAndHingesOnce) {
+    // A bare bone tree: the reference body stripped of its bodies and hinges, fitted colliders on three
+    // bones.
+    GameObject& bones =
+        instantiate(*Resources::loadTemplate(game::StickmanRagdoll::kReferenceBody), &arena());
+    for (HingeJoint2D* h : bones.descendants<HingeJoint2D>(true)) destroy(h);
+    for (Rigidbody2D* b : bones.descendants<Rigidbody2D>(true)) destroy(b);
+    step();
+    GameObject& pelvis = *bones.find("Pelvis_BBB/TTTTTTTT");
+    GameObject& spine = *bones.find("Pelvis_BBB/TTTTTTTT/BackBone_BBB/TTTTTTTT");
+    GameObject& thigh = *bones.find("Pelvis_BBB/TTTTTTTT/L_Femoral_LLL/TTTTTTTT");
+    pelvis.add<game::BoxColliderFitter>();
+    spine.add<game::CapsuleColliderFitter>();
+    thigh.add<game::CircleColliderFitter>();
+    auto& test = bones.add<game::StickmanTes>();
+    step();
+
+    EXPECT_TRUE(bones.descendants<game::BoxColliderFitter>(true).empty());
+    EXPECT_TRUE(bones.descendants<game::CapsuleColliderFitter>(true).empty());
+    EXPECT_NE(thigh.get<game::CircleColliderFitter>(), nullptr) << "circle fitters stay";
+    EXPECT_TRUE(Physics2D::getIgnoreCollision(*pelvis.get<Collider2D>(), *spine.get<Collider2D>()));
+    EXPECT_TRUE(Physics2D::getIgnoreCollision(*spine.get<Collider2D>(), *thigh.get<Collider2D>()));
+    ASSERT_EQ(test.jointInfo.joints.size(), 13u);
+    ASSERT_EQ(test.jointInfo.rigidbodies.size(), 14u);
+    float mass = 0;
+    for (auto& b : test.jointInfo.rigidbodies) mass += b->mass();
+    EXPECT_NEAR(mass, game::StickmanTes::kMass, 1e-4f);
+
+    GameObject& copy = instantiate(bones, &arena());
+    step();
+    EXPECT_EQ(copy.descendants<HingeJoint2D>(true).size(), 13u)
+        << "a body holding its copy takes no second one";
+}
+
+TEST_F(JointTools, CopyComponentWritesTheListedSettingsIntoTheFirstArgument) {
+    Spring& to = make("To").add<Spring>();
+    Spring& from = make("From").add<Spring>();
+    from.stiffness = 8;
+    from.bounces = 3;
+    to.bounces = 5;
+    EXPECT_EQ(&game::FuncHingeJoints::CopyComponent(to, from), &to);
+    EXPECT_EQ(to.stiffness, 8);
+    EXPECT_EQ(to.bounces, 5) << "only what the type lists";
+    EXPECT_EQ(from.stiffness, 8);
 }
 
 TEST_F(JointTools, FittersFollowTheirRect) {

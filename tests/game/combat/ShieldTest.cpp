@@ -1,5 +1,6 @@
 // A fighter holding a shield bubble takes nothing from projectiles; the bubble lives its duration.
 #include "engine/core/Objects.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
 #include "game/combat/items/ShieldController.hpp"
 #include "game/combat/projectile/ArrowController.hpp"
 #include "tests/game/combat/FighterTest.hpp"
@@ -47,6 +48,24 @@ TEST_F(Shield, AFighterHoldingABubbleTakesNothingUntilItIsGone) {
     step();
     shootAtHead();
     EXPECT_LT(enemy_->health->currentHealth, full);
+}
+
+TEST_F(Shield, TheShootersOwnProjectilesPassThroughItsBubble) {
+    GameObject& bubble = player_->gameObject().addChild("shield", true);
+    bubble.setLayer(content::layer::RaySkip);
+    bubble.setTag("Shield");
+    bubble.transform().setLocalPosition({0, 100, 0});
+    bubble.add<CircleCollider2D>().setRadius(110);
+    bubble.add<ShieldController>().duration = 30;
+    step();
+    std::vector<ArrowController*> launched;
+    player_->archer()->OnArrowShoot.addListener([&] { launched = findAll<ArrowController>(); });
+    float full = enemy_->health->currentHealth;
+    shootAtHead();
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_TRUE(
+        Physics2D::getIgnoreCollision(*launched.front()->getColliders().front(), *bubble.get<Collider2D>()));
+    EXPECT_LT(enemy_->health->currentHealth, full) << "the arrow left the bubble and struck";
 }
 
 TEST_F(Shield, TheBubbleLivesItsDurationAndSitsMirroredOnALeftFacingFighter) {

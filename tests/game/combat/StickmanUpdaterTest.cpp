@@ -1,14 +1,19 @@
 // The placeholder: fighters created from templates by name, dressed in the selected character with
-// their health scaled, their events relayed once, and their corpses removed.
+// their health scaled, their events relayed once, and their corpses removed; the placeholder for any
+// template, and the relay of skeletal-animation events.
 #include <string>
 
+#include "engine/anim/Skeleton.hpp"
 #include "engine/core/Layers.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/combat/fighter/ArmorUpdateRegister.hpp"
+#include "game/combat/fighter/SkeletonAnimationEvent.hpp"
 #include "game/combat/fighter/StickmanArmorUpdate.hpp"
 #include "game/combat/fighter/StickmanColorChange.hpp"
+#include "game/combat/fighter/TransformUpdater.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "tests/game/combat/FighterTest.hpp"
 
@@ -203,6 +208,76 @@ TEST_F(Spawner, ACorpseTheDestroyTimeSparesStays) {
     fighter.health->addHealth(-1000);
     step(13 * 60);
     EXPECT_TRUE(corpse);
+}
+
+TEST_F(Spawner, ATemplatePlaceholderGivesItsPlaceToTheCopyOrHoldsIt) {
+    for (bool asChild : {false, true}) {
+        SCOPED_TRACE(asChild ? "as a child" : "in its place");
+        GameObject& row = make("Row", &arena(), true);
+        make("Before", &row, true);
+        GameObject& slot = make("Slot", &row, true);
+        make("After", &row, true);
+        slot.setActive(false);
+        slot.transform().setLocalPosition({40, 30, 0});
+        slot.transform().setLocalScale({2, 2});
+        auto& updater = slot.add<game::TransformUpdater>();
+        updater.template_ = Resources::loadTemplate(content::kArrowTemplate);
+        updater.UpdateAsChild = asChild;
+        updater.UpdateScale = true;
+        Ref<GameObject> placeholder(slot);
+        slot.setActive(true);
+        step();
+        ASSERT_EQ(row.childCount(), 3);
+        GameObject& copy = asChild ? *row.childAt(1)->childAt(0) : *row.childAt(1);
+        EXPECT_NE(copy.get<game::ArrowController>(), nullptr);
+        EXPECT_EQ(copy.name(), "Slot");
+        if (asChild) {
+            EXPECT_EQ(placeholder.get(), row.childAt(1)) << "the placeholder stays, holding the copy";
+            EXPECT_EQ(placeholder->get<game::TransformUpdater>(), nullptr);
+            EXPECT_EQ(copy.transform().localPosition(), (Vec3{0, 0, 0}));
+            EXPECT_EQ(copy.transform().localScale(), (Vec2{1, 1}));
+        } else {
+            EXPECT_FALSE(placeholder) << "the copy took its place";
+            EXPECT_EQ(copy.transform().localPosition(), (Vec3{40, 30, 0}));
+            EXPECT_EQ(copy.transform().localScale(), (Vec2{2, 2}));
+        }
+        destroy(row);
+        step();
+    }
+}
+
+TEST_F(Spawner, SkeletonEventsAreRelayedAndTheAnimationCanIgnoreTheTimeScale) {
+    auto data = std::make_shared<SkeletonData>();
+    data->bone({"arm", "", {0, 0}, 0});
+    data->animation("wave", 0.5f);
+    data->rotate("wave", "arm", AnimationCurve::linear(0, 0, 0.5f, 40));
+    data->animation("rest", 1);
+    GameObject& figure = make("Figure", &arena(), true);
+    figure.setActive(false);
+    data->build(figure);
+    auto& skeleton = figure.add<Skeleton>();
+    skeleton.data = data;
+    auto& relay = figure.add<game::SkeletonAnimationEvent>();
+    relay.UseTimeScale = false;
+    int started = 0, completed = 0, finished = 0;
+    relay.OnAnimationStart.addListener([&] { ++started; });
+    relay.OnAnimationComplete.addListener([&] { ++completed; });
+    relay.OnAnimationFinish.addListener([&] { ++finished; });
+    figure.setActive(true);
+    EXPECT_FALSE(skeleton.useTimeScale) << "handed over when made";
+    step();
+
+    Time::setTimeScale(0);
+    skeleton.setAnimation(0, "wave", false);
+    step(40);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(completed, 1) << "it ran on real time while the game's time stood still";
+    EXPECT_EQ(finished, 0);
+    skeleton.setAnimation(0, "rest", true);
+    step();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(started, 2);
+    Time::setTimeScale(1);
 }
 
 TEST(StickmanArmorUpdatePath, NamesTheNodesBelowTheParentAndNothingForADirectChild) {

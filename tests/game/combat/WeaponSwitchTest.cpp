@@ -1,6 +1,8 @@
 // Weapon variants chosen by their anchors, the one powered shot, and the body swap that dresses a
 // fighter in another template's weapon while its bow stays drawn.
+#include "engine/anim/Animation.hpp"
 #include "engine/core/Objects.hpp"
+#include "game/combat/aim/BowGuideController.hpp"
 #include "game/combat/fighter/WeaponGenerator.hpp"
 #include "tests/game/combat/FighterTest.hpp"
 
@@ -62,6 +64,49 @@ TEST_F(WeaponSwitch, TheBodySwapCarriesTheOtherWeaponAndRetiresTheOldAnchors) {
     archer().SpecialControllableSkill = false;
     archer().UpdateWeapon();
     EXPECT_EQ(archer().arrowPosition.front()->arrowTemplate->name(), "Arrow");
+}
+
+TEST_F(WeaponSwitch, TheSwapTakesTheSourcesTimingsAlsoFromAFighterWithoutClips) {
+    destroy(archer().anim());
+    step();
+    ASSERT_EQ(archer().anim(), nullptr);
+    archer().SkillStickmanTemplate = "StickmanKnife";
+    archer().SpecialControllableSkill = true;
+    archer().UpdateWeapon();
+    EXPECT_FLOAT_EQ(archer().arrowLoadingTime, 0.6f);
+    EXPECT_FLOAT_EQ(archer().delayShot, 0.25f);
+}
+
+TEST_F(WeaponSwitch, TheBowsPreviewShowsAndHidesAndIsFoundAgainAfterABodySwap) {
+    const Vec2 v{300, 100}, a{0, -400};
+    Ref<game::BowGuideController> before = archer().currentGuide();
+    ASSERT_TRUE(before);
+    ASSERT_FALSE(before->gameObject().activeSelf()) << "hidden until an aim shows it";
+    archer().showGuide(v, a, Color::white());
+    EXPECT_TRUE(before->gameObject().activeSelf());
+    EXPECT_GT(Vec2::distance(before->dots().back()->transform().position().xy(),
+                             before->transform().position().xy()),
+              50)
+        << "the row follows the flight";
+    archer().hideGuide();
+    EXPECT_FALSE(before->gameObject().activeSelf());
+
+    // The preview hangs on the bow, which a body swap replaces.
+    archer().SkillStickmanTemplate = "StickmanBigArrow";
+    archer().SpecialControllableSkill = true;
+    archer().UpdateWeapon();
+    step();
+    EXPECT_FALSE(before);
+    game::BowGuideController* after = archer().currentGuide();
+    ASSERT_NE(after, nullptr);
+    archer().showGuide(v, a, Color::white());
+    EXPECT_TRUE(after->gameObject().activeSelf());
+
+    destroy(after->gameObject());
+    step();
+    archer().showGuide(v, a, Color::white());
+    archer().hideGuide();
+    EXPECT_EQ(archer().currentGuide(), nullptr) << "a bow without a preview shows none";
 }
 
 }  // namespace

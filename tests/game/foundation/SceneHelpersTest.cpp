@@ -1,7 +1,12 @@
-// Scene-tree lookups, cloning with layout, the lifecycle relay and the contact filter.
+// Scene-tree lookups, cloning with layout, copying a component's settings into another, the
+// lifecycle relay and the contact filter.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/core/Handlers.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/foundation/ui/CountdownController.hpp"
 #include "game/foundation/util/BlankBehaviour.hpp"
 #include "game/foundation/util/ComponentCallbackFunction.hpp"
 #include "game/foundation/util/Destroyer.hpp"
@@ -18,6 +23,24 @@ class Marker : public eng::Cloneable<Marker> {};
 
 /// A filter to fill per case (the relays derive from the same base).
 class Filter : public eng::Cloneable<Filter, game::ColliderCallbackInterface> {};
+
+/// A component with a property: a copy writes it through the setter.
+class Dial : public eng::Cloneable<Dial> {
+public:
+    int turns = 0;
+    int writes = 0;
+    float angle() const { return angle_; }
+    void setAngle(float a) {
+        angle_ = a;
+        ++writes;
+    }
+    static constexpr auto copyableFields() {
+        return std::tuple{&Dial::turns, game::CopyableProperty{&Dial::angle, &Dial::setAngle}};
+    }
+
+private:
+    float angle_ = 0;
+};
 
 class SceneHelpersTest : public testing_support::EngineTest {};
 
@@ -77,6 +100,46 @@ TEST_F(SceneHelpersTest, CloneUnderAParentKeepsTheSourceLayout) {
     eng::Transform& placed = game::FuncIns::Instantiate(holder.transform(), {5, 6}, 30);
     EXPECT_EQ(placed.position().xy(), (eng::Vec2{5, 6}));
     EXPECT_FLOAT_EQ(placed.angle(), 30);
+}
+
+TEST_F(SceneHelpersTest, CopyComponentIntoAnExistingOneCarriesOnlyTheListedSettings) {
+    loadScene([](eng::Scene&) {});
+    auto& source = make("Source", nullptr, true).add<game::CountdownController>();
+    source.duration = 5;
+    source.useTimeScale = false;
+    source.stop = true;
+    eng::GameObject& target = make("Target", nullptr, true);
+    auto& ownText = target.add<eng::Text>();
+    auto& running = target.add<game::CountdownController>();
+    running.duration = 10;
+    int finished = 0;
+    running.onCountFinish.addListener([&] { ++finished; });
+    step(1);
+    running.resetTime(0);
+    step(30);
+    const float left = running.currentTime();
+    ASSERT_LT(left, 9.6f);
+
+    game::CountdownController& copy = game::FuncGO::CopyComponent(source, running);
+    EXPECT_EQ(&copy, &running);
+    EXPECT_EQ(running.duration, 5);
+    EXPECT_FALSE(running.useTimeScale);
+    EXPECT_TRUE(running.stop);
+    // What it built up while running is its own: the time left, its text and its listeners.
+    EXPECT_EQ(running.currentTime(), left);
+    EXPECT_EQ(running.text.get(), &ownText);
+    running.onCountFinish.raise();
+    EXPECT_EQ(finished, 1);
+
+    auto& from = make("From").add<Dial>();
+    from.turns = 3;
+    from.setAngle(45);
+    from.writes = 7;
+    auto& to = make("To").add<Dial>();
+    game::FuncGO::CopyComponent(from, to);
+    EXPECT_EQ(to.turns, 3);
+    EXPECT_EQ(to.angle(), 45);
+    EXPECT_EQ(to.writes, 1) << "the property goes through its setter; unlisted fields stay";
 }
 
 TEST_F(SceneHelpersTest, BlankBehaviourRaisesItsLifecycleAndDestroysOnRequest) {

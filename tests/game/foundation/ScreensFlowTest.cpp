@@ -55,6 +55,43 @@ TEST_F(ScreensFlowTest, SplashReachesStartScreenWithStoredScoreAndSound) {
     EXPECT_EQ(eng::countLive<game::ExecuteOnMainThreadController>(), 1);
 }
 
+TEST_F(ScreensFlowTest, SplashLogoFadesInThenHandsOver) {
+    // The white title over the dark sky: how light its line is, on average, and how many pixels are
+    // fully white.
+    struct Look {
+        float light = 0;
+        int white = 0;
+    };
+    auto titleLine = [this] {
+        auto r = render();
+        Look look;
+        int n = 0;
+        for (int y = 260; y < 340; y += 2)
+            for (int x = 400; x < 880; x += 2, ++n) {
+                eng::Color c = pixelAt(*r, x, y);
+                look.light += (c.r + c.g + c.b) / 3;
+                look.white += c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
+            }
+        look.light /= static_cast<float>(n);
+        return look;
+    };
+    ASSERT_TRUE(eng::Scenes::loadNow(content::kFirstScene));
+    step(1);
+    const Look first = titleLine();
+    step(29);
+    const Look halfWay = titleLine();
+    step(40);
+    const Look shown = titleLine();
+    EXPECT_EQ(first.white, 0);
+    EXPECT_GT(halfWay.light, first.light + 0.02f);
+    EXPECT_GT(shown.light, halfWay.light + 0.02f);
+    EXPECT_GT(shown.white, 300);
+    // It hands over once the fade has had its second and a half.
+    EXPECT_EQ(eng::Scenes::activeSceneName(), content::kFirstScene);
+    step(25);
+    EXPECT_EQ(eng::Scenes::activeSceneName(), "StartScene");
+}
+
 TEST_F(ScreensFlowTest, BackKeyOnStartScreenQuits) {
     reachStartScreen();
     play(eng::InputScript{}.back(0));

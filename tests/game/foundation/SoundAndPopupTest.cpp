@@ -1,5 +1,5 @@
-// The music player's two tracks and their real-time fades, the stored sound switch muting both, and
-// the question popup answering once with the index of the first button clicked.
+// The music player's two tracks and their even real-time fades, the stored sound switch muting
+// both, and the question popup answering once with the index of the first button clicked.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -61,6 +61,28 @@ TEST_F(SoundTest, MatchMixFadesInRealTimeFromWhereTheLastFadeStopped) {
     step(90);
     EXPECT_NEAR(music->AudioSource->volume, 0, 1e-4);
     EXPECT_NEAR(music->SilentAudioSource->volume, 0.2f, 1e-4);
+}
+
+TEST_F(SoundTest, FadesRunEvenlyWhateverCurveTheyAreGiven) {
+    // The template carries a shape for each direction; the heard fade is a straight line regardless.
+    EXPECT_FALSE(music->VolumeUpCurve.empty());
+    EXPECT_FALSE(music->VolumeDownCurve.empty());
+    music->Enable = false;
+    music->UpdateSound(1, eng::AnimationCurve::constant(0));
+    step(30);
+    EXPECT_NEAR(heard("musicMenu"), 0.35f * 128, 3);
+    EXPECT_NEAR(heard("musicMatch"), 0.1f * 128, 3);
+    step(32);
+    EXPECT_EQ(heard("musicMenu"), 0);
+    EXPECT_NEAR(heard("musicMatch"), 0.2f * 128, 1);
+
+    // Back to the menu mix through the template's own curve, over its fade length.
+    music->EnableSound(true);
+    step(static_cast<int>(music->VolumeUpDuration * 30));
+    EXPECT_NEAR(heard("musicMenu"), 0.35f * 128, 3);
+    step(static_cast<int>(music->VolumeUpDuration * 30) + 2);
+    EXPECT_NEAR(heard("musicMenu"), 0.7f * 128, 1);
+    EXPECT_EQ(heard("musicMatch"), 0);
 }
 
 TEST_F(SoundTest, SoundSwitchMutesBothTracksAndIsStored) {

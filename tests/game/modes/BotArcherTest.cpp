@@ -2,6 +2,7 @@
 // standing target as planned, a dead target and a hit that spoils the aim.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -149,18 +150,65 @@ TEST_F(BotArcher, AimsLevelAcrossTheArenaMirroredWhenFacingLeft) {
     EXPECT_NEAR(right.normalizedToAngle(0.5f), -0.1f, 1e-4);
 }
 
-TEST_F(BotArcher, ABotWhoseTargetDiedStopsShooting) {
-    schedule(1, 1, 2.4f);
-    StickmanArcherCharacter& player = place("Bowman", -300, true);
-    AutomaticStickmanController& bot = botAt(300);
-    int shots = 0;
-    bot.archer->archer()->OnArrowShoot.addListener([&shots] { ++shots; });
-    seconds(0.6f);
-    ASSERT_EQ(bot.rival(), &player);
-    player.die();
-    seconds(6);
-    EXPECT_EQ(shots, 0) << "the aim under way when the target died is dropped";
-    EXPECT_EQ(bot.rival(), nullptr);
+// A target that dies during the aim still takes that shot: at the corpse while it is there, by the
+// drawn force alone once it is gone. No live rival remains, so no order follows.
+TEST_F(BotArcher, ATargetThatDiesDuringTheAimIsShotAtItsCorpseOrByForce) {
+    constexpr float kForce = 350;
+    for (bool corpseGone : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << (corpseGone ? "corpse gone" : "corpse there"));
+        schedule(1, 1, 2.4f);
+        StickmanArcherCharacter& player = place("Bowman", -300, true);
+        AutomaticStickmanController& bot = botAt(300);
+        bot.minForce = kForce;
+        bot.maxForce = 0;
+        // A level shot arcs up (as the match scenes set it), so every point of the target can be reached.
+        bot.minimumAngle = 10;
+        bot.maximumAngle = 60;
+        Ref<RectTransform> corpse = player.archer()->gameObject().rectTransform();
+        struct Launch {
+            Vec2 from, velocity;
+            float gravityScale = 0;
+            float corpseX = 0, corpseBottom = 0, corpseTop = 0;
+        };
+        std::vector<Launch> launches;
+        bot.archer->archer()->OnArrowShoot.addListener([&] {
+            for (game::ArrowController* a : findAll<game::ArrowController>()) {
+                if (a->status() != game::ArrowController::ArrowStatus::simulating) continue;
+                auto* body = a->gameObject().get<Rigidbody2D>();
+                Launch l{a->transform().transformPoint(a->gameObject().rectTransform()->rect().center()),
+                         body->velocity(), body->gravityScale()};
+                if (RectTransform* c = corpse.get()) {
+                    l.corpseX = c->position().x;
+                    l.corpseBottom = c->transformPoint(c->rect().min()).y;
+                    l.corpseTop = c->transformPoint(c->rect().max()).y;
+                }
+                launches.push_back(l);
+            }
+        });
+        seconds(0.6f);  // ordered at 0.5 s; the aim begins a second later
+        ASSERT_EQ(bot.rival(), &player);
+        player.die();
+        if (corpseGone) destroy(player.archer()->gameObject());
+        seconds(6);
+        ASSERT_EQ(launches.size(), 1u) << "one release, and no order without a live rival";
+        EXPECT_EQ(bot.rival(), nullptr);
+        const Launch& l = launches.front();
+        if (corpseGone) {
+            EXPECT_NEAR(l.velocity.length(), kForce, 0.01f) << "no aim point: the drawn force";
+        } else {
+            EXPECT_GT(std::abs(l.velocity.length() - kForce), 1) << "the speed solved for the aim point";
+            // Where the flight crosses the corpse's x, it lies within the corpse's rectangle.
+            float t = (l.corpseX - l.from.x) / l.velocity.x;
+            float y = l.from.y + l.velocity.y * t + 0.5f * Physics2D::gravity().y * l.gravityScale * t * t;
+            EXPECT_GT(t, 0);
+            EXPECT_GE(y, l.corpseBottom - 1);
+            EXPECT_LE(y, l.corpseTop + 1);
+        }
+        destroy(player.gameObject().parent());
+        destroy(bot.gameObject().parent());
+        for (game::ArrowController* a : findAll<game::ArrowController>()) destroy(a->gameObject());
+        step();
+    }
 }
 
 TEST_F(BotArcher, AFreezeHoldsTheCycleAndDeathEndsTheBot) {

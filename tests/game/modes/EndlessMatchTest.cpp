@@ -2,7 +2,9 @@
 // the second death, what the store keeps, and the enemies' schedule as kills mount.
 #include "tests/game/modes/EndlessMatchTest.hpp"
 
+#include "content/look/Look.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/combat/items/ShieldController.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/foundation/save/StoreWrite.hpp"
@@ -175,6 +177,28 @@ TEST_F(EndlessMatchTest, BarriersComeBetweenKillFiveAndThirtyOneAndStaySixOrSeve
     EXPECT_GE(kills, 6);
     EXPECT_LE(kills, 7);
     EXPECT_EQ(barriers(), 0);
+}
+
+TEST_F(EndlessMatchTest, HealthBarsShowEachSidesColour) {
+    ASSERT_TRUE(eng::Scenes::loadNow("PlayingScene"));
+    match().mainAutomatic->TwoStickmanPeriodRange = {0, 0};
+    ASSERT_TRUE(stepUntil([] { return living(player()) && living(enemy()); }, 30));
+    auto fill = [](game::StickmanArcherCharacter* c) {
+        eng::GameObject* top = c && c->health ? c->health->gameObject().child("Top") : nullptr;
+        eng::Image* image = top ? top->get<eng::Image>() : nullptr;
+        return image ? image->color() : eng::Color{0, 0, 0, 0};
+    };
+    EXPECT_EQ(fill(player()), content::look::healthPlayer);
+    EXPECT_EQ(fill(enemy()), content::look::healthEnemy);
+    // The second phase's enemies come from copies of the first spawner and wear the same colour.
+    auto copied = [] {
+        game::AutomaticSpawnController* center = match().AutomaticStickmanCenter.get();
+        game::StickmanUpdater* p = center ? center->currentStickmanUpdater.get() : nullptr;
+        return p ? p->stickman.get() : nullptr;
+    };
+    enemy()->die();
+    ASSERT_TRUE(stepUntil([&] { return living(copied()); }, 11 * 60));
+    EXPECT_EQ(fill(copied()), content::look::healthEnemy);
 }
 
 TEST_F(EndlessMatchTest, TwoEnemyPhaseAndBackToOne) {

@@ -143,4 +143,31 @@ TEST_F(Teleport, OneCarrierPerObjectAndOnlyJointsInsideItSurvive) {
     EXPECT_FALSE(toWorld) << "a joint to the world holds it from outside too";
 }
 
+TEST_F(Teleport, SimulationSwitchesOffAndOnForEverythingInTheObject) {
+    GameObject& box = make("Box", &arena(), true);
+    auto& body = box.add<Rigidbody2D>();
+    auto& shape = box.add<BoxCollider2D>();
+    GameObject& hidden = box.addChild("Hidden", true);
+    hidden.setActive(false);
+    auto& hiddenBody = hidden.add<Rigidbody2D>();
+    auto& hiddenShape = hidden.add<BoxCollider2D>();
+    auto& hinge = hidden.add<HingeJoint2D>();
+    hinge.setConnectedBody(&body);
+    GameObject& other = make("Other", &arena(), true);
+    auto& otherBody = other.add<Rigidbody2D>();
+    step();
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        TeleportContainer::enableSimulation(box.transform(), on);
+        for (Rigidbody2D* b : {&body, &hiddenBody}) EXPECT_EQ(b->simulated(), on);
+        for (Collider2D* c : {static_cast<Collider2D*>(&shape), static_cast<Collider2D*>(&hiddenShape)})
+            EXPECT_EQ(c->enabled(), on);
+        EXPECT_EQ(hinge.enabled(), on);
+        EXPECT_TRUE(otherBody.simulated()) << "nothing outside the object";
+        const float y = box.transform().position().y;
+        step(10);
+        EXPECT_EQ(box.transform().position().y < y, on) << "falls only while simulated";
+    }
+}
+
 }  // namespace

@@ -26,6 +26,12 @@
 #include "game/meta/kill/StoreWriteLog.hpp"
 #include "game/meta/offers/FirstPlayButtonController.hpp"
 #include "game/meta/offers/FirstPlayPref.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "game/meta/catalogue/ItemPref.hpp"
+#include "game/meta/shop/ItemShopController.hpp"
+#include "game/meta/shop/ShopCoinVideoAdsItemController.hpp"
+#include "game/services/share/RateMeController.hpp"
 #include "support/TempDir.hpp"
 
 namespace kill_test {
@@ -72,6 +78,19 @@ game::OrderIntegerPreference daily() {
 std::string dailyState() {
     return fmt::format("{} of {}", eng::store().getInt(daily().valueKey, -1),
                        eng::store().getString(daily().orderKey));
+}
+
+// The balance beside what the shop's items tab, its free coins and the rate-me prompt store with it.
+std::string shopState() {
+    return fmt::format("{} coins, {} health, video at {}, {}", GamePref::getCoin(), game::ItemPref::getHealthItem(),
+                       game::ShopCoinVideoAdsItemController::LastVideoAdsTime().getValue(),
+                       game::RateMeController::isRated() ? "rated" : "not rated");
+}
+
+// A rewarded video watched to the end for the coins tab's offer, answered a frame later.
+void watchVideoForCoins() {
+    eng::GameObject::create("Offer").add<game::ShopCoinVideoAdsItemController>().ButtonTouched();
+    eng::Engine::current().step(3);
 }
 
 // The real platform headless, keeping the store in `dir` (in memory when empty).
@@ -173,6 +192,13 @@ INSTANTIATE_TEST_SUITE_P(
                            [] { WeaponPref::weapons()[1].buy(false); }, player},
                       Step{"FirstPlayReward", [] {}, [] { game::FirstPlayButtonController::Reward(); },
                            player},
+                      Step{"ItemForCoins", [] { GamePref::addCoin(70); },
+                           [] { eng::GameObject::create("Items").add<game::ItemShopController>().buyHealth(); },
+                           shopState},
+                      Step{"CoinsForAVideo", [] {}, watchVideoForCoins, shopState},
+                      Step{"CoinsForRating", [] {},
+                           [] { eng::GameObject::create("Rate Me").add<game::RateMeController>().rate(); },
+                           shopState},
                       Step{"DailyValueRenewed", [] { daily().UpdateValue(3, "14/01/2023"); },
                            [] { daily().getValue(); }, dailyState}),
     [](const auto& info) { return std::string(info.param.name); });
