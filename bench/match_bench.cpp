@@ -87,7 +87,6 @@ void MatchFrame(benchmark::State& state) {
 BENCHMARK(MatchFrame)
     ->DenseRange(0, static_cast<int>(bench::MatchRun::kMoments.size()) - 1)
     ->Iterations(kWindow)
-    ->Repetitions(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -23,7 +23,7 @@ public:
     };
     /// The measured moments. How costly a frame is next to its physics depends on what the
     /// moment holds (a ragdoll falling, arrows in flight, fighters standing), so several are taken.
-    static constexpr std::array<Moment, 3> kMoments = {{{15, 2380}, {13, 1400}, {11, 3800}}};
+    static constexpr std::array<Moment, 3> kMoments = {{{1, 1500}, {11, 3700}, {21, 2250}}};
     /// Frames past a moment's `from` that `busy` may run on to the next busy one: any change of
     /// play moves the moment rather than failing the benchmarks.
     static constexpr int kBusySlack = 6000;
