@@ -106,7 +106,8 @@ void overwrite(b2Fixture& fixture, const Built& built) {
 
 /// Whether a fixture's shape is of the built shape's class (a capsule is a polygon to Box2D).
 bool sameClass(const Built& built, b2Fixture& fixture) {
-    return std::visit([&](const auto& shape) { return typeid(shape) == typeid(*fixture.GetShape()); }, built);
+    const b2Shape& own = *fixture.GetShape();
+    return std::visit([&](const auto& shape) { return typeid(shape) == typeid(own); }, built);
 }
 
 }  // namespace
