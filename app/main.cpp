@@ -1,10 +1,19 @@
 // bowstring: the game's executable. Opens the window on the first scene, or runs headless.
+#include <fmt/format.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "content/Content.hpp"
 #include "engine/Platform.hpp"
@@ -17,12 +26,14 @@
 #include "engine/core/Screen.hpp"
 #include "engine/render/DebugDraw.hpp"
 #include "game/modes/endless/AutoplayArcher.hpp"
+#include "game/modes/tryout/TrialAutoplay.hpp"
+#include "game/modes/twoplayer/TwoPlayerAutoplay.hpp"
 
 namespace {
 
 struct Options {
     bool headless = false;
-    long long frames = -1;
+    std::string frames;
     std::string scene = content::kFirstScene;
     std::string dataDir;
     unsigned seed = 0;
@@ -35,9 +46,55 @@ struct Options {
     bool debugDraw = false;
 };
 
+// Control characters from the command line would reach the terminal as they are: each becomes
+// "\xNN", so the message stays one harmless line.
+std::string printable(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            out += fmt::format("\\x{:02x}", byte);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 int fail(const std::string& message) {
-    std::fprintf(stderr, "bowstring: %s\n", message.c_str());
+    std::fprintf(stderr, "bowstring: %s\n", printable(message).c_str());
     return 2;
+}
+
+// The frame count: decimal digits only, and no more than a signed 64-bit count holds.
+std::optional<std::int64_t> parseFrames(const std::string& text) {
+    std::int64_t frames = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, frames);
+    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end) return std::nullopt;
+    return frames;
+}
+
+// Why the screenshot cannot go to `path`, checked before the run so that a long run does not end in
+// nothing; empty when it can. Nothing is created or removed.
+std::string screenshotProblem(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (path.empty()) return "needs a file name";
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        return fmt::format("cannot use {}: {}", path, ec.message());
+    if (fs::is_directory(status)) return fmt::format("{} is a folder, not a file", path);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return fmt::format("{} is not a regular file", path);
+    // The picture is written beside its name, then renamed over it.
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    if (!fs::is_directory(folder, ec))
+        return fmt::format("cannot write {}: there is no folder {}", path, folder.string());
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return fmt::format("cannot write {}: {}", path, std::generic_category().message(errno));
+    return {};
 }
 
 }  // namespace
@@ -52,7 +109,7 @@ int main(int argc, char** argv) {
     auto* seed = cli.add_option("--seed", o.seed, "Seed of the random source");
     cli.add_option("--ads", o.ads, "How the stand-in video ads answer: ready, skipped, failed or notready");
     cli.add_option("--screenshot", o.screenshot, "Software-render the last frame and write it to this PNG file");
-    cli.add_flag("--autoplay", o.autoplay, "A built-in archer plays endless matches on the player's side");
+    cli.add_flag("--autoplay", o.autoplay, "A built-in archer plays the match (in TwoPlayer both sides)");
     cli.add_option("--size", o.size, "Window size in pixels, WIDTHxHEIGHT (headless: the screenshot's size)");
     cli.add_option("--language", o.language, "Language code to use instead of the device's (en, fr, zh-Hant...)");
     cli.add_flag("--debug-draw", o.debugDraw, "Draw the debug lines (aim solves) over the game");
@@ -63,8 +120,17 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return fail(e.what());
     }
+    // Every option is checked before anything on disk is touched.
     o.seedGiven = seed->count() > 0;
-    if (o.frames < -1 || (o.frames < 0 && cli.count("--frames"))) return fail("--frames: must be 0 or more");
+    std::int64_t frames = -1;
+    if (cli.count("--frames")) {
+        auto parsed = parseFrames(o.frames);
+        if (!parsed)
+            return fail("--frames: must be a whole number from 0 to 9223372036854775807, not \"" + o.frames +
+                        "\"");
+        frames = *parsed;
+    }
+    if (cli.count("--data-dir") && o.dataDir.empty()) return fail("--data-dir: needs a folder name");
 
     int width = 0, height = 0;
     char sep = 0, rest = 0;
@@ -74,6 +140,14 @@ int main(int argc, char** argv) {
 
     auto adAnswer = eng::services::parseAdAnswer(o.ads);
     if (!adAnswer) return fail("--ads: must be ready, skipped, failed or notready, not \"" + o.ads + "\"");
+    if (cli.count("--screenshot"))
+        if (std::string problem = screenshotProblem(o.screenshot); !problem.empty())
+            return fail("--screenshot: " + problem);
+    // Autoplay plays the endless match unless another scene was asked for.
+    if (o.autoplay && !cli.count("--scene")) o.scene = "PlayingScene";
+    content::registerAll();
+    if (!eng::Scenes::exists(o.scene)) return fail("--scene: no scene named \"" + o.scene + "\"");
+
     if (!o.dataDir.empty()) eng::App::setDataDir(o.dataDir);
     {
         std::error_code ec;
@@ -81,17 +155,6 @@ int main(int argc, char** argv) {
         if (ec) return fail("--data-dir: cannot create " + eng::App::dataDir() + ": " + ec.message());
     }
     if (!o.language.empty()) eng::App::setLanguageOverride(o.language);
-
-    // Autoplay plays the endless match unless another scene was asked for.
-    if (o.autoplay && !cli.count("--scene")) o.scene = "PlayingScene";
-    content::registerAll();
-    if (!eng::Scenes::exists(o.scene)) return fail("--scene: no scene named \"" + o.scene + "\"");
-
-    if (!o.screenshot.empty()) {
-        // A stale file must not pass for this run's picture.
-        std::error_code ec;
-        std::filesystem::remove(o.screenshot, ec);
-    }
 
     eng::PlatformOptions platform;
     platform.headless = o.headless;
@@ -111,12 +174,13 @@ int main(int argc, char** argv) {
     if (o.autoplay) {
         eng::GameObject& player = eng::GameObject::create("Autoplay");
         player.add<game::AutoplayArcher>();
+        player.add<game::TwoPlayerAutoplay>();
+        player.add<game::TrialAutoplay>();
         eng::keepAcrossLoads(player);
     }
     eng::Scenes::loadNow(o.scene);
-    game->engine().run(o.frames);
-    game.reset();  // the last frame is written at shutdown
-    if (!o.screenshot.empty() && !std::filesystem::exists(o.screenshot))
-        return fail("--screenshot: could not write " + o.screenshot);
+    game->engine().run(frames);
+    // The last frame is written at shutdown.
+    if (!game->shutDown()) return fail("--screenshot: could not write " + o.screenshot);
     return 0;
 }

@@ -6,12 +6,14 @@
 #include "content/look/Sprites.hpp"
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/SceneList.hpp"
+#include "content/sprites/BackdropSprites.hpp"
 #include "content/sprites/FighterSprites.hpp"
 #include "content/sprites/SkinSprites.hpp"
 #include "content/sprites/WeaponSprites.hpp"
 #include "content/templates/AimPieces.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "content/templates/FighterTemplates.hpp"
+#include "content/templates/ShieldTemplate.hpp"
 #include "content/templates/SkinTemplates.hpp"
 #include "content/ui/PopupTemplates.hpp"
 
@@ -22,6 +24,7 @@ void registerAll() {
     if (done) return;
     done = true;
     registerSprites();
+    registerBackdropSprites();
     registerFighterSprites();
     registerSkinSprites();
     registerAimSprites();
@@ -33,6 +36,7 @@ void registerAll() {
     registerCombatTemplates();
     registerWeaponSprites();
     registerFighterTemplates();
+    registerShieldTemplate();
     registerSkinTemplates();
     registerScenes();
 }

@@ -7,14 +7,18 @@
 #include "engine/core/Window.hpp"
 #include "engine/net/HttpSystem.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/services/BannerStrip.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/services/ServicesSystem.hpp"
 #include "engine/services/WindowVideoPresenter.hpp"
+#include "engine/store/FolderLock.hpp"
 #include "engine/store/PreferenceStore.hpp"
-#include "engine/render/RenderSystem.hpp"
 #include "engine/tween/TweenSystem.hpp"
 #include "engine/ui/UISystem.hpp"
+
+#include <fmt/format.h>
+#include <fmt/std.h>
 
 namespace eng {
 namespace {
@@ -23,8 +27,20 @@ std::string lastStartError;
 
 const std::string& Platform::lastError() { return lastStartError; }
 
+Platform::Platform() = default;
+
 std::unique_ptr<Platform> Platform::start(const PlatformOptions& options) {
     std::unique_ptr<Platform> p(new Platform);
+    if (!options.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.dataDir, ec);
+        p->folderLock_ = std::make_unique<FolderLock>(options.dataDir);
+        if (!p->folderLock_->held()) {
+            lastStartError =
+                fmt::format("another copy of the game is using the data folder {}", options.dataDir);
+            return nullptr;
+        }
+    }
     if (!options.headless) {
         p->window_ = Window::open("Bowstring", options.width, options.height);
         if (!p->window_) {
@@ -54,16 +70,24 @@ std::unique_ptr<Platform> Platform::start(const PlatformOptions& options) {
         ads->setPresenter(std::make_unique<services::WindowVideoPresenter>());
         services::BannerStrip::create();
     }
-    p->engine_->addSystem(std::make_unique<RenderSystem>(kind, p->window_ ? p->window_->handle() : nullptr,
-                                                         options.screenshotPath));
+    p->engine_->addSystem(std::make_unique<RenderSystem>(
+        kind, p->window_ ? p->window_->handle() : nullptr, options.screenshotPath,
+        [platform = p.get()](bool written) { platform->screenshotWritten_ = written; }));
+    p->screenshotWritten_ = options.screenshotPath.empty();
     return p;
 }
 
 Platform::~Platform() {
+    shutDown();
+}
+
+bool Platform::shutDown() {
     // Objects go before the modules they use, and the window after both.
     engine_.reset();
     setStore(nullptr);
     window_.reset();
+    folderLock_.reset();
+    return screenshotWritten_;
 }
 
 }  // namespace eng

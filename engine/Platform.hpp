@@ -11,6 +11,7 @@
 
 namespace eng {
 
+class FolderLock;
 class Window;
 
 /// How the platform starts.
@@ -33,20 +34,28 @@ struct PlatformOptions {
 /// The running platform: the engine with its modules and, in a window, the window.
 class Platform {
 public:
-    /// Starts everything; null (see lastError) when the window cannot open.
+    /// Starts everything; null (see lastError) when another copy of the game uses the data folder
+    /// or the window cannot open.
     static std::unique_ptr<Platform> start(const PlatformOptions& options);
     /// Why the last start failed.
     static const std::string& lastError();
     ~Platform();
+
+    /// Shuts everything down: the engine (which writes the screenshot), the store, the window and
+    /// the data folder's lock. False when a screenshot was asked for and could not be written.
+    bool shutDown();
 
     Engine& engine() { return *engine_; }
     /// The window, or null headless.
     Window* window() { return window_.get(); }
 
 private:
-    Platform() = default;
+    Platform();
+    // Released last: the folder is this copy's until everything in it is closed.
+    std::unique_ptr<FolderLock> folderLock_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Engine> engine_;
+    bool screenshotWritten_ = false;
 };
 
 }  // namespace eng

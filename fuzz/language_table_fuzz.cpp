@@ -14,9 +14,11 @@ using game::SystemLanguage;
 
 namespace {
 
-/// The table text of the entries: the inverse of reading, line breaks written as backslash-n.
+/// The table text of the entries: the inverse of reading, line breaks written as backslash-n, after a
+/// byte-order mark as some editors write (reading skips one, so a first name that starts with the
+/// same bytes keeps them).
 std::string tableText(const GameLanguage::GameTexts& table) {
-    std::string out;
+    std::string out = "\xEF\xBB\xBF";
     for (const GameLanguage::GameText& entry : table.values) {
         out += entry.name;
         out += '|';

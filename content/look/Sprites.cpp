@@ -1,7 +1,5 @@
 #include "content/look/Sprites.hpp"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -139,61 +137,6 @@ void paintCoin(Painter& p, Vec2 s) {
     p.capsule({c.x - r * 0.55f, c.y + r * 0.45f}, {c.x - r * 0.25f, c.y + r * 0.68f}, 5, {1, 1, 1, 0.6f});
 }
 
-/// A band of hills: the silhouette's top follows a sum of two waves, sampled at whole pixels.
-struct Hills {
-    /// Columns across the sprite.
-    static constexpr int steps = 64;
-    /// The silhouette's top at each column edge, left to right.
-    std::array<Vec2, steps + 1> top;
-
-    /// The band across a sprite of size `s`: the wave's mean height, amplitude and phase.
-    Hills(Vec2 s, float base, float height, float phase) {
-        for (int i = 0; i <= steps; ++i) {
-            float x = std::round(s.x * i / steps);
-            float t = x / s.x * 2 * pi;
-            top[i] = {x, base + height * (0.6f * std::sin(t * 1.3f + phase) + 0.4f * std::sin(t * 3.1f + phase * 2))};
-        }
-    }
-    /// The whole row under which column `i` (between samples i and i + 1) is solid.
-    float solidBelow(int i) const { return std::floor(std::min(top[i].y, top[i + 1].y)) - 1; }
-
-    /// Each column is a plain block up to just under its lower sample and a short polygon for the
-    /// edge above, so only the pixels near the edge pay for the smoothing; pieces meet on whole
-    /// pixels, without a seam. A column's block starts at `hidden[i]`, the whole row under which
-    /// what is painted later covers everything.
-    void paint(Painter& p, Color c, const std::array<float, steps>& hidden) const {
-        for (int i = 0; i < steps; ++i) {
-            Vec2 a = top[i], b = top[i + 1];
-            float block = solidBelow(i);
-            if (block > hidden[i]) p.fillRoundedRect({a.x, hidden[i], b.x - a.x, block - hidden[i]}, 0, c);
-            const Vec2 edge[] = {{a.x, block}, a, b, {b.x, block}};
-            p.polygon(edge, c);
-        }
-    }
-};
-
-void paintBackdrop(Painter& p, Vec2 s) {
-    p.gradient({0, s.y * 0.3f, s.x, s.y * 0.7f}, look::glow, look::dusk);
-    p.gradient({0, s.y * 0.62f, s.x, s.y * 0.38f}, look::dusk.withAlpha(0), look::night);
-    p.fillCircle({s.x * 0.72f, s.y * 0.36f}, s.y * 0.16f, Color::hex(0xffd69a));
-    p.fillCircle({s.x * 0.72f, s.y * 0.36f}, s.y * 0.2f, Color::hex(0xffd69a, 0.25f));
-    const Vec2 stars[] = {{0.08f, 0.9f}, {0.2f, 0.78f}, {0.33f, 0.93f}, {0.47f, 0.84f}, {0.58f, 0.95f},
-                          {0.86f, 0.88f}, {0.94f, 0.76f}, {0.14f, 0.66f}, {0.4f, 0.72f}, {0.78f, 0.7f}};
-    for (Vec2 st : stars) p.fillCircle({st.x * s.x, st.y * s.y}, 1.6f, {1, 1, 1, 0.7f});
-    // The ground hides the bottom of both bands and the near band the bottom of the far one, all
-    // opaque: the pixels they cover are not painted twice.
-    const float groundTop = s.y * 0.17f;
-    const Hills far(s, s.y * 0.36f, s.y * 0.07f, 0.4f), near(s, s.y * 0.24f, s.y * 0.06f, 2.1f);
-    std::array<float, Hills::steps> underGround, underNear;
-    for (int i = 0; i < Hills::steps; ++i) {
-        underGround[i] = std::floor(groundTop);
-        underNear[i] = std::max(underGround[i], near.solidBelow(i));
-    }
-    far.paint(p, look::hillFar, underNear);
-    near.paint(p, look::hillNear, underGround);
-    p.fillRoundedRect({0, 0, s.x, groundTop}, 0, look::ground);
-}
-
 void paintArcher(Painter& p, Vec2 s) {
     // Drawn at the fighters' proportions: one stroke width, round ends, a round head. The picture is
     // cut to the figure, feet to arrowhead, so its rect is where it is seen.
@@ -237,6 +180,9 @@ void registerSprites() {
                                   {0.5f, 0.5f}, {38, 38, 38, 38});
     SpriteRegistry::addProcedural(sprite::disc, 128, 128,
                                   [](Painter& p, Vec2 s) { p.fillCircle({s.x / 2, s.y / 2}, s.x / 2 - 1, white); });
+    SpriteRegistry::addProcedural(sprite::ring, 128, 128, [](Painter& p, Vec2 s) {
+        p.ring({s.x / 2, s.y / 2}, s.x / 2 - 1, s.x * 0.14f, white);
+    });
     SpriteRegistry::addProcedural(sprite::coin, 128, 128, paintCoin);
     SpriteRegistry::addProcedural(sprite::gem, 128, 128, paintDiamond);
     SpriteRegistry::addProcedural(sprite::gear, 128, 128, paintGear);
@@ -249,7 +195,6 @@ void registerSprites() {
     SpriteRegistry::addProcedural(sprite::cross, 128, 128, paintClose);
     SpriteRegistry::addProcedural(sprite::back, 128, 128, paintBack);
     SpriteRegistry::addProcedural(sprite::share, 128, 128, paintShare);
-    SpriteRegistry::addProcedural(sprite::menuBackdrop, 960, 540, paintBackdrop);
     SpriteRegistry::addProcedural(sprite::archer, int(kArcherBox.x * 320), int(kArcherBox.y * 320),
                                   paintArcher);
 }

@@ -1,12 +1,12 @@
 #include "content/scenes/ArenaPieces.hpp"
 
-#include "content/look/Look.hpp"
-#include "content/look/Sprites.hpp"
 #include "content/physics/ArenaPhysics.hpp"
+#include "content/sprites/BackdropSprites.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/combat/projectile/ArrowTimelyDestroy.hpp"
+#include "game/foundation/scenes/RandomBackgroundController.hpp"
 
 namespace content {
 
@@ -14,14 +14,17 @@ using namespace ui;
 
 void arenaBackdrop(const ui::Canvases& c) {
     eng::GameObject& arena = *c.arena;
-    eng::GameObject& ground = image(arena, "Ground", {}, look::ground, at({0.5f, 0.5f}, {0, kGroundTop - 60}, {1400, 120})).gameObject();
+    // The backdrop paints the ground band: the collider alone stands here.
+    eng::GameObject& ground = rect(arena, "Ground", at({0.5f, 0.5f}, {0, kGroundTop - 60}, {1400, 120}));
     ground.setTag("Ground");
     ground.setLayer(layer::Default);
     ground.add<eng::Rigidbody2D>().setBodyType(eng::BodyType::Static);
     ground.add<eng::BoxCollider2D>().setSize({1400, 120});
     ground.add<game::ArrowTimelyDestroy>().DestroyTime = 3;
-    image(ground, "Edge", {}, look::hillNear, at({0.5f, 1}, {0, -3}, {1400, 6}));
-    image(arena, "Backdrop", sprite::menuBackdrop, eng::Color::white(), fill());
+    // As tall as the canvas (which always is 720 units) and centred: wider screens see more of it.
+    eng::Image& backdrop =
+        image(arena, "Backdrop", {}, eng::Color::white(), at({0.5f, 0.5f}, {}, kBackdropSize));
+    backdrop.gameObject().add<game::RandomBackgroundController>().image = backdrop;
     // Sky and ground go behind the fighters' panel, which the canvases came with.
     arena.child("Backdrop")->setAsFirstSibling();
     arena.child("Ground")->setSiblingIndex(1);

@@ -26,6 +26,8 @@ namespace {
 using namespace ui;
 using eng::Vec2;
 
+}  // namespace
+
 /// The inactive player template: clone root → placeholder → the whole-screen drag area, with the
 /// walking path "StickmanMovePoint" beside the placeholder.
 eng::GameObject& playerTemplate(eng::GameObject& arenaSafe) {
@@ -66,6 +68,8 @@ void pauseSign(eng::GameObject& button) {
         image(on, x < 0 ? "BarL" : "BarR", {}, look::textLight, at({0.5f, 0.5f}, {x, 0}, {10, 32})).setRaycastTarget(false);
 }
 
+namespace {
+
 void hud(eng::GameObject& hud, game::PauseMenuController& pause) {
     eng::GameObject& bar = image(hud, "ScoreBar", sprite::pill, look::panelDark.withAlpha(0.85f),
                                  at({0.5f, 1}, {0, -56}, {220, 76})).gameObject();
@@ -95,6 +99,12 @@ eng::GameObject* barrierTemplate(eng::GameObject& arenaSafe, const char* name) {
 
 }  // namespace
 
+void twoAutomaticStickman(eng::GameObject& arena) {
+    eng::GameObject& two = rect(arena, "TwoAutomaticStickman", fill());
+    rect(two, "SideArea", at({0.5f, 0.5f}, {kSideX, kGroundTop + kEnemySize.y / 2}, {160, kEnemySize.y}));
+    rect(two, "CenterArea", at({0.5f, 0.5f}, {60, kGroundTop + kEnemySize.y / 2}, {200, kEnemySize.y}));
+}
+
 void buildPlayingScene(eng::Scene&) {
     applyArenaCollisions();
     Canvases c = canvases();
@@ -110,10 +120,7 @@ void buildPlayingScene(eng::Scene&) {
         barrierTemplate(*c.arenaSafe, kBarrierRotateTemplate)->get<game::BarrierRotateController>();
     match.playerTemplate = playerTemplate(*c.arenaSafe);
     match.mainAutomatic = enemySpawner(*c.arenaSafe);
-    // Where the two enemies of a two-enemy phase stand: the side one (first) and the middle one.
-    eng::GameObject& two = rect(*c.arena, "TwoAutomaticStickman", fill());
-    rect(two, "SideArea", at({0.5f, 0.5f}, {kSideX, kGroundTop + kEnemySize.y / 2}, {160, kEnemySize.y}));
-    rect(two, "CenterArea", at({0.5f, 0.5f}, {60, kGroundTop + kEnemySize.y / 2}, {200, kEnemySize.y}));
+    twoAutomaticStickman(*c.arena);
 
     match.saveMeMenu = saveMeMenu(*c.safe);
     match.gameOverMenu = gameOverMenu(*c.safe, match);

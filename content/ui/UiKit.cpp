@@ -13,6 +13,7 @@
 #include "engine/ui/VerticalLayoutGroup.hpp"
 #include "game/foundation/language/UITextLanguageUpdate.hpp"
 #include "game/foundation/ui/ButtonLurchController.hpp"
+#include "game/foundation/ui/UpdateDragThreshold.hpp"
 #include "game/services/ads/RectTransformResizeByAds.hpp"
 
 namespace content::ui {
@@ -23,6 +24,8 @@ eng::GameObject& canvas(const char* name, int order) {
     eng::GameObject& o = eng::GameObject::create(name, nullptr, true);
     o.add<eng::Canvas>().setSortingOrder(order);
     o.add<eng::CanvasScaler>();
+    // Drags need the same finger travel on every screen density.
+    o.add<game::UpdateDragThreshold>();
     return o;
 }
 

@@ -4,16 +4,23 @@
 
 namespace eng {
 
-/// A view centred on a world point, `halfHeight` world units from the centre to the top edge, shown
-/// on a screen of `screenWidth` x `screenHeight` pixels. Screen pixels have the origin bottom-left, y up.
+/// A view centred on a world point, `halfHeight` world units from the centre to the top edge of its
+/// viewport, a part of a screen of `screenWidth` x `screenHeight` pixels. Screen pixels have the
+/// origin bottom-left, y up.
 struct CameraView {
-    Vec2 center;               ///< the world point at the screen's centre
-    float halfHeight = 360;    ///< world units from the centre to the top edge
+    Vec2 center;               ///< the world point at the viewport's centre
+    float halfHeight = 360;    ///< world units from the centre to the viewport's top edge
     float screenWidth = 1280;  ///< screen width in pixels
     float screenHeight = 720;  ///< screen height in pixels
+    Rect viewport{0, 0, 1,
+                  1};  ///< the part of the screen drawn into, as fractions of it (from the bottom-left)
 
+    /// The viewport in screen pixels (origin bottom-left).
+    Rect pixelRect() const;
+    /// Whether the viewport covers the whole screen.
+    bool fullScreen() const { return viewport == Rect{0, 0, 1, 1}; }
     /// World units per screen pixel.
-    float unitsPerPixel() const { return screenHeight > 0 ? 2 * halfHeight / screenHeight : 1; }
+    float unitsPerPixel() const;
     /// The world rectangle on screen.
     Rect worldRect() const;
     /// A screen point to the world; depth only sets z.

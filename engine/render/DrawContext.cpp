@@ -10,6 +10,23 @@ namespace {
 bool near(float a, float b) { return std::abs(a - b) < 1e-3f; }
 }  // namespace
 
+DrawContext::DrawContext(Renderer& renderer, const CameraView& view)
+    : renderer_(renderer), view_(view), toPixels_(view.worldToPixels()) {
+    if (view.fullScreen()) return;
+    clips_.push_back(viewportPixels());
+    baseClips_ = 1;
+    renderer_.setClip(clips_.back());
+}
+
+DrawContext::~DrawContext() {
+    if (baseClips_ > 0) renderer_.setClip(std::nullopt);
+}
+
+Rect DrawContext::viewportPixels() const {
+    Rect r = view_.pixelRect();
+    return {r.x, view_.screenHeight - r.y - r.height, r.width, r.height};
+}
+
 std::string DrawContext::textureOf(const Sprite& sprite) {
     std::string key = "sprite:" + std::to_string(sprite.id());
     if (!renderer_.hasTexture(key)) renderer_.addTexture(key, sprite.pixels());
@@ -66,7 +83,7 @@ void DrawContext::pushClip(const std::array<Vec2, 4>& worldCorners) {
 }
 
 void DrawContext::popClip() {
-    if (!clips_.empty()) clips_.pop_back();
+    if (clips_.size() > baseClips_) clips_.pop_back();
     renderer_.setClip(clips_.empty() ? std::nullopt : std::optional<Rect>(clips_.back()));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The state handed to everything that draws: the renderer, the world-to-pixel mapping, the canvas
-// group alpha and the clip stack.
+// The state handed to everything that draws: the renderer, the world-to-pixel mapping of one camera,
+// the canvas group alpha and the clip stack.
 #include <array>
 #include <optional>
 #include <span>
@@ -17,8 +17,12 @@ class Sprite;
 
 class DrawContext {
 public:
-    DrawContext(Renderer& renderer, const CameraView& view)
-        : renderer_(renderer), view_(view), toPixels_(view.worldToPixels()) {}
+    /// Drawing through that view; a view of part of the screen clips everything to its viewport until
+    /// the context ends.
+    DrawContext(Renderer& renderer, const CameraView& view);
+    ~DrawContext();
+    DrawContext(const DrawContext&) = delete;
+    DrawContext& operator=(const DrawContext&) = delete;
 
     /// The backend.
     Renderer& renderer() { return renderer_; }
@@ -40,6 +44,9 @@ public:
     void triangles(std::vector<Renderer::Vertex> worldVertices, std::span<const int> indices,
                    const std::string& texture = {});
 
+    /// The viewport in output pixels (origin top-left).
+    Rect viewportPixels() const;
+
     /// Clips to a world rectangle's screen bounds (intersected with the current clip) until popClip.
     void pushClip(const std::array<Vec2, 4>& worldCorners);
     void popClip();
@@ -50,6 +57,8 @@ private:
     Affine2 toPixels_;
     float alpha_ = 1;
     std::vector<Rect> clips_;
+    // Clips below this count belong to the viewport, not to a mask.
+    std::size_t baseClips_ = 0;
 };
 
 }  // namespace eng

@@ -1,8 +1,13 @@
 #include "engine/render/Drawable.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/render/Camera.hpp"
 
 namespace eng {
+
+bool Drawable::drawnBy(const Camera* camera, bool) const {
+    return !camera || camera->seesLayer(gameObject().layer());
+}
 
 Drawable* Drawable::container() const {
     for (GameObject* o = gameObject().parent(); o; o = o->parent())

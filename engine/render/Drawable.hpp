@@ -4,6 +4,7 @@
 
 namespace eng {
 
+class Camera;
 class DrawContext;
 
 /// Something the render pass draws. Items that take their own place in the frame's order (root and
@@ -19,6 +20,10 @@ public:
     virtual bool isSortedItem() const { return false; }
     /// Whether this draws the objects below it itself (canvases).
     virtual bool drawsChildren() const { return false; }
+    /// Whether `camera` draws this sorted item (null: the default view without cameras, which draws
+    /// everything); `isMain` tells whether it is the main camera. World items go to every camera
+    /// whose culling mask holds their layer.
+    virtual bool drawnBy(const Camera* camera, bool isMain) const;
     /// The nearest drawable above this object that draws its children (its canvas), or null.
     Drawable* container() const;
 };

@@ -1,5 +1,7 @@
 #pragma once
-// The render pass (frame phase 13): clears with the main camera's colour and draws the sorted items.
+// The render pass (frame phase 13): each camera in depth order clears its viewport and draws the
+// sorted items it sees.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +24,10 @@ public:
     };
 
     /// A pass drawing with that backend (the window is needed for RendererKind::Window). A non-empty
-    /// `screenshotPath` writes the last frame there as a PNG when the engine shuts down.
-    RenderSystem(RendererKind kind, SDL_Window* window = nullptr, std::string screenshotPath = {});
+    /// `screenshotPath` writes the last frame there as a PNG when the engine shuts down, and tells
+    /// `onScreenshot` whether it was written.
+    RenderSystem(RendererKind kind, SDL_Window* window = nullptr, std::string screenshotPath = {},
+                 std::function<void(bool written)> onScreenshot = {});
     ~RenderSystem() override;
 
     /// The backend in use, or null when drawing nothing.
@@ -46,6 +50,7 @@ private:
     // The screenshot's software target, drawn in the run's final frame: by shutdown the scene is gone.
     std::unique_ptr<Renderer> shot_;
     std::string screenshotPath_;
+    std::function<void(bool)> onScreenshot_;
     DebugState debug_;
 };
 

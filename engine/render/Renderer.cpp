@@ -3,8 +3,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -214,9 +217,22 @@ Color Renderer::readPixel(int x, int y) const {
 bool Renderer::savePng(const std::string& path) const {
     int w = width(), h = height();
     SdlPtr<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!shot || SDL_RenderReadPixels(s_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0 ||
-        IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+    // A short name of its own: the final name may already be as long as names go.
+    const std::filesystem::path part =
+        std::filesystem::path(path).parent_path() / fmt::format(".bowstring-{}.png.part", ::getpid());
+    std::error_code ec;
+    if (!shot ||
+        SDL_RenderReadPixels(s_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                             shot->pitch) != 0 ||
+        IMG_SavePNG(shot.get(), part.c_str()) != 0) {
         log::error(fmt::format("Cannot write the screenshot {}: {}", path, SDL_GetError()));
+        std::filesystem::remove(part, ec);
+        return false;
+    }
+    std::filesystem::rename(part, path, ec);
+    if (ec) {
+        log::error(fmt::format("Cannot write the screenshot {}: {}", path, ec.message()));
+        std::filesystem::remove(part, ec);
         return false;
     }
     log::info(fmt::format("Screenshot written to {}", path));

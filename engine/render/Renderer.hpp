@@ -62,7 +62,8 @@ public:
 
     /// The colour of an output pixel of the last drawn frame (origin top-left).
     Color readPixel(int x, int y) const;
-    /// Writes the last drawn frame as a PNG; false with an error line on failure.
+    /// Writes the last drawn frame as a PNG; false with an error line on failure. The file appears
+    /// whole or not at all: the picture is written beside it and then renamed over it.
     bool savePng(const std::string& path) const;
 
 private:

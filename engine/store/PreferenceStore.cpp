@@ -6,9 +6,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <ctime>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.hpp"
 #include "engine/store/SqliteStatement.hpp"
@@ -31,28 +34,107 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS preferences ("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 
+constexpr const char* kUpsert =
+    "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
 std::string describe(sqlite3* db, int rc) {
     return db ? fmt::format("{} ({})", sqlite3_errmsg(db), rc) : fmt::format("{} ({})", sqlite3_errstr(rc), rc);
 }
 
-// Another running copy of the game holds the file: it is healthy and must not be moved.
-bool inUse(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+// Failures of the surroundings, not of the file: a full disk, a read-only file, no file handles
+// left, a lock held elsewhere, a folder where the log should be. They pass with their cause, and the
+// file must survive them untouched. Any other failure is the file's own (damaged, not a database, a
+// format or a table of another program) and stays with it from start to start. "Out of memory" is
+// the file's own too: SQLite answers so when a damaged record claims an impossible size, while a
+// machine really out of memory could not run the game at all.
+bool isPassing(int rc) {
+    // A file that SQLite opened for writing and then refuses to write names a format that may not be
+    // written (its header says so); a file that may not be written at all opens read-only, which
+    // the open tells apart before.
+    if (rc == SQLITE_READONLY) return false;
+    switch (rc & 0xff) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOLFS:
+        case SQLITE_PROTOCOL:
+        case SQLITE_INTERRUPT:
+            return true;
+        default:
+            return false;
+    }
 }
 
-// "ok" from a full integrity check, or what it found first. The quick check would pass a file whose
-// pages are sound but whose keys are out of order, and lookups in that one miss keys that are
-// there and store duplicates of them; the store is small enough for the full check at every start.
-std::string integrityCheck(sqlite3* db) {
-    SqliteStatement check(db, "PRAGMA integrity_check");
-    if (!check.valid()) return describe(db, sqlite3_errcode(db));
+// What the check found: nothing (empty), damage, or a failure to look at all.
+struct Check {
+    std::string damage;
+    int error = SQLITE_OK;
+};
+
+// Up to this size (a save of a few hundred keys is tens of kilobytes) the full check runs; it
+// compares every key with its neighbours and so finds keys out of order, which the quick check
+// does not, but it costs about 10 ms per megabyte at every start. Larger stores get the quick
+// check, which reads every page once.
+constexpr std::uintmax_t kFullCheckBytes = 2u << 20;
+
+Check checkFile(sqlite3* db, bool full) {
+    SqliteStatement check(db, full ? "PRAGMA integrity_check" : "PRAGMA quick_check");
+    if (!check.valid()) return {{}, check.error()};
     const int rc = check.step();
-    if (rc != SQLITE_ROW) return describe(db, rc);
+    if (rc != SQLITE_ROW) return {{}, rc};
+    if (check.columnText(0) == "ok") return {};
     // The report spans lines, one per damaged page; the log line keeps its start.
     std::string report(check.columnText(0).substr(0, 200));
     std::replace(report.begin(), report.end(), '\n', ' ');
-    return report;
+    return {report, SQLITE_OK};
+}
+
+// Whether a table of the store's name, when there is one, takes the store's reads and writes (another
+// program's table of that name does not): SQLITE_OK, or why not.
+int tableShape(sqlite3* db) {
+    SqliteStatement table(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'");
+    if (!table.valid()) return table.error();
+    const int rc = table.step();
+    if (rc == SQLITE_DONE) return SQLITE_OK;
+    if (rc != SQLITE_ROW) return rc;
+    return SqliteStatement(db, kUpsert).error();
+}
+
+// The bytes of the store in `name` with its log; 0 for one in memory.
+std::uintmax_t storeBytes(const std::string& name) {
+    std::error_code ec;
+    std::uintmax_t bytes = 0;
+    for (const fs::path& part : {fs::path(name), fs::path(name + "-wal")}) {
+        const std::uintmax_t size = fs::file_size(part, ec);
+        if (!ec) bytes += size;
+    }
+    return bytes;
+}
+
+// A path as an SQLite URI: every byte but the unreserved ones and "/" percent-encoded.
+std::string fileUri(const fs::path& file, std::string_view query) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += fmt::format("%{:02X}", c);
+        }
+    }
+    return uri + "?" + std::string(query);
+}
+
+// Whether the write-ahead log beside `file` holds commits that are not in the file itself.
+bool logHoldsCommits(const fs::path& file) {
+    std::error_code ec;
+    const fs::path wal = fs::path(file) += "-wal";
+    return fs::is_regular_file(wal, ec) && fs::file_size(wal, ec) > 0 && !ec;
 }
 
 // The first free dated name beside `file`: an earlier quarantined file is never overwritten.
@@ -88,9 +170,7 @@ fs::path moveAside(const fs::path& file) {
 struct PreferenceStore::Impl {
     Connection db;
     SqliteStatement select{db.get(), "SELECT kind, value FROM preferences WHERE key = ?1"};
-    SqliteStatement upsert{db.get(),
-                           "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3) "
-                           "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value"};
+    SqliteStatement upsert{db.get(), kUpsert};
     SqliteStatement exists{db.get(), "SELECT 1 FROM preferences WHERE key = ?1"};
     SqliteStatement remove{db.get(), "DELETE FROM preferences WHERE key = ?1"};
     SqliteStatement removeAll{db.get(), "DELETE FROM preferences"};
@@ -98,52 +178,131 @@ struct PreferenceStore::Impl {
     int batches = 0;
     // Writes the database refused so far: a transaction that saw one keeps none of its writes.
     int refusals = 0;
+    // The open batches have no transaction under them: the outermost could not begin, or the
+    // database ended it after a failed write. Every write is refused until the outermost ends, as
+    // it would otherwise commit by itself.
+    bool lost = false;
 
     explicit Impl(Connection connection) : db(std::move(connection)) {}
 
-    bool valid() const {
-        return select.valid() && upsert.valid() && exists.valid() && remove.valid() && removeAll.valid();
+    // Why a statement did not compile (a table of the same name but another shape, say); SQLITE_OK
+    // when all did.
+    int statementError() const {
+        for (const SqliteStatement* s : {&select, &upsert, &exists, &remove, &removeAll})
+            if (!s->valid()) return s->error();
+        return SQLITE_OK;
     }
 
-    // Opens and checks the database at `name`; the store, or why it cannot be used.
+    // Opens and checks the database at `name`; the store, or why it cannot be used and whether
+    // that is damage to the file.
     struct Opened {
         std::unique_ptr<Impl> impl;
         std::string error;
-        bool busy = false;
+        bool damaged = false;
     };
+    static Opened failure(sqlite3* db, int rc, std::string_view doing = {}) {
+        std::string what = describe(db, rc);
+        if (!doing.empty()) what = fmt::format("{}: {}", doing, what);
+        return {nullptr, std::move(what), !isPassing(rc)};
+    }
     static Opened open(const std::string& name) {
         sqlite3* raw = nullptr;
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
         int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
         Connection db(raw);
-        if (rc != SQLITE_OK) return {nullptr, describe(db.get(), rc), inUse(rc)};
+        if (rc != SQLITE_OK) return failure(db.get(), rc);
         sqlite3_extended_result_codes(db.get(), 1);
+        sqlite3_busy_timeout(db.get(), static_cast<int>(kBusyTimeout.count()));
         // Closing a connection to a damaged file must not fold a live log into it: the file is
         // kept aside as it was found. Set back once the file proved healthy.
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // SQLite opens a file it may not write for reading only; every write would fail later.
+        if (sqlite3_db_readonly(db.get(), "main") == 1) return {nullptr, "the file cannot be written", false};
+        // Everything that only reads comes first, so that a file found unfit is moved aside as it
+        // was found.
+        const Check check = checkFile(db.get(), storeBytes(name) <= kFullCheckBytes);
+        if (!check.damage.empty()) return {nullptr, "check: " + check.damage, true};
+        if (check.error != SQLITE_OK) return failure(db.get(), check.error, "check");
+        if (const int shape = tableShape(db.get()); shape != SQLITE_OK)
+            return failure(nullptr, shape, "table");
         // WAL with full syncs: each commit is on disk when it returns, and a kill mid-write
         // leaves the last complete commit.
         for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL"}) {
             rc = sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr);
-            if (rc != SQLITE_OK) return {nullptr, describe(db.get(), rc), inUse(rc)};
-        }
-        if (std::string check = integrityCheck(db.get()); check != "ok") {
-            return {nullptr, "integrity check: " + check, inUse(sqlite3_errcode(db.get()))};
+            if (rc != SQLITE_OK) return failure(db.get(), rc);
         }
         rc = sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return {nullptr, describe(db.get(), rc), inUse(rc)};
+        if (rc != SQLITE_OK) return failure(db.get(), rc);
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         auto impl = std::make_unique<Impl>(std::move(db));
-        if (!impl->valid()) return {nullptr, describe(impl->db.get(), sqlite3_errcode(impl->db.get()))};
+        if (const int error = impl->statementError(); error != SQLITE_OK) return failure(nullptr, error);
         return {std::move(impl), {}};
     }
 
-    // Runs a write; false with an error line naming the key when the database refused it.
+    // Copies every value of the store in `file` into this one without ever writing to `file`;
+    // false when they cannot be read. Each reader needs less of the file than the one before: the
+    // plain one needs the index in shared memory (which a full disk cannot hold); the second keeps
+    // it in its own memory, which takes an exclusive lock and so a handle open for writing, kept
+    // from writing by never checkpointing and by refusing every change; the last ignores the log,
+    // which is exact only while the log holds no commits.
+    bool copyFrom(const fs::path& file) {
+        struct Reader {
+            const char* query;
+            bool exclusive;
+        };
+        std::vector<Reader> readers = {{"mode=ro", false}, {"mode=rw", true}};
+        if (!logHoldsCommits(file)) readers.push_back({"immutable=1", false});
+        for (const Reader& reader : readers) {
+            sqlite3* raw = nullptr;
+            const int access = reader.exclusive ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+            const int rc = sqlite3_open_v2(fileUri(file, reader.query).c_str(), &raw,
+                                           access | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+            Connection saved(raw);
+            if (rc != SQLITE_OK) continue;
+            sqlite3_busy_timeout(saved.get(), static_cast<int>(kBusyTimeout.count()));
+            sqlite3_db_config(saved.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            if (reader.exclusive &&
+                sqlite3_exec(saved.get(), "PRAGMA query_only = 1; PRAGMA locking_mode = EXCLUSIVE", nullptr,
+                             nullptr, nullptr) != SQLITE_OK)
+                continue;
+            if (copyRows(saved.get())) return true;
+        }
+        return false;
+    }
+
+    // Copies every row of `saved` in one transaction; none when any read fails.
+    bool copyRows(sqlite3* saved) {
+        SqliteStatement rows(saved, "SELECT key, kind, value FROM preferences");
+        if (!rows.valid()) return false;
+        sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr);
+        int rc;
+        while ((rc = rows.step()) == SQLITE_ROW) {
+            for (int column = 0; column < 3; ++column) upsert.bind(column + 1, rows, column);
+            const bool stored = upsert.step() == SQLITE_DONE;
+            upsert.reset();
+            if (!stored) break;
+        }
+        const bool complete = rc == SQLITE_DONE;
+        sqlite3_exec(db.get(), complete ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+        return complete;
+    }
+
+    // Runs a write; false with an error line naming the key when the database refused it, or
+    // when the open batches lost their transaction.
     bool run(SqliteStatement& statement, std::string_view what, std::string_view key) {
+        if (batches > 0 && lost) {
+            statement.reset();
+            ++refusals;
+            log::error(
+                fmt::format("preference store: cannot {} \"{}\": its batch has no transaction", what, key));
+            return false;
+        }
         const int rc = statement.step();
         statement.reset();
         if (rc == SQLITE_DONE) return true;
         ++refusals;
+        // Some failures (a full disk, an I/O error) make SQLite roll the whole transaction back.
+        if (batches > 0 && sqlite3_get_autocommit(db.get())) lost = true;
         log::error(fmt::format("preference store: cannot {} \"{}\": {}", what, key, describe(db.get(), rc)));
         return false;
     }
@@ -167,6 +326,11 @@ struct PreferenceStore::Impl {
         upsert.bind(3, value);
         return run(upsert, "write", key);
     }
+
+    // The outermost batch or transaction ended: the next one starts afresh.
+    void leave() {
+        if (--batches == 0) lost = false;
+    }
 };
 
 PreferenceStore::PreferenceStore(std::unique_ptr<Impl> impl, fs::path file)
@@ -185,18 +349,27 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const fs::path& dir) {
     const fs::path file = dir / kFileName;
     Impl::Opened opened = Impl::open(file.string());
     if (opened.impl) return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(opened.impl), file));
-    if (opened.busy) {
-        log::error(fmt::format("preference store {} is in use by another program ({}); this run keeps its "
-                               "preferences in memory",
-                               file, opened.error));
-        return inMemory();
+    const bool found = fs::exists(file, ec);
+    if (found && !opened.damaged) {
+        std::unique_ptr<PreferenceStore> memory = inMemory();
+        const bool copied = memory->impl_->copyFrom(file);
+        log::error(
+            fmt::format("preference store {} cannot be used ({}); it is left as it is and this run keeps its "
+                        "preferences in memory, {}",
+                        file, opened.error,
+                        copied ? "starting from its values" : "starting empty as they cannot be read"));
+        return memory;
     }
-    const fs::path aside = moveAside(file);
-    log::error(fmt::format("preference store {} cannot be used ({}); {}, starting a fresh store", file,
-                           opened.error,
-                           aside.empty() ? std::string("nothing was moved") : fmt::format("moved it to {}", aside)));
-    opened = Impl::open(file.string());
-    if (opened.impl) return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(opened.impl), file));
+    if (found) {
+        const fs::path aside = moveAside(file);
+        log::error(fmt::format(
+            "preference store {} is damaged or not a store of this game ({}); {}, starting a fresh store",
+            file, opened.error,
+            aside.empty() ? std::string("nothing was moved") : fmt::format("moved it to {}", aside)));
+        opened = Impl::open(file.string());
+        if (opened.impl)
+            return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(opened.impl), file));
+    }
     log::error(fmt::format("preference store {} cannot be created ({}); this run keeps its preferences in memory",
                            file, opened.error));
     return inMemory();
@@ -253,29 +426,36 @@ bool PreferenceStore::save() {
     return false;
 }
 
+void PreferenceStore::setBusyTimeout(std::chrono::milliseconds timeout) {
+    sqlite3_busy_timeout(impl_->db.get(), static_cast<int>(timeout.count()));
+}
+
 PreferenceStore::Batch::Batch(PreferenceStore& store) : store_(store) {
-    if (store_.impl_->batches++ > 0) return;
-    sqlite3* db = store_.impl_->db.get();
-    // Immediate: the write lock is taken now, so the commit cannot be refused for another writer.
-    const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    Impl& impl = *store_.impl_;
+    if (impl.batches++ > 0) return;
+    // Immediate: the write lock is taken now (waiting up to the busy time-out), so the commit
+    // cannot be refused for another writer.
+    const int rc = sqlite3_exec(impl.db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        log::error(fmt::format("preference store: cannot start a batch, its writes commit one by one: {}",
-                               describe(db, rc)));
+        impl.lost = true;
+        log::error(fmt::format("preference store: cannot start a batch, none of its writes are made: {}",
+                               describe(impl.db.get(), rc)));
     }
 }
 
 PreferenceStore::Batch::~Batch() {
-    if (--store_.impl_->batches > 0) return;
-    sqlite3* db = store_.impl_->db.get();
-    // Without a transaction (it could not start) the writes are committed already.
-    if (!sqlite3_get_autocommit(db)) {
-        const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            log::error(fmt::format("preference store: cannot commit a batch, none of its writes are kept: {}",
-                                   describe(db, rc)));
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            return;
-        }
+    Impl& impl = *store_.impl_;
+    impl.leave();
+    if (impl.batches > 0) return;
+    sqlite3* db = impl.db.get();
+    // Without a transaction (it never began, or a failed write ended it) there is nothing to commit.
+    if (sqlite3_get_autocommit(db)) return;
+    const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        log::error(fmt::format("preference store: cannot commit a batch, none of its writes are kept: {}",
+                               describe(db, rc)));
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return;
     }
     store_.save();
 }
@@ -284,6 +464,11 @@ PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store
     Impl& impl = *store_.impl_;
     sqlite3* db = impl.db.get();
     nested_ = impl.batches > 0;
+    // A savepoint with no transaction under it would begin one of its own, outside the batch.
+    if (nested_ && impl.lost) {
+        log::error("preference store: cannot start a transaction: its batch has no transaction");
+        return;
+    }
     // Outermost: a plain transaction, taken immediately as a batch's is. Nested: a savepoint, so
     // that undoing these writes leaves the enclosing ones alone.
     const int rc =
@@ -313,7 +498,7 @@ bool PreferenceStore::Transaction::finish(bool keep) {
     open_ = false;
     Impl& impl = *store_.impl_;
     sqlite3* db = impl.db.get();
-    --impl.batches;
+    impl.leave();
     if (nested_) {
         if (!keep) sqlite3_exec(db, "ROLLBACK TO purchase", nullptr, nullptr, nullptr);
         const int rc = sqlite3_exec(db, "RELEASE purchase", nullptr, nullptr, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // The player's preferences: 32-bit integers, 32-bit floats and texts under case-sensitive keys,
 // kept in one SQLite database so that every write survives a crash the moment it returns.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,9 +14,16 @@ public:
     /// Name of the database file inside the data folder.
     static constexpr std::string_view kFileName = "preferences.db";
 
-    /// Opens the store in `dir`, creating the folder and the file when missing. Never fails: an
-    /// unusable or corrupt file is logged, moved aside under a dated name and replaced by a fresh
-    /// store; when even that cannot be written the store lives in memory for this run.
+    /// How long a write waits for another connection to let go of the file before it is refused.
+    static constexpr std::chrono::milliseconds kBusyTimeout{2000};
+
+    /// Opens the store in `dir`, creating the folder and the file when missing. Never fails. Only a
+    /// file that cannot serve by itself (damaged, failing its check, not a database, or one of
+    /// another format or program) is moved aside under a dated name, as it was found, and replaced
+    /// by a fresh store. A failure of the surroundings (a full disk, a read-only file, no file
+    /// handles left, another program holding it) leaves the file untouched: the store then lives in
+    /// memory for this run, starting from the file's values when they can be read, and never writes
+    /// them back. Each of these is logged in one line.
     static std::unique_ptr<PreferenceStore> open(const std::filesystem::path& dir);
     /// A store that lives in memory only (tests).
     static std::unique_ptr<PreferenceStore> inMemory();
@@ -31,8 +39,9 @@ public:
     /// The text under `key`; `def` when the key is missing or holds another type.
     std::string getString(std::string_view key, std::string_view def = {}) const;
 
-    /// Stores the value under `key`, replacing any value of any type, and commits at once.
-    /// False (with an error line) when the database refused the write.
+    /// Stores the value under `key`, replacing any value of any type, and commits at once (waiting
+    /// up to the busy time-out for another connection). False (with an error line) when the
+    /// database refused the write, or inside a batch that failed: nothing changed then.
     bool setInt(std::string_view key, int value);
     bool setFloat(std::string_view key, float value);
     bool setString(std::string_view key, std::string_view value);
@@ -49,7 +58,9 @@ public:
 
     /// Holds every write made while it lives and commits them as one when it ends, so that a crash
     /// keeps all of them or none (a price paid and what it bought). Batches nest: the outermost
-    /// commits.
+    /// commits. A batch that cannot begin refuses every write made in it (each one answers false):
+    /// its writes never land one by one. So does a batch whose transaction the database ended after
+    /// a failed write.
     class Batch {
     public:
         explicit Batch(PreferenceStore& store);
@@ -74,7 +85,7 @@ public:
         Transaction& operator=(const Transaction&) = delete;
 
         /// Whether writes made now are held together; false (logged) when the database refused to
-        /// begin, in which case nothing must be written.
+        /// begin (after waiting up to the busy time-out), in which case nothing must be written.
         bool active() const { return open_; }
         /// Keeps the writes; false, with every one of them undone, when one was refused, the
         /// commit failed or the transaction never began.
@@ -89,8 +100,10 @@ public:
         int refusalsAtStart_ = 0;
     };
 
-    /// The database file; empty for a store in memory.
+    /// The database file; empty for a store in memory (also one started from a file's values).
     const std::filesystem::path& file() const { return file_; }
+    /// Sets how long writes wait for another connection (tests shorten it).
+    void setBusyTimeout(std::chrono::milliseconds timeout);
 
 private:
     struct Impl;

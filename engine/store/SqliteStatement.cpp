@@ -4,7 +4,8 @@ namespace eng {
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) {
     sqlite3_stmt* raw = nullptr;
-    sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    error_ = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw,
+                                nullptr);
     stmt_.reset(raw);
 }
 
@@ -16,6 +17,10 @@ void SqliteStatement::bind(int index, std::string_view text) {
     // A null pointer would bind SQL NULL, and an empty view may carry one.
     const char* data = text.data() ? text.data() : "";
     sqlite3_bind_text64(stmt_.get(), index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+void SqliteStatement::bind(int index, const SqliteStatement& row, int column) {
+    sqlite3_bind_value(stmt_.get(), index, sqlite3_column_value(row.stmt_.get(), column));
 }
 
 int SqliteStatement::step() { return sqlite3_step(stmt_.get()); }

@@ -15,12 +15,16 @@ public:
 
     /// Whether the statement compiled.
     bool valid() const { return stmt_ != nullptr; }
+    /// Why it did not compile (an SQLite result code); SQLITE_OK when it did.
+    int error() const { return error_; }
 
     /// Binds a value to the 1-based parameter `index`.
     void bind(int index, std::int64_t value);
     void bind(int index, double value);
     /// The text is copied, so the caller's buffer may go away before the step.
     void bind(int index, std::string_view text);
+    /// Binds a copy of `column` of `row`'s current row, whatever its type (NULL too).
+    void bind(int index, const SqliteStatement& row, int column);
 
     /// Runs one step: SQLITE_ROW, SQLITE_DONE or an error code.
     int step();
@@ -40,6 +44,7 @@ private:
         void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
     };
     std::unique_ptr<sqlite3_stmt, Finalize> stmt_;
+    int error_ = SQLITE_OK;
 };
 
 }  // namespace eng

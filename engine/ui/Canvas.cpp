@@ -33,9 +33,24 @@ int Canvas::sortingOrder() const {
 
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
-    CameraView v = root->view();
+    Rect px = root->view().pixelRect();
     auto* scaler = root->gameObject().get<CanvasScaler>();
-    return scaler ? scaler->scaleFactor(v.screenWidth, v.screenHeight) : 1.0f;
+    return scaler ? scaler->scaleFactor(px.width, px.height) : 1.0f;
+}
+
+bool Canvas::drawnBy(const Camera* camera, bool isMain) const {
+    const Canvas* root = rootCanvas();
+    if (!camera) return true;
+    switch (root->renderMode_) {
+        case RenderMode::WorldSpace:
+            return camera->seesLayer(gameObject().layer());
+        case RenderMode::ScreenSpaceCamera:
+            if (const Camera* own = root->worldCamera_.get()) return own == camera;
+            return isMain;
+        case RenderMode::ScreenSpaceOverlay:
+            break;
+    }
+    return isMain;
 }
 
 CameraView Canvas::view() const {
@@ -50,9 +65,11 @@ void Canvas::fitToView() {
     if (!rt) return;
     CameraView v = view();
     // A root canvas's own scaler, under the view just taken (what scaleFactor() works out again).
+    // A camera drawing into part of the screen gets a canvas of that part's size.
+    Rect px = v.pixelRect();
     auto* scaler = gameObject().get<CanvasScaler>();
-    float factor = scaler ? scaler->scaleFactor(v.screenWidth, v.screenHeight) : 1.0f;
-    Vec2 size{v.screenWidth / factor, v.screenHeight / factor};
+    float factor = scaler ? scaler->scaleFactor(px.width, px.height) : 1.0f;
+    Vec2 size{px.width / factor, px.height / factor};
     float scale = size.y > 0 ? 2 * v.halfHeight / size.y : 1;
     // Writes only on change: each write marks the subtree moved for everything that watches poses.
     if (rt->sizeDelta() != size) rt->setSizeDelta(size);

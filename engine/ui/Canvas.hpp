@@ -45,6 +45,8 @@ public:
     static Canvas* topmost(bool lastAmongEquals);
 
     bool isSortedItem() const override { return isRootCanvas() || overrideSorting_; }
+    /// Screen-space canvases draw once, through the camera they cover; world-space ones like world items.
+    bool drawnBy(const Camera* camera, bool isMain) const override;
     bool drawsChildren() const override { return true; }
     void draw(DrawContext& context) override;
 

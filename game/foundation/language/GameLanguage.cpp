@@ -59,6 +59,10 @@ std::optional<std::string> findTable(int number, const GameLanguage::TextLoader&
 
 GameLanguage::GameTexts GameLanguage::GameTexts::parse(std::string_view resourceText) {
     GameTexts table;
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it would end up in the
+    // first entry's name, and that entry could never be found.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (resourceText.starts_with(byteOrderMark)) resourceText.remove_prefix(byteOrderMark.size());
     std::size_t pos = 0;
     while (pos <= resourceText.size()) {
         std::size_t end = resourceText.find('\n', pos);

@@ -7,6 +7,8 @@ namespace game {
 
 bool GameBooleanPreference::getValue() const { return eng::store().getInt(key, defaultValue ? 1 : 0) == 1; }
 
-void GameBooleanPreference::setValue(bool value) const { StoreWrite::setInt(key, value ? 1 : 0); }
+bool GameBooleanPreference::setValue(bool value) const {
+    return StoreWrite::setInt(key, value ? 1 : 0);
+}
 
 }  // namespace game

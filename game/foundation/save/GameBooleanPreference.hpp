@@ -10,8 +10,8 @@ public:
 
     /// True only when the stored integer is exactly 1 (a missing key reads the default).
     bool getValue() const;
-    /// Stores 1 or 0 and saves.
-    void setValue(bool value) const;
+    /// Stores 1 or 0 and saves; false when the store refused it.
+    bool setValue(bool value) const;
 
     /// The store key.
     std::string key;

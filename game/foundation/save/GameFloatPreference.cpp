@@ -7,6 +7,8 @@ namespace game {
 
 float GameFloatPreference::getValue() const { return eng::store().getFloat(key, defaultValue); }
 
-void GameFloatPreference::setValue(float value) const { StoreWrite::setFloat(key, value); }
+bool GameFloatPreference::setValue(float value) const {
+    return StoreWrite::setFloat(key, value);
+}
 
 }  // namespace game

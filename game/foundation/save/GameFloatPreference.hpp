@@ -10,8 +10,8 @@ public:
 
     /// The stored float, or the default.
     float getValue() const;
-    /// Stores the float and saves.
-    void setValue(float value) const;
+    /// Stores the float and saves; false when the store refused it.
+    bool setValue(float value) const;
 
     /// The store key.
     std::string key;

@@ -7,6 +7,8 @@ namespace game {
 
 int GameIntegerPreference::getValue() const { return eng::store().getInt(key, defaultValue); }
 
-void GameIntegerPreference::setValue(int value) const { StoreWrite::setInt(key, value); }
+bool GameIntegerPreference::setValue(int value) const {
+    return StoreWrite::setInt(key, value);
+}
 
 }  // namespace game

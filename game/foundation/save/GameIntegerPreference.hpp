@@ -10,8 +10,8 @@ public:
 
     /// The stored integer, or the default.
     int getValue() const;
-    /// Stores the integer and saves.
-    void setValue(int value) const;
+    /// Stores the integer and saves; false when the store refused it.
+    bool setValue(int value) const;
 
     /// The store key.
     std::string key;

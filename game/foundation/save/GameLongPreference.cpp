@@ -8,6 +8,8 @@ namespace game {
 
 std::int64_t GameLongPreference::getValue() const { return Parse::parseLong(eng::store().getString(key, defaultValue)); }
 
-void GameLongPreference::setValue(std::int64_t value) const { StoreWrite::setString(key, std::to_string(value)); }
+bool GameLongPreference::setValue(std::int64_t value) const {
+    return StoreWrite::setString(key, std::to_string(value));
+}
 
 }  // namespace game

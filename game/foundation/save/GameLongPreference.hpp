@@ -12,8 +12,8 @@ public:
 
     /// The stored text (or the default text) parsed; 0 when it does not parse.
     std::int64_t getValue() const;
-    /// Stores the decimal text and saves.
-    void setValue(std::int64_t value) const;
+    /// Stores the decimal text and saves; false when the store refused it.
+    bool setValue(std::int64_t value) const;
 
     /// The store key.
     std::string key;

@@ -14,8 +14,8 @@ std::int64_t GameLongPreferenceEncrypt::getValue() const {
     return plain ? Parse::parseLong(*plain) : 0;
 }
 
-void GameLongPreferenceEncrypt::setValue(std::int64_t value) const {
-    StoreWrite::setString(key, EncryptString::Encrypt(std::to_string(value)));
+bool GameLongPreferenceEncrypt::setValue(std::int64_t value) const {
+    return StoreWrite::setString(key, EncryptString::Encrypt(std::to_string(value)));
 }
 
 }  // namespace game

@@ -13,8 +13,8 @@ public:
     /// The stored text deciphered and parsed, whatever its length (so every value comes back); 0 when
     /// it does not decipher or parse; the default when the key is missing.
     std::int64_t getValue() const;
-    /// Stores the enciphered decimal text and saves.
-    void setValue(std::int64_t value) const;
+    /// Stores the enciphered decimal text and saves; false when the store refused it.
+    bool setValue(std::int64_t value) const;
 
     /// The store key.
     std::string key;

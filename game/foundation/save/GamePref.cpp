@@ -31,35 +31,36 @@ std::optional<std::int64_t> readBalance(std::string_view key) {
     return *value < 0 ? 0 : *value;
 }
 
-void writeBalance(std::string_view key, std::int64_t value) {
+bool writeBalance(std::string_view key, std::int64_t value) {
     // The balance cipher cannot fail on digits; should it ever, keep the old value rather than store
     // plain text that would read back as 0.
     auto cipher = EncryptString::trySimpleEncrypt(std::to_string(value));
     if (!cipher) {
         eng::log::error(fmt::format("GamePref: the \"{}\" balance could not be enciphered; kept as it was", key));
-        return;
+        return false;
     }
-    StoreWrite::setString(key, *cipher);
+    return StoreWrite::setString(key, *cipher);
 }
 
 int getCounter(std::string_view key) { return eng::store().getInt(key, 0); }
 
-void addCounter(std::string_view key, int n) {
-    StoreWrite::setInt(key, static_cast<int>(saturatingAdd(getCounter(key), n, std::numeric_limits<int>::max())));
+bool addCounter(std::string_view key, int n) {
+    return StoreWrite::setInt(
+        key, static_cast<int>(saturatingAdd(getCounter(key), n, std::numeric_limits<int>::max())));
 }
 
 }  // namespace
 
 int GamePref::getScore() { return eng::store().getInt(scoreKey, 0); }
 
-void GamePref::updateScore(int score) {
-    if (score > getScore()) StoreWrite::setInt(scoreKey, score);
+bool GamePref::updateScore(int score) {
+    return score <= getScore() || StoreWrite::setInt(scoreKey, score);
 }
 
 std::int64_t GamePref::getCoin() { return readBalance(coinKey).value_or(isTest ? 1'000'000 : 0); }
 
-void GamePref::addCoin(std::int64_t amount) {
-    writeBalance(coinKey, saturatingAdd(getCoin(), amount, std::numeric_limits<std::int64_t>::max()));
+bool GamePref::addCoin(std::int64_t amount) {
+    return writeBalance(coinKey, saturatingAdd(getCoin(), amount, std::numeric_limits<std::int64_t>::max()));
 }
 
 int GamePref::getDiamond() {
@@ -68,21 +69,31 @@ int GamePref::getDiamond() {
     return value > std::numeric_limits<int>::max() ? 0 : static_cast<int>(value);
 }
 
-void GamePref::addDiamond(int amount) {
-    writeBalance(diamondKey, saturatingAdd(getDiamond(), amount, std::numeric_limits<int>::max()));
+bool GamePref::addDiamond(int amount) {
+    return writeBalance(diamondKey, saturatingAdd(getDiamond(), amount, std::numeric_limits<int>::max()));
 }
 
 int GamePref::getShield() { return getCounter(shieldKey); }
 int GamePref::getHealth() { return getCounter(healthKey); }
 int GamePref::getFreeze() { return getCounter(freezeKey); }
 int GamePref::getSA() { return getCounter(saKey); }
-void GamePref::addShield(int n) { addCounter(shieldKey, n); }
-void GamePref::addHealth(int n) { addCounter(healthKey, n); }
-void GamePref::addFreeze(int n) { addCounter(freezeKey, n); }
-void GamePref::addSA(int n) { addCounter(saKey, n); }
+bool GamePref::addShield(int n) {
+    return addCounter(shieldKey, n);
+}
+bool GamePref::addHealth(int n) {
+    return addCounter(healthKey, n);
+}
+bool GamePref::addFreeze(int n) {
+    return addCounter(freezeKey, n);
+}
+bool GamePref::addSA(int n) {
+    return addCounter(saKey, n);
+}
 
 bool GamePref::isLeftHand() { return eng::store().getInt(handControlKey, 2) == 2; }
 
-void GamePref::setLeftHand(bool left) { StoreWrite::setInt(handControlKey, left ? 2 : 1); }
+bool GamePref::setLeftHand(bool left) {
+    return StoreWrite::setInt(handControlKey, left ? 2 : 1);
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The save facade: best score, the coin and diamond balances (stored enciphered), the hand setting
 // and four item counters. Balances and counters saturate: they never go below 0 nor wrap at the top.
+// Every change answers false, with the stored value unchanged, when the store refused the write.
 #include <cstdint>
 #include <string_view>
 
@@ -31,16 +32,16 @@ public:
     /// The endless best score (0 when none).
     static int getScore();
     /// Stores the score only when it beats the best.
-    static void updateScore(int score);
+    static bool updateScore(int score);
 
     /// The coin balance; 0 when it cannot be deciphered or parsed.
     static std::int64_t getCoin();
     /// Adds a signed amount (negative spends), clamped to [0, INT64_MAX], stored enciphered.
-    static void addCoin(std::int64_t amount);
+    static bool addCoin(std::int64_t amount);
     /// The diamond balance; 0 when it cannot be deciphered or parsed.
     static int getDiamond();
     /// Adds a signed amount, clamped to [0, INT32_MAX], stored enciphered.
-    static void addDiamond(int amount);
+    static bool addDiamond(int amount);
 
     /// The item counters (0 when none).
     static int getShield();
@@ -48,14 +49,14 @@ public:
     static int getFreeze();
     static int getSA();
     /// Adds to a counter, clamped to [0, INT32_MAX].
-    static void addShield(int n);
-    static void addHealth(int n);
-    static void addFreeze(int n);
-    static void addSA(int n);
+    static bool addShield(int n);
+    static bool addHealth(int n);
+    static bool addFreeze(int n);
+    static bool addSA(int n);
 
     /// Left-handed unless the player chose the right hand (stored 2 left, 1 right; default 2).
     static bool isLeftHand();
-    static void setLeftHand(bool left);
+    static bool setLeftHand(bool left);
 };
 
 }  // namespace game

@@ -7,6 +7,8 @@ namespace game {
 
 std::string GameStringPreference::getValue() const { return eng::store().getString(key, defaultValue); }
 
-void GameStringPreference::setValue(std::string_view value) const { StoreWrite::setString(key, value); }
+bool GameStringPreference::setValue(std::string_view value) const {
+    return StoreWrite::setString(key, value);
+}
 
 }  // namespace game

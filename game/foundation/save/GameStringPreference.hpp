@@ -12,8 +12,8 @@ public:
 
     /// The stored text, or the default.
     std::string getValue() const;
-    /// Stores the text and saves.
-    void setValue(std::string_view value) const;
+    /// Stores the text and saves; false when the store refused it.
+    bool setValue(std::string_view value) const;
 
     /// The store key.
     std::string key;

@@ -19,11 +19,13 @@ int OrderIntegerPreference::getValue() const {
     return eng::store().getInt(valueKey, defaultValue);
 }
 
-void OrderIntegerPreference::UpdateValue(int value, std::string_view marker) const {
+bool OrderIntegerPreference::UpdateValue(int value, std::string_view marker) const {
     // One commit: a crash never leaves the new value under the old period, which would draw it again.
-    eng::PreferenceStore::Batch together(eng::store());
+    eng::PreferenceStore::Transaction together(eng::store());
+    if (!together.active()) return false;
     StoreWrite::setInt(valueKey, value);
     StoreWrite::setString(orderKey, marker);
+    return together.commit();
 }
 
 }  // namespace game

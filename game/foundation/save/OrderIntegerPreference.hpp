@@ -15,8 +15,9 @@ public:
     /// The value of the current period, drawing and storing a new one first when the period changed
     /// or no value is stored.
     int getValue() const;
-    /// Stores a value and its period marker, then saves.
-    void UpdateValue(int value, std::string_view marker) const;
+    /// Stores a value and its period marker together, then saves; false (and neither stored) when the
+    /// store refused.
+    bool UpdateValue(int value, std::string_view marker) const;
 
     /// Draws the value of a new period.
     std::function<int()> newValue;

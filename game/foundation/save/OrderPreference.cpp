@@ -7,6 +7,8 @@ namespace game {
 
 bool OrderPreference::hasNew() const { return !eng::store().hasKey(key) || eng::store().getString(key) != order(); }
 
-void OrderPreference::Renew() const { StoreWrite::setString(key, order()); }
+bool OrderPreference::Renew() const {
+    return StoreWrite::setString(key, order());
+}
 
 }  // namespace game

@@ -11,8 +11,8 @@ public:
 
     /// Whether the key is missing or holds another marker than the current one.
     bool hasNew() const;
-    /// Stores the current marker and saves.
-    void Renew() const;
+    /// Stores the current marker and saves; false when the store refused it.
+    bool Renew() const;
 
     /// The current period's marker.
     std::function<std::string()> order;

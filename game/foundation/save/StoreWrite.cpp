@@ -3,17 +3,26 @@
 #include "engine/store/PreferenceStore.hpp"
 
 namespace game {
+namespace {
 
-void StoreWrite::setInt(std::string_view key, int value) {
-    if (eng::store().setInt(key, value)) eng::store().save();
+// The write is durable once it landed; the save only folds the log and may fail on its own.
+bool saved(bool written) {
+    if (written) eng::store().save();
+    return written;
 }
 
-void StoreWrite::setFloat(std::string_view key, float value) {
-    if (eng::store().setFloat(key, value)) eng::store().save();
+}  // namespace
+
+bool StoreWrite::setInt(std::string_view key, int value) {
+    return saved(eng::store().setInt(key, value));
 }
 
-void StoreWrite::setString(std::string_view key, std::string_view value) {
-    if (eng::store().setString(key, value)) eng::store().save();
+bool StoreWrite::setFloat(std::string_view key, float value) {
+    return saved(eng::store().setFloat(key, value));
+}
+
+bool StoreWrite::setString(std::string_view key, std::string_view value) {
+    return saved(eng::store().setString(key, value));
 }
 
 }  // namespace game

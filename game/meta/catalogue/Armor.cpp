@@ -70,9 +70,8 @@ ShopArmorList::Purchase ShopArmorList::Armor::addVideo() const {
     return granted ? Purchase::Bought : Purchase::Counted;
 }
 
-void ShopArmorList::Armor::grant() const {
-    pref().buy();
-    setCurrentArmor(index);
+bool ShopArmorList::Armor::grant() const {
+    return pref().buy() && setCurrentArmor(index);
 }
 
 std::shared_ptr<eng::Sprite> ShopArmorList::Armor::getImage() const {

@@ -23,8 +23,8 @@ GameIntegerPreference trialPref(const std::string& key) {
 
 }  // namespace
 
-void ShopArmorList::ArmorPref::buy() const {
-    GameStringPreference(key_, "-1").setValue(std::to_string(eng::LocalClock::localMsSinceYear1()));
+bool ShopArmorList::ArmorPref::buy() const {
+    return GameStringPreference(key_, "-1").setValue(std::to_string(eng::LocalClock::localMsSinceYear1()));
 }
 
 std::int64_t ShopArmorList::ArmorPref::purchaseMoment() const {
@@ -51,9 +51,9 @@ int ShopArmorList::ArmorPref::getAds() const {
     return adsPref(key_).getValue();
 }
 
-void ShopArmorList::ArmorPref::addAds(int add) const {
+bool ShopArmorList::ArmorPref::addAds(int add) const {
     const std::int64_t sum = std::int64_t(getAds()) + add;
-    adsPref(key_).setValue(
+    return adsPref(key_).setValue(
         static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
 }
 
@@ -61,8 +61,8 @@ int ShopArmorList::ArmorPref::getTrialTimes() const {
     return trialPref(key_).getValue();
 }
 
-void ShopArmorList::ArmorPref::setTrialTimes(int times) const {
-    trialPref(key_).setValue(times);
+bool ShopArmorList::ArmorPref::setTrialTimes(int times) const {
+    return trialPref(key_).setValue(times);
 }
 
 }  // namespace game

@@ -18,9 +18,10 @@ int get(std::string_view key) {
     return stock(key).getValue();
 }
 
-void add(std::string_view key, int add) {
+bool add(std::string_view key, int add) {
     const std::int64_t sum = std::int64_t(get(key)) + add;
-    stock(key).setValue(static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
+    return stock(key).setValue(
+        static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
 }
 
 }  // namespace
@@ -37,17 +38,17 @@ int ItemPref::getShieldItem() {
 int ItemPref::getFreezeItem() {
     return get(freezeKey);
 }
-void ItemPref::addHealthItem(int n) {
-    add(healthKey, n);
+bool ItemPref::addHealthItem(int n) {
+    return add(healthKey, n);
 }
-void ItemPref::addSuperDamageItem(int n) {
-    add(superdamageKey, n);
+bool ItemPref::addSuperDamageItem(int n) {
+    return add(superdamageKey, n);
 }
-void ItemPref::addShieldItem(int n) {
-    add(shieldKey, n);
+bool ItemPref::addShieldItem(int n) {
+    return add(shieldKey, n);
 }
-void ItemPref::addFreezeItem(int n) {
-    add(freezeKey, n);
+bool ItemPref::addFreezeItem(int n) {
+    return add(freezeKey, n);
 }
 
 }  // namespace game

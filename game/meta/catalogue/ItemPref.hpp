@@ -18,11 +18,12 @@ public:
     static int getSuperDamageItem();
     static int getShieldItem();
     static int getFreezeItem();
-    /// Adds to a stock (negative spends), storing at least 0, and saves.
-    static void addHealthItem(int add);
-    static void addSuperDamageItem(int add);
-    static void addShieldItem(int add);
-    static void addFreezeItem(int add);
+    /// Adds to a stock (negative spends), storing at least 0, and saves; false (and the stock as it
+    /// was) when the store refused.
+    static bool addHealthItem(int add);
+    static bool addSuperDamageItem(int add);
+    static bool addShieldItem(int add);
+    static bool addFreezeItem(int add);
 };
 
 }  // namespace game

@@ -126,8 +126,8 @@ const ShopArmorList::Armor& ShopArmorList::getCurrentArmor() {
     return dearest ? *dearest : list.front();
 }
 
-void ShopArmorList::setCurrentArmor(int ID) {
-    currentArmorPref().setValue(ID);
+bool ShopArmorList::setCurrentArmor(int ID) {
+    return currentArmorPref().setValue(ID);
 }
 
 int ShopArmorList::GetNextUseArmor() {

@@ -34,7 +34,8 @@ public:
         explicit ArmorPref(std::string key) : key_(std::move(key)) {}
 
         /// Makes now the purchase moment: grants the character, or renews it, for its expiry time.
-        void buy() const;
+        /// False when the store refused.
+        bool buy() const;
         /// Seconds since the purchase; about 6.4e10 when never bought, 9.223372e18 when the purchase
         /// lies in the future (the clock was set back).
         float getUsedTime() const;
@@ -42,12 +43,12 @@ public:
         float getBuyTime() const;
         /// Rewarded videos watched toward the character (never reset).
         int getAds() const;
-        /// Adds to the watched videos (saturating) and saves.
-        void addAds(int add) const;
+        /// Adds to the watched videos (saturating) and saves; false when the store refused.
+        bool addAds(int add) const;
         /// The try-out counter of the character.
         int getTrialTimes() const;
-        /// Stores the try-out counter and saves.
-        void setTrialTimes(int times) const;
+        /// Stores the try-out counter and saves; false when the store refused.
+        bool setTrialTimes(int times) const;
 
         /// The key of the purchase moment; "_ads" and "_trial" follow it for the two counters.
         const std::string& key() const { return key_; }
@@ -84,8 +85,8 @@ public:
         Purchase buyWithDiamond() const;
         /// Counts one rewarded video watched to the end; the `video`-th grants it (again, once expired).
         Purchase addVideo() const;
-        /// Grants it for a year from now and selects it.
-        void grant() const;
+        /// Grants it for a year from now and selects it; false when the store refused either.
+        bool grant() const;
 
         /// The shop picture; null (with an error line) when missing or the name is refused.
         std::shared_ptr<eng::Sprite> getImage() const;
@@ -123,8 +124,8 @@ public:
     /// The character to dress the player in: the selected one while owned, else the owned one with
     /// the highest coin price; the first for a selection outside the catalogue.
     static const Armor& getCurrentArmor();
-    /// Selects a character by catalogue index and saves.
-    static void setCurrentArmor(int ID);
+    /// Selects a character by catalogue index and saves; false when the store refused.
+    static bool setCurrentArmor(int ID);
     /// The index of the try-out character while one is granted, else the selected index (the first
     /// when the stored one lies outside the catalogue); no ownership test.
     static int GetNextUseArmor();

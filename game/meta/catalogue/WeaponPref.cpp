@@ -51,8 +51,8 @@ bool WeaponPref::WeaponProperty::isActive() const {
     return activePref().getValue() == index;
 }
 
-void WeaponPref::WeaponProperty::setActive() const {
-    activePref().setValue(index);
+bool WeaponPref::WeaponProperty::setActive() const {
+    return activePref().setValue(index);
 }
 
 bool WeaponPref::WeaponProperty::buy(bool free) const {

@@ -27,8 +27,8 @@ public:
         bool isTakeOwn() const;
         /// Whether it is the active weapon.
         bool isActive() const;
-        /// Makes it the active weapon and saves.
-        void setActive() const;
+        /// Makes it the active weapon and saves; false when the store refused.
+        bool setActive() const;
         /// Makes it owned: `free`, or for `price` coins when the balance allows (false and no change
         /// otherwise, or when the store refused the purchase). Owning it already costs nothing. It
         /// does not make the weapon active.

@@ -7,15 +7,16 @@
 
 namespace game {
 
-void FirstPlayButtonController::Reward() {
+bool FirstPlayButtonController::Reward() {
     // The bonus and its day are one commit: a crash never pays it without marking the day, which
     // would pay it twice.
     eng::PreferenceStore::Transaction bonus(eng::store());
-    if (!bonus.active()) return;
+    if (!bonus.active()) return false;
     GamePref::addCoin(rewardCoin);
     FirstPlayPref::setTodayRewarded();
-    bonus.commit();
+    if (!bonus.commit()) return false;
     CoinViewController::UpdateUIAll(0, 0.6f);
+    return true;
 }
 
 }  // namespace game

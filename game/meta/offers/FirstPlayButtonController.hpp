@@ -7,8 +7,9 @@ public:
     /// Coins the bonus pays.
     static constexpr int rewardCoin = 200;
 
-    /// Pays the bonus and marks today as given, both or neither, and refreshes the coin counters.
-    static void Reward();
+    /// Pays the bonus and marks today as given, both or neither, and refreshes the coin counters;
+    /// false, with nothing paid or marked, when the store refused.
+    static bool Reward();
 };
 
 }  // namespace game

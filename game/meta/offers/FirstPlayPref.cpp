@@ -13,6 +13,8 @@ GameStringPreference stored() { return GameStringPreference(std::string(FirstPla
 
 bool FirstPlayPref::isTodayRewarded() { return stored().getValue() == eng::LocalClock::today(); }
 
-void FirstPlayPref::setTodayRewarded() { stored().setValue(eng::LocalClock::today()); }
+bool FirstPlayPref::setTodayRewarded() {
+    return stored().setValue(eng::LocalClock::today());
+}
 
 }  // namespace game

@@ -11,8 +11,8 @@ public:
 
     /// Whether the bonus was given on today's local date.
     static bool isTodayRewarded();
-    /// Marks today as given and saves.
-    static void setTodayRewarded();
+    /// Marks today as given and saves; false when the store refused.
+    static bool setTodayRewarded();
 };
 
 }  // namespace game

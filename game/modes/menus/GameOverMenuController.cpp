@@ -47,8 +47,13 @@ void GameOverMenuController::setValue(int score, int best) {
 
     rewardedCoin_ = 2 * score;
     if (rewardedCoin_ > 0) {
-        GamePref::addCoin(rewardedCoin_);
-        CoinViewController::UpdateUIAll(0, 0.6f);
+        // Coins the store refused were not paid: the card shows none and offers no doubling.
+        if (GamePref::addCoin(rewardedCoin_)) {
+            CoinViewController::UpdateUIAll(0, 0.6f);
+        } else {
+            rewardedCoin_ = 0;
+            UpdateDuplicateCoinUI();
+        }
     }
 
     gameObject().setActive(true);
@@ -73,7 +78,8 @@ void GameOverMenuController::DuplicateCoin() {
     GlobalFunction::itemVideoRewardAds({}, [self](bool watched) {
         if (!watched || !self) return;
         if (self->rewardedCoin_ > 0) {
-            GamePref::addCoin(self->rewardedCoin_);
+            // Refused by the store, the offer stays for another try.
+            if (!GamePref::addCoin(self->rewardedCoin_)) return;
             CoinViewController::UpdateUIAll(0, 0.6f);
             self->showCoins(2 * self->rewardedCoin_);
             self->rewardedCoin_ = 0;

@@ -47,7 +47,8 @@ void SaveMeMenuController::buyByCoin() {
         notEnoughCoin();
         return;
     }
-    GamePref::addCoin(-coinCost_);
+    // A payment the store refused buys nothing: the offer stays open.
+    if (!GamePref::addCoin(-coinCost_)) return;
     buyComplete();
     updateCoinUI();
 }

@@ -26,7 +26,8 @@ void SaveMeMenuController2::buyByDiamond() {
         DiamondController::NotEnoughDiamondAll();
         return;
     }
-    GamePref::addDiamond(-diamondCost_);
+    // A payment the store refused buys nothing: the offer stays open.
+    if (!GamePref::addDiamond(-diamondCost_)) return;
     buyComplete();
     DiamondController::UpdateUIAll(0, 0.6f);
 }

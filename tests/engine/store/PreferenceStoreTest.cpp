@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -387,6 +388,34 @@ void keysOutOfOrder(const fs::path& file) {
     writeFile(file, bytes);
 }
 
+// A sound database of another program, with a table of the store's name but not its shape.
+void anotherProgramsTable(const fs::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(db, "CREATE TABLE preferences (key, value); INSERT INTO preferences VALUES ('coin', 1)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// A sound store whose header names a format this SQLite may read but not write.
+void unwritableFormat(const fs::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(db,
+                     "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
+                     "WITHOUT ROWID; INSERT INTO preferences VALUES ('coin', 0, 1)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    std::string bytes = readFile(file);
+    ASSERT_GT(bytes.size(), 18u);
+    bytes[18] = 42;  // the file format's write version
+    writeFile(file, bytes);
+}
+
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 class StoreDamageTest : public StoreFileTest, public ::testing::WithParamInterface<Damage> {};
@@ -396,7 +425,7 @@ TEST_P(StoreDamageTest, DamagedFileIsMovedAsideAndReplaced) {
     const std::string damaged = readFile(file());
     eng::log::Capture log;
     auto s = open();
-    EXPECT_TRUE(log.hasError("cannot be used")) << (log.lines().empty() ? "" : log.lines().back().text);
+    EXPECT_TRUE(log.hasError("is damaged")) << (log.lines().empty() ? "" : log.lines().back().text);
     const auto aside = asideFiles(dir.path());
     ASSERT_FALSE(aside.empty());
     EXPECT_THAT(aside[0], ::testing::MatchesRegex("preferences-corrupt-[0-9]{8}\\.db"));
@@ -416,8 +445,48 @@ TEST_P(StoreDamageTest, DamagedFileIsMovedAsideAndReplaced) {
 INSTANTIATE_TEST_SUITE_P(Kinds, StoreDamageTest,
                          ::testing::Values(Damage{"Garbage", garbage}, Damage{"BrokenPages", brokenPages},
                                            Damage{"GarbageWithLiveLog", garbageWithLiveLog},
-                                           Damage{"KeysOutOfOrder", keysOutOfOrder}),
+                                           Damage{"KeysOutOfOrder", keysOutOfOrder},
+                                           Damage{"AnotherProgramsTable", anotherProgramsTable},
+                                           Damage{"UnwritableFormat", unwritableFormat}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The checks an open runs, as SQLite is asked for them.
+std::vector<std::string> checksRun;
+
+int recordCheck(unsigned, void*, void* statement, void*) {
+    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+    if (sql && std::string_view(sql).find("_check") != std::string_view::npos) checksRun.emplace_back(sql);
+    return 0;
+}
+
+int traceChecks(sqlite3* db, char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, recordCheck, nullptr);
+    return SQLITE_OK;
+}
+
+// A save of normal size gets the full check, which also finds keys out of order; a large store only
+// the quick one, as the full one would hold up every start for seconds.
+TEST_F(StoreFileTest, OnlyALargeStoreSkipsTheFullCheck) {
+    struct Case {
+        const char* what;
+        int values;
+        const char* check;
+    };
+    for (const Case& c : {Case{"a save of normal size", 300, "PRAGMA integrity_check"},
+                          Case{"a store of megabytes", 800, "PRAGMA quick_check"}}) {
+        {
+            auto s = open();
+            PreferenceStore::Batch batch(*s);
+            for (int i = 0; i < c.values; ++i)
+                s->setString(fmt::format("key{}", i), std::string(c.values * 5, 'v'));
+        }
+        checksRun.clear();
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(traceChecks));
+        open().reset();
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(traceChecks));
+        EXPECT_THAT(checksRun, ::testing::ElementsAre(c.check)) << c.what;
+    }
+}
 
 TEST_F(StoreFileTest, SecondDamageOnTheSameDayKeepsTheFirstFileAside) {
     garbage(file());

@@ -52,6 +52,16 @@ TEST_F(GameLanguageTest, TableFormat) {
                                                                         {"Last", "no line feed"}}));
 }
 
+TEST_F(GameLanguageTest, AByteOrderMarkBeforeTheFirstEntryIsSkipped) {
+    auto table = GameLanguage::GameTexts::parse("\xEF\xBB\xBFTitle|Hello\nNext|World\n");
+    ASSERT_EQ(table.values.size(), 2u);
+    EXPECT_EQ(table.values[0].name, "Title");
+    EXPECT_EQ(table.getText("Title"), "Hello");
+    // Only at the very start: elsewhere the bytes are text like any other.
+    auto inside = GameLanguage::GameTexts::parse("Title|\xEF\xBB\xBFHello\n");
+    EXPECT_EQ(inside.getText("Title"), "\xEF\xBB\xBFHello");
+}
+
 TEST_F(GameLanguageTest, LookupIgnoresAsciiCaseFirstEntryWinsAndMissesLog) {
     auto table = GameLanguage::GameTexts::parse("Title|Hello\nTITLE|Again\nIstanbul|City\n");
     eng::log::Capture log;

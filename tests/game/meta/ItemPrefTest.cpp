@@ -15,7 +15,7 @@ using testing_support::CatalogueTest;
 struct Stock {
     const char* key;
     int (*get)();
-    void (*add)(int);
+    bool (*add)(int);
 };
 const Stock stocks[] = {{"healthItem", ItemPref::getHealthItem, ItemPref::addHealthItem},
                         {"superdamageItem", ItemPref::getSuperDamageItem, ItemPref::addSuperDamageItem},

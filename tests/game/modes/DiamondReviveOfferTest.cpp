@@ -10,6 +10,8 @@
 #include "game/foundation/save/GamePref.hpp"
 #include "game/meta/shop/DiamondController.hpp"
 #include "game/modes/menus/SaveMeMenuController2.hpp"
+#include "support/StoreLockHolder.hpp"
+#include "support/TempDir.hpp"
 #include "support/UiTest.hpp"
 
 namespace {
@@ -82,6 +84,30 @@ TEST_F(DiamondReviveOfferTest, TenDiamondsBuyOneReviveThatHidesShortlyAfter) {
     EXPECT_FALSE(offer->gameObject().activeSelf());
     offer->closeMenu();
     EXPECT_EQ(closed, 0);
+}
+
+// A payment that the store refuses (another program holds it) buys nothing; the same tap revives once
+// the store takes it.
+TEST_F(DiamondReviveOfferTest, APaymentTheStoreRefusesBuysNothing) {
+    testing_support::TempDir dir;
+    eng::setStore(eng::PreferenceStore::open(dir.path()));
+    build(10);
+    offer->startUI();
+    step(30);
+    eng::store().setBusyTimeout(std::chrono::milliseconds(20));
+    {
+        testing_support::StoreLockHolder other(eng::store().file());
+        ASSERT_TRUE(other.held());
+        offer->buyByDiamond();
+        step(1);
+        EXPECT_EQ(revived, 0);
+        EXPECT_EQ(game::GamePref::getDiamond(), 10);
+        EXPECT_TRUE(offer->gameObject().activeSelf());
+    }
+    offer->buyByDiamond();
+    EXPECT_EQ(revived, 1);
+    EXPECT_EQ(game::GamePref::getDiamond(), 0);
+    eng::setStore(eng::PreferenceStore::inMemory());
 }
 
 TEST_F(DiamondReviveOfferTest, TooFewDiamondsShakeTheCountersAndChangeNothingElse) {

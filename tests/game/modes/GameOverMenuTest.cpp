@@ -3,9 +3,11 @@
 #include "engine/ui/Button.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/foundation/ui/YesNoPopup.hpp"
-#include "game/meta/shop/ShopCoinController.hpp"
 #include "game/meta/offers/FirstPlayButtonController.hpp"
 #include "game/meta/offers/FirstPlayPref.hpp"
+#include "game/meta/shop/ShopCoinController.hpp"
+#include "support/StoreLockHolder.hpp"
+#include "support/TempDir.hpp"
 #include "tests/game/modes/EndlessMatchTest.hpp"
 
 namespace endless_test {
@@ -47,6 +49,26 @@ TEST_F(GameOverMenuTest, DoublingPaysOnlyForAVideoWatchedToTheEnd) {
         EXPECT_EQ(coinText(), c.shown);
         EXPECT_EQ(!menu().X2Tranform->gameObject().activeSelf(), c.blockHidden);
     }
+}
+
+// Coins that the store refuses (another program holds it) were not paid: the card shows none and
+// offers no doubling, and neither the bonus nor its day is stored.
+TEST_F(GameOverMenuTest, CoinsTheStoreRefusesAreNeitherShownNorDoubled) {
+    testing_support::TempDir dir;
+    eng::setStore(eng::PreferenceStore::open(dir.path()));
+    ads(eng::services::AdAnswer::Ready);
+    startMatch();
+    eng::store().setBusyTimeout(std::chrono::milliseconds(20));
+    {
+        testing_support::StoreLockHolder other(eng::store().file());
+        ASSERT_TRUE(other.held());
+        menu().setValue(12, 100);
+        EXPECT_EQ(coinText(), "0");
+        EXPECT_FALSE(menu().X2Tranform->gameObject().activeSelf());
+    }
+    EXPECT_EQ(game::GamePref::getCoin(), 0);
+    EXPECT_FALSE(game::FirstPlayPref::isTodayRewarded());
+    eng::setStore(eng::PreferenceStore::inMemory());
 }
 
 TEST_F(GameOverMenuTest, FirstPlayBonusOncePerLocalDay) {

@@ -3,6 +3,8 @@
 #include "engine/core/Time.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/meta/shop/ShopCoinController.hpp"
+#include "support/StoreLockHolder.hpp"
+#include "support/TempDir.hpp"
 #include "tests/game/modes/EndlessMatchTest.hpp"
 
 namespace endless_test {
@@ -119,6 +121,30 @@ TEST_F(ReviveOfferTest, PriceEdge) {
             EXPECT_LT(remaining(), 10);
         }
     }
+}
+
+// A coin revive that the store refuses (another program holds it) buys nothing: no revive, no coins
+// taken, the offer still open.
+TEST_F(ReviveOfferTest, ACoinReviveTheStoreRefusesBuysNothing) {
+    testing_support::TempDir dir;
+    eng::setStore(eng::PreferenceStore::open(dir.path()));
+    game::GamePref::addCoin(1000);
+    auto& offer = openOffer();
+    eng::store().setBusyTimeout(std::chrono::milliseconds(20));
+    {
+        testing_support::StoreLockHolder other(eng::store().file());
+        ASSERT_TRUE(other.held());
+        offer.buyByCoin();
+        step();
+        EXPECT_EQ(revived, 0);
+        EXPECT_EQ(game::GamePref::getCoin(), 1000);
+        EXPECT_TRUE(offer.gameObject().activeSelf());
+    }
+    offer.buyByCoin();
+    step();
+    EXPECT_EQ(revived, 1) << "the same tap revives once the store takes the payment";
+    EXPECT_EQ(game::GamePref::getCoin(), 500);
+    eng::setStore(eng::PreferenceStore::inMemory());
 }
 
 TEST_F(ReviveOfferTest, PauseHoldsTheCountdownAndMenusMoveInRealTime) {
