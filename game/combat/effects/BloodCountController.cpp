@@ -1,13 +1,13 @@
 #include "game/combat/effects/BloodCountController.hpp"
 
-#include <string>
+#include <fmt/format.h>
 
 #include "engine/core/Objects.hpp"
 
 namespace game {
 
 void BloodCountController::SetText(int Blood) {
-    if (text) text->setText("-" + std::to_string(Blood));
+    if (text) text->setText(fmt::format("-{}", Blood));
 }
 
 void BloodCountController::start() {

@@ -6,6 +6,7 @@ namespace game::EffectRandom {
 
 namespace {
 std::minstd_rand& sequence() {
+    // A fixed start, so runs repeat; its value means nothing.
     static std::minstd_rand random(20240611);
     return random;
 }
