@@ -8,9 +8,11 @@
 #include "content/scenes/SceneList.hpp"
 #include "content/sprites/BackdropSprites.hpp"
 #include "content/sprites/FighterSprites.hpp"
+#include "content/sprites/LevelSprites.hpp"
 #include "content/sprites/SkinSprites.hpp"
 #include "content/sprites/WeaponSprites.hpp"
 #include "content/templates/AimPieces.hpp"
+#include "content/templates/BossTemplates.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "content/templates/FighterTemplates.hpp"
 #include "content/templates/ShieldTemplate.hpp"
@@ -27,6 +29,8 @@ void registerAll() {
     registerBackdropSprites();
     registerFighterSprites();
     registerSkinSprites();
+    registerLevelSprites();
+    registerBossSprites();
     registerAimSprites();
     registerSounds();
     registerUiClips();
@@ -38,6 +42,7 @@ void registerAll() {
     registerFighterTemplates();
     registerShieldTemplate();
     registerSkinTemplates();
+    registerBossTemplates();
     registerScenes();
 }
 
