@@ -14,6 +14,7 @@
 #include "content/templates/CombatTemplates.hpp"
 #include "content/templates/FighterTemplates.hpp"
 #include "content/templates/SkinTemplates.hpp"
+#include "content/ui/PlayerLevel.hpp"
 #include "content/ui/PopupTemplates.hpp"
 
 namespace content {
@@ -23,6 +24,7 @@ void registerAll() {
     if (done) return;
     done = true;
     registerSprites();
+    registerPlayerLevelSprites();
     registerBackdropSprites();
     registerFighterSprites();
     registerSkinSprites();
