@@ -5,6 +5,7 @@
 #include "content/ui/BackKey.hpp"
 #include "content/ui/PlayerLevel.hpp"
 #include "content/ui/UiKit.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "game/foundation/util/TextValueCountTo.hpp"
@@ -120,6 +121,7 @@ void medalRow(eng::GameObject& parent, game::LevelPlayingGameWinController& scre
 game::LevelPlayingGameWinController& levelWinScreen(eng::GameObject& safe) {
     eng::GameObject& root = popupRoot(safe, "GameWinUI", "Window");
     auto& screen = root.add<game::LevelPlayingGameWinController>();
+    screen.Anim = *root.get<eng::Animator>();
     eng::GameObject& w =
         panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {760, 640})).gameObject();
     eng::GameObject& blocks = rect(w, "Blocks", fill());
