@@ -3,9 +3,6 @@
 // never a part of it (coins paid without the best score, experience without the unlock).
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -16,7 +13,7 @@
 #include "engine/core/Scenes.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/foundation/save/GamePref.hpp"
-#include "game/meta/kill/StoreWriteLog.hpp"
+#include "game/meta/kill/KilledAtWrite.hpp"
 #include "game/meta/progression/UserLevelList.hpp"
 #include "game/modes/level/LevelList.hpp"
 #include "game/modes/level/LevelPlayingSceneController.hpp"
@@ -60,25 +57,14 @@ std::unique_ptr<eng::Platform> winReady(const fs::path& dir) {
 // Settles the win in a game process on `dir`, killed at the `moment`-th moment of its store writes;
 // whether the kill came before the win was settled.
 bool settleKilledAt(const fs::path& dir, int moment) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        eng::log::setQuiet(true);
-        game::SaveMeMenuController::connectionCheckUrl.clear();
-        kill_test::armStoreKill();
-        auto platform = winReady(dir);
-        if (!platform) ::_exit(4);
-        kill_test::killAtStoreEvent(moment);
-        game::LevelPlayingSceneController::i->GameWinUI->Init({});
-        ::_exit(0);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child) {
-        ADD_FAILURE() << "no game process";
-        return false;
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return false;
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
-    return true;
+    return kill_test::killedAtWrite(
+        moment,
+        [&] {
+            eng::log::setQuiet(true);
+            game::SaveMeMenuController::connectionCheckUrl.clear();
+            return winReady(dir);
+        },
+        [] { game::LevelPlayingSceneController::i->GameWinUI->Init({}); });
 }
 
 std::string storedIn(const fs::path& dir) {
