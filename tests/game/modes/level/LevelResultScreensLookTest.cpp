@@ -21,15 +21,6 @@ using testing_support::worldRect;
 
 class LevelResultScreensLookTest : public LevelMatchTest {
 protected:
-    void SetUp() override {
-        LevelMatchTest::SetUp();
-        game::UserLevelList::reset();
-    }
-    void TearDown() override {
-        game::UserLevelList::reset();
-        LevelMatchTest::TearDown();
-    }
-
     /// The shown parts of the card: each text's ink and each button's rect, and what each is.
     static std::vector<std::pair<std::string, Rect>> parts(eng::GameObject& card) {
         std::vector<std::pair<std::string, Rect>> out;

@@ -32,15 +32,6 @@ using game::UserLevelList;
 
 class LevelResultScreensTest : public LevelMatchTest {
 protected:
-    void SetUp() override {
-        LevelMatchTest::SetUp();
-        UserLevelList::reset();
-    }
-    void TearDown() override {
-        UserLevelList::reset();
-        LevelMatchTest::TearDown();
-    }
-
     static game::LevelPlayingGameWinController& winScreen() { return *match().GameWinUI; }
     static game::LevelPlayingGameOverController& lostScreen() { return *match().GameOverUI; }
 
