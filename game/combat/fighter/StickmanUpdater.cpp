@@ -80,6 +80,7 @@ void StickmanUpdater::create() {
     }
     stickman = *character;
     setWatchRight(watchRight);
+    character->isUseSuperDamageButton = isUseSuperDamageButton;
     eng::GameObject& fighter = character->gameObject();
     fighter.transform().setLocalPosition({0, 0, 0});
     eng::Ref<StickmanUpdater> self(*this);
@@ -93,6 +94,7 @@ void StickmanUpdater::create() {
         archer->onArrowHit.addListener(*this, [self](float damage, eng::Ref<ArrowController> arrow, eng::Collision2D c) {
             if (self) self->onArrowHit.raise(damage, arrow, c);
         });
+    character->forceUseVideoReward = forceUseVideoReward;
     character->lowHealthAlert = lowHealthAlert;
     HealthController* bar = fighter.getInChildren<HealthController>(true);
     if (bar) {

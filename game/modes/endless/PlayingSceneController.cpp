@@ -1,6 +1,8 @@
 #include "game/modes/endless/PlayingSceneController.hpp"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Handlers.hpp"
@@ -19,6 +21,7 @@
 #include "game/foundation/ui/YesNoPopup.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
+#include "game/meta/catalogue/ItemPref.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
 #include "game/modes/bots/BotSchedule.hpp"
@@ -282,7 +285,27 @@ void PlayingSceneController::addScore(eng::Ref<StickmanArcherCharacter> archer) 
     if (ScoreBarInterface* bar = scoreBar()) bar->addScore(points, {0, 0});
     onScoreChange.raise();
     difficulty();
+    rewardPickUp();
     UpdateBarrier();
+}
+
+void PlayingSceneController::rewardPickUp() {
+    if (rewardScorePoints_.empty()) {
+        // One reward between kills 11 and 29, the next at least 15 kills later and before kill 60,
+        // then one in each further block of 30 kills.
+        rewardScorePoints_.push_back(-1);
+        const int first = eng::Random::range(11, 30);
+        rewardScorePoints_.push_back(first);
+        for (int k = 2; k <= 50; ++k) {
+            const int a = 60 + 30 * (k - 2);
+            rewardScorePoints_.push_back(eng::Random::range(std::max(first + 15, a - 30), a));
+        }
+    }
+    if (std::find(rewardScorePoints_.begin(), rewardScorePoints_.end(), atomscore) == rewardScorePoints_.end()) return;
+    const int stocks[] = {ItemPref::getHealthItem(), ItemPref::getShieldItem(), ItemPref::getSuperDamageItem(),
+                          ItemPref::getFreezeItem()};
+    if (std::count_if(std::begin(stocks), std::end(stocks), [](int n) { return n < 5; }) < 2) return;
+    if (ItemSpawnController* spawner = videoRewardSpawner.get()) spawner->genNewItem();
 }
 
 void PlayingSceneController::UpdateBarrier() {
