@@ -128,6 +128,10 @@ TEST_F(BackdropLookTest, NoDecorationLiesBehindTheHudTextsOfAnyMatch) {
         for (eng::Text* text : eng::findAll<eng::Text>()) {
             const eng::Canvas* canvas = text->gameObject().selfOrAncestors<eng::Canvas>();
             if (!canvas || canvas->rootCanvas() == arena || text->text().empty()) continue;
+            // A text on its own opaque badge (the item counts, the price tags) hides the sky behind it.
+            const eng::GameObject* holder = text->gameObject().parent();
+            const eng::Image* badge = holder ? holder->get<eng::Image>() : nullptr;
+            if (badge && badge->color().a >= 1) continue;
             ++checkedTexts;
             // The text's rectangle in backdrop pixels (the picture's lower-left corner is pixel 0).
             Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
