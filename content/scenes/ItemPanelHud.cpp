@@ -29,18 +29,18 @@ using namespace ui;
 
 constexpr const char* kItemsIcon = "icon.items";
 
-/// The column stands along the screen's left edge, below the pause button and above the ground
-/// band, clear of the player's fighter and of the banner at the foot of the screen.
-constexpr float kColumnX = 56;
+/// The row stands below the pause button at the upper left, clear of the score, of the player's
+/// fighter (near the left edge on a narrow screen) and of the banner at the foot of the screen.
+constexpr float kRowY = -170;
 constexpr float kSlotSize = 84;
 constexpr float kSlotStep = 92;
-/// The toggle, just below the pause button.
-constexpr Vec2 kTogglePosition{kColumnX, -150};
+/// The toggle, in the pause button's column, starts the row.
+constexpr Vec2 kTogglePosition{56, kRowY};
 constexpr float kToggleSize = 64;
 /// The panel's middle while shown, from the screen's upper-left corner.
-constexpr Vec2 kPanelPosition{kColumnX, -240 - 1.5f * kSlotStep};
-constexpr Vec2 kPanelSize{kSlotSize + 12, 4 * kSlotStep};
-/// Far enough left that the column is off the screen.
+constexpr Vec2 kPanelPosition{kTogglePosition.x + 92 + 1.5f * kSlotStep, kRowY};
+constexpr Vec2 kPanelSize{4 * kSlotStep, kSlotSize + 12};
+/// Far enough left that the row is off the screen, under the toggle on its way.
 constexpr float kHiddenPanelX = -kPanelSize.x / 2 - 30;
 constexpr float kSlideSeconds = 0.28f;
 
@@ -91,9 +91,9 @@ eng::Button& roundButton(eng::GameObject& parent, const char* name, const char* 
     return b;
 }
 
-/// A slot holder at row `i` of the panel (0 on top) with its round button `inner`.
+/// A slot holder at place `i` of the row (0 on the left) with its round button `inner`.
 eng::Button& slot(eng::GameObject& panel, int i, const char* holder, const char* inner, const char* icon) {
-    eng::GameObject& o = rect(panel, holder, at({0.5f, 1}, {0, -kSlotStep * (i + 0.5f)}, {kSlotSize, kSlotSize}));
+    eng::GameObject& o = rect(panel, holder, at({0, 0.5f}, {kSlotStep * (i + 0.5f), 0}, {kSlotSize, kSlotSize}));
     return roundButton(o, inner, icon, fill());
 }
 

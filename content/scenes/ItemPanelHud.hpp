@@ -1,7 +1,7 @@
 #pragma once
 // The match HUD's item panel: health, shield and freeze buttons and the super arrow's power button
-// in a column along the left edge, with their stock counts or price tags, and the toggle that
-// slides them away. Mirrored to the right edge for a right-handed player.
+// in a row at the upper left, with their stock counts or price tags, and the toggle that slides
+// them away. Mirrored to the upper right for a right-handed player.
 #include "engine/core/GameObject.hpp"
 #include "game/combat/items/ItemPanelController.hpp"
 

@@ -47,7 +47,7 @@ constexpr float kBobHeight = 7;
 constexpr float kBobSeconds = 1;
 
 /// The mid-air zone between the fighters where pick-ups appear (the arena canvas's centre is 0, 0).
-constexpr Vec2 kZoneCentre{0, 10};
+constexpr Vec2 kZoneCentre{0, -20};
 constexpr Vec2 kZoneSize{300, 120};
 
 /// The ice around a frozen fighter, a little wider and taller than the body.
@@ -75,8 +75,8 @@ void addBurst(eng::GameObject& item, Color colour) {
     sparks.colorOverLifetime = eng::ColorGradient({{0, Color::white()}, {0.6f, Color::white()}, {1, {1, 1, 1, 0}}});
 }
 
-/// A pick-up: a trigger circle on the item layer, a light token with a coloured rim and glow under
-/// its picture, bobbing, and a burst for when it is taken.
+/// A pick-up: a trigger circle on the item layer, a dark token with a coloured rim and glow under
+/// its picture (as the item buttons show it), bobbing, and a burst for when it is taken.
 std::unique_ptr<eng::GameObject> pickUp(const char* name, const char* picture, Color colour) {
     auto root = eng::GameObject::createTemplate(name, true);
     root->setLayer(layer::Item);
@@ -88,7 +88,7 @@ std::unique_ptr<eng::GameObject> pickUp(const char* name, const char* picture, C
 
     eng::GameObject& token = rect(*root, "Token", fill());
     image(token, "Glow", kGlowSprite, colour.withAlpha(0.55f), at({0.5f, 0.5f}, {0, 0}, {112, 112})).setRaycastTarget(false);
-    image(token, "Disc", sprite::disc, look::panel, at({0.5f, 0.5f}, {0, 0}, {62, 62})).setRaycastTarget(false);
+    image(token, "Disc", sprite::disc, look::panelDark, at({0.5f, 0.5f}, {0, 0}, {62, 62})).setRaycastTarget(false);
     image(token, "Rim", sprite::ring, colour, at({0.5f, 0.5f}, {0, 0}, {68, 68})).setRaycastTarget(false);
     image(token, "Picture", picture, Color::white(), at({0.5f, 0.5f}, {0, 0}, {44, 44})).setRaycastTarget(false);
     for (eng::GameObject* o : root->allDescendants()) o->setLayer(layer::Item);

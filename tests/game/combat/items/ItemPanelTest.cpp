@@ -155,7 +155,7 @@ TEST_F(ItemPanel, ARightHandedPlayerFindsItMirroredOnTheRightAndReadingTheRightW
     startMatch();
     step(30);
     eng::GameObject& health = slot(ItemPanelController::kHealthSlot);
-    EXPECT_GT(health.transform().position().x, 500);
+    EXPECT_GT(health.transform().position().x, 300);
     EXPECT_GT(health.transform().lossyScale().x, 0);
     // Still a working button there.
     player()->health->addHealth(-150);
