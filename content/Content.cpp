@@ -9,9 +9,11 @@
 #include "content/scenes/SceneList.hpp"
 #include "content/sprites/BackdropSprites.hpp"
 #include "content/sprites/FighterSprites.hpp"
+#include "content/sprites/LevelSprites.hpp"
 #include "content/sprites/SkinSprites.hpp"
 #include "content/sprites/WeaponSprites.hpp"
 #include "content/templates/AimPieces.hpp"
+#include "content/templates/BossTemplates.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "content/templates/FighterTemplates.hpp"
 #include "content/templates/ItemTemplates.hpp"
@@ -29,6 +31,8 @@ void registerAll() {
     registerBackdropSprites();
     registerFighterSprites();
     registerSkinSprites();
+    registerLevelSprites();
+    registerBossSprites();
     registerAimSprites();
     registerSounds();
     registerUiClips();
@@ -42,6 +46,7 @@ void registerAll() {
     registerItemTemplates();
     registerItemPanelSprites();
     registerSkinTemplates();
+    registerBossTemplates();
     registerScenes();
 }
 

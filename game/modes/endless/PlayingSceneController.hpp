@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
-#include "game/combat/arena/BarrierRotateController.hpp"
-#include "game/combat/arena/BarrierVerticalController.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"
@@ -20,6 +18,7 @@
 #include "game/combat/items/ItemSpawnController.hpp"
 #include "game/combat/items/PlayerPowerController.hpp"
 #include "game/modes/bots/AutomaticSpawnController.hpp"
+#include "game/modes/endless/BarrierSchedule.hpp"
 #include "game/modes/endless/ScoreBarInterface.hpp"
 #include "game/modes/menus/GameOverMenuController.hpp"
 #include "game/modes/menus/PauseMenuController.hpp"
@@ -150,12 +149,9 @@ private:
     bool firstPlayer_ = true;
     bool startSaveMeMenu_ = false;
     float TwoStickanGeneratePeriod_ = 0;
-    int BarrierShowCount_ = 0;
-    int ScoreShowCount_ = 0;
     // The kill counts that bring a reward pick-up, drawn on the first kill.
     std::vector<int> rewardScorePoints_;
-    eng::Ref<BarrierRotateController> BarrierRotateActioning_;
-    eng::Ref<BarrierVerticalController> BarrierVerticalActioning_;
+    BarrierSchedule barriers_;
 };
 
 }  // namespace game
