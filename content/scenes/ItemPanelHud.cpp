@@ -29,9 +29,10 @@ using namespace ui;
 
 constexpr const char* kItemsIcon = "icon.items";
 
-/// The row stands below the pause button at the upper left, clear of the score, of the player's
-/// fighter (near the left edge on a narrow screen) and of the banner at the foot of the screen.
-constexpr float kRowY = -170;
+/// The row stands below the pause button at the upper left, clear of the score and the level's kill
+/// counter, of the player's fighter (near the left edge on a narrow screen) and of the banner at the
+/// foot of the screen.
+constexpr float kRowY = -180;
 constexpr float kSlotSize = 84;
 constexpr float kSlotStep = 92;
 /// The toggle, in the pause button's column, starts the row.

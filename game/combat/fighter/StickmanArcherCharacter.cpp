@@ -19,6 +19,7 @@
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/combat/items/GameplayItemController.hpp"
 #include "game/combat/items/HealthItemController.hpp"
+#include "game/combat/items/LevelPlayingPowerButton.hpp"
 #include "game/combat/items/PlayerPowerController.hpp"
 #include "game/combat/items/ShieldController.hpp"
 #include "game/meta/rewards/VideoRewardController.hpp"
@@ -207,6 +208,10 @@ void StickmanArcherCharacter::FreePower() {
     if (!a || !a->alive() || !bar || bar->currentHealth <= 0) return;
     if (isUseSuperDamageButton) {
         for (PlayerPowerController* power : eng::findAll<PlayerPowerController>()) {
+            power->FreePower = 1;
+            power->UpdateState();
+        }
+        for (LevelPlayingPowerButton* power : eng::findAll<LevelPlayingPowerButton>()) {
             power->FreePower = 1;
             power->UpdateState();
         }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Handlers.hpp"
 #include "game/combat/items/ItemPanelController.hpp"
+#include "game/combat/items/LevelPlayingPowerButton.hpp"
 #include "game/combat/items/PlayerPowerController.hpp"
 #include "game/foundation/debug/TestKeys.hpp"
 #include "game/meta/catalogue/PowerButtonPref.hpp"
@@ -31,6 +32,7 @@ void ItemPanelPowerButtonController::ButtonTouched() {
     const bool wasPowering = power && power->activeSelf();
     PowerButtonPref::SetPower(!PowerButtonPref::IsPower());
     PlayerPowerController::UpdateStateAll();
+    LevelPlayingPowerButton::UpdateStateAll();
     const bool powering = power && power->activeSelf();
     if (!wasPowering && !powering)
         if (ItemPanelController* p = panel()) p->notEnoughCoin();
