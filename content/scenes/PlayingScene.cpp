@@ -82,7 +82,8 @@ void buildPlayingScene(eng::Scene&) {
     match.mainAutomatic = enemySpawner(*c.arenaSafe);
     twoAutomaticStickman(*c.arena);
     // The reward zone drops only when a kill count asks it to; the other drops on its own clock.
-    game::ItemSpawnController& rewards = dropZone(*c.arenaSafe, "VideoRewardSpawner", kStockItems, {1e6f, 1e6f});
+    game::ItemSpawnController& rewards =
+        dropZone(*c.arenaSafe, "VideoRewardSpawner", kStockItems, {1e6f, 1e6f}, kUpperZoneLift);
     rewards.delayFirst = 1e6f;
     match.videoRewardSpawner = rewards;
     std::vector<const char*> pickUps = kStockItems;

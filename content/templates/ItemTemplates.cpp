@@ -190,8 +190,8 @@ void paintHeal(eng::Painter& p, Vec2 s) {
 }  // namespace
 
 game::ItemSpawnController& dropZone(eng::GameObject& parent, const char* name, const std::vector<const char*>& items,
-                                    Vec2 range) {
-    eng::GameObject& o = rect(parent, name, at({0.5f, 0.5f}, kZoneCentre, kZoneSize));
+                                    Vec2 range, float lift) {
+    eng::GameObject& o = rect(parent, name, at({0.5f, 0.5f}, kZoneCentre + Vec2{0, lift}, kZoneSize));
     auto& z = o.add<game::ItemSpawnController>();
     z.delayFirst = -1;
     z.delayRangeMin = range.x;
@@ -230,7 +230,7 @@ void registerItemTemplates() {
     Resources::addTemplate(kItemSpawn10, [] {
         return itemSpawn(kItemSpawn10, [](eng::GameObject& root) {
             dropZone(root, "Items", kStockItems, {14, 24});
-            dropZone(root, "Rewards", {kHealItem, kVideoItem}, {20, 30});
+            dropZone(root, "Rewards", {kHealItem, kVideoItem}, {20, 30}, kUpperZoneLift);
         });
     });
 }

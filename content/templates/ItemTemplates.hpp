@@ -24,10 +24,14 @@ inline constexpr const char* kItemSpawn10 = "Item Spawn 10";
 /// The four stock pick-ups.
 inline const std::vector<const char*> kStockItems{kShieldItem, kHealthItem, kFreezeItem, kSuperArrowItem};
 
-/// A drop zone under `parent` in the mid-air between the fighters: its first drop comes after a
-/// pause drawn from `range` (game seconds), then one more after each further such pause.
+/// How much higher a second zone of an arena drops, so that its pick-ups never cover the first's.
+inline constexpr float kUpperZoneLift = 85;
+
+/// A drop zone under `parent` in the mid-air between the fighters, `lift` units higher than the
+/// usual: its first drop comes after a pause drawn from `range` (game seconds), then one more after
+/// each further such pause.
 game::ItemSpawnController& dropZone(eng::GameObject& parent, const char* name, const std::vector<const char*>& items,
-                                    eng::Vec2 range);
+                                    eng::Vec2 range, float lift = 0);
 /// Registers the pick-ups, the item-spawn templates, the freeze effect and their pictures.
 void registerItemTemplates();
 

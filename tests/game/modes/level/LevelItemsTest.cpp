@@ -61,9 +61,9 @@ TEST_F(LevelItems, EachSceneDropsTheItemsOfItsLevelsSet) {
         auto zones = set->gameObject().descendants<game::ItemSpawnController>();
         ASSERT_EQ(static_cast<int>(zones.size()), c.zones);
         // Within the first pause of the range, the first pick-up is up and floats mid-arena.
-        stepSeconds(24.5f);
-        ASSERT_GE(zones.front()->gameObject().childCount(), 1);
-        const eng::Vec2 at = zones.front()->gameObject().childAt(0)->transform().position().xy();
+        game::ItemSpawnController& zone = *zones.front();
+        ASSERT_TRUE(stepUntil([&] { return zone.gameObject().childCount() >= 1; }, 60 * 25));
+        const eng::Vec2 at = zone.gameObject().childAt(0)->transform().position().xy();
         EXPECT_LT(std::abs(at.x), 200);
         EXPECT_GT(at.y, -100);
         EXPECT_LT(at.y, 200);
