@@ -55,7 +55,8 @@ std::shared_ptr<const eng::AnimatorController> slideAnimator() {
                                         {kSlideSeconds, kPanelPosition.x}}));
     in->event(kSlideSeconds, "_showPanel");
     auto out = std::make_shared<AnimationClip>("PanelOut", kSlideSeconds, eng::WrapMode::Once);
-    out->curve("", eng::ClipProperty::AnchoredX, AnimationCurve::easeInOut(0, kPanelPosition.x, kSlideSeconds, kHiddenPanelX));
+    out->curve("", eng::ClipProperty::AnchoredX,
+               AnimationCurve::easeInOut(0, kPanelPosition.x, kSlideSeconds, kHiddenPanelX));
     out->event(kSlideSeconds, "_hidePanel");
     auto c = std::make_shared<eng::AnimatorController>();
     c->parameters.push_back({"show", eng::ParameterType::Bool, 1});
@@ -76,11 +77,13 @@ void counter(eng::GameObject& slot, const char* type) {
     eng::GameObject& number = image(slot, "Number", sprite::pill, look::panel, corner).gameObject();
     number.get<eng::Image>()->setRaycastTarget(false);
     label(number, "Text", {}, "0", look::fontSmall, look::ink, fill());
-    eng::GameObject& price = image(slot, "PriceLayout", sprite::pill, look::coin, at({1, 0}, {-14, 8}, {64, 30}))
-                                 .gameObject();
+    eng::GameObject& price =
+        image(slot, "PriceLayout", sprite::pill, look::coin, at({1, 0}, {-14, 8}, {64, 30})).gameObject();
     price.get<eng::Image>()->setRaycastTarget(false);
-    image(price, "Coin", sprite::coin, Color::white(), at({0, 0.5f}, {14, 0}, {22, 22})).setRaycastTarget(false);
-    label(price, "Text", {}, std::to_string(kItemSlotPrice), look::fontSmall, look::ink, at({0, 0.5f}, {42, 0}, {36, 30}));
+    image(price, "Coin", sprite::coin, Color::white(), at({0, 0.5f}, {14, 0}, {22, 22}))
+        .setRaycastTarget(false);
+    label(price, "Text", {}, std::to_string(kItemSlotPrice), look::fontSmall, look::ink,
+          at({0, 0.5f}, {42, 0}, {36, 30}));
 }
 
 /// A round button lighter than the ground band it stands on, with a pale rim.
@@ -94,24 +97,28 @@ eng::Button& roundButton(eng::GameObject& parent, const char* name, const char* 
 
 /// A slot holder at place `i` of the row (0 on the left) with its round button `inner`.
 eng::Button& slot(eng::GameObject& panel, int i, const char* holder, const char* inner, const char* icon) {
-    eng::GameObject& o = rect(panel, holder, at({0, 0.5f}, {kSlotStep * (i + 0.5f), 0}, {kSlotSize, kSlotSize}));
+    eng::GameObject& o =
+        rect(panel, holder, at({0, 0.5f}, {kSlotStep * (i + 0.5f), 0}, {kSlotSize, kSlotSize}));
     return roundButton(o, inner, icon, fill());
 }
 
 void powerLooks(eng::GameObject& button, game::ItemPanelPowerButtonController& power) {
     eng::GameObject& face = *button.child("Face");
     const Place centre = at({0.5f, 0.5f}, {0, 0}, {54, 54});
-    eng::GameObject& normal = image(face, "IconNormal", sprite::superArrow, Color::white(), centre).gameObject();
+    eng::GameObject& normal =
+        image(face, "IconNormal", sprite::superArrow, Color::white(), centre).gameObject();
     eng::GameObject& armed = rect(face, "IconPower", fill());
     image(armed, "Glow", "fx.glow", look::accent.withAlpha(0.7f), at({0.5f, 0.5f}, {0, 0}, {118, 118}));
-    image(armed, "Ring", sprite::ring, look::accent, at({0.5f, 0.5f}, {0, 0}, {kSlotSize + 8, kSlotSize + 8}));
+    image(armed, "Ring", sprite::ring, look::accent,
+          at({0.5f, 0.5f}, {0, 0}, {kSlotSize + 8, kSlotSize + 8}));
     image(armed, "Icon", sprite::superArrow, Color::white(), at({0.5f, 0.5f}, {0, 0}, {56, 56}));
     for (eng::Image* img : armed.descendants<eng::Image>()) img->setRaycastTarget(false);
     normal.get<eng::Image>()->setRaycastTarget(false);
     armed.setActive(false);
     // Armed, the ring breathes.
     auto pulse = std::make_shared<AnimationClip>("PowerPulse", 0.9f, eng::WrapMode::Loop);
-    pulse->curve("Glow", eng::ClipProperty::ColorA, AnimationCurve::polyline({{0, 0.35f}, {0.45f, 0.85f}, {0.9f, 0.35f}}));
+    pulse->curve("Glow", eng::ClipProperty::ColorA,
+                 AnimationCurve::polyline({{0, 0.35f}, {0.45f, 0.85f}, {0.9f, 0.35f}}));
     auto& anim = armed.add<eng::Animation>();
     anim.setDefaultClip(pulse);
     power.IconNormal = normal;
@@ -125,14 +132,18 @@ void paintItems(eng::Painter& p, Vec2 s) {
     const Vec2 at[] = {{0.3f, 0.7f}, {0.7f, 0.7f}, {0.3f, 0.3f}, {0.7f, 0.3f}};
     for (int i = 0; i < 4; ++i) {
         const Vec2 c{s.x * at[i].x, s.y * at[i].y};
-        p.fillRoundedRect({c.x - s.x * 0.17f, c.y - s.y * 0.17f, s.x * 0.34f, s.y * 0.34f}, s.x * 0.08f, Color::white());
-        p.fillRoundedRect({c.x - s.x * 0.12f, c.y - s.y * 0.12f, s.x * 0.24f, s.y * 0.24f}, s.x * 0.06f, dots[i]);
+        p.fillRoundedRect({c.x - s.x * 0.17f, c.y - s.y * 0.17f, s.x * 0.34f, s.y * 0.34f}, s.x * 0.08f,
+                          Color::white());
+        p.fillRoundedRect({c.x - s.x * 0.12f, c.y - s.y * 0.12f, s.x * 0.24f, s.y * 0.24f}, s.x * 0.06f,
+                          dots[i]);
     }
 }
 
 }  // namespace
 
-void registerItemPanelSprites() { eng::SpriteRegistry::addProcedural(kItemsIcon, 96, 96, paintItems); }
+void registerItemPanelSprites() {
+    eng::SpriteRegistry::addProcedural(kItemsIcon, 96, 96, paintItems);
+}
 
 game::ItemPanelController& itemPanel(eng::GameObject& hud) {
     eng::GameObject& group = rect(hud, "ItemPanelGroup", fill());
@@ -172,8 +183,8 @@ game::ItemPanelController& itemPanel(eng::GameObject& hud) {
         bind(b.onClick, power, "ButtonTouched");
     }
 
-    eng::Button& toggle =
-        roundButton(group, "ItemPanelButton", kItemsIcon, at({0, 1}, kTogglePosition, {kToggleSize, kToggleSize}));
+    eng::Button& toggle = roundButton(group, "ItemPanelButton", kItemsIcon,
+                                      at({0, 1}, kTogglePosition, {kToggleSize, kToggleSize}));
     auto& switcher = toggle.gameObject().add<game::ItemPanelButton>();
     switcher.panel = panel;
     bind(toggle.onClick, switcher, "switchPanel");

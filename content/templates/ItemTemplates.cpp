@@ -72,7 +72,8 @@ void addBurst(eng::GameObject& item, Color colour) {
     sparks.shape.radius = kItemRadius * 0.6f;
     sparks.gravityModifier = 0.25f;
     sparks.sizeOverLifetime = eng::LinearCurve::line(1, 0.2f);
-    sparks.colorOverLifetime = eng::ColorGradient({{0, Color::white()}, {0.6f, Color::white()}, {1, {1, 1, 1, 0}}});
+    sparks.colorOverLifetime =
+        eng::ColorGradient({{0, Color::white()}, {0.6f, Color::white()}, {1, {1, 1, 1, 0}}});
 }
 
 /// A pick-up: a trigger circle on the item layer, a dark token with a coloured rim and glow under
@@ -87,10 +88,13 @@ std::unique_ptr<eng::GameObject> pickUp(const char* name, const char* picture, C
     trigger.setTrigger(true);
 
     eng::GameObject& token = rect(*root, "Token", fill());
-    image(token, "Glow", kGlowSprite, colour.withAlpha(0.55f), at({0.5f, 0.5f}, {0, 0}, {112, 112})).setRaycastTarget(false);
-    image(token, "Disc", sprite::disc, look::panelDark, at({0.5f, 0.5f}, {0, 0}, {62, 62})).setRaycastTarget(false);
+    image(token, "Glow", kGlowSprite, colour.withAlpha(0.55f), at({0.5f, 0.5f}, {0, 0}, {112, 112}))
+        .setRaycastTarget(false);
+    image(token, "Disc", sprite::disc, look::panelDark, at({0.5f, 0.5f}, {0, 0}, {62, 62}))
+        .setRaycastTarget(false);
     image(token, "Rim", sprite::ring, colour, at({0.5f, 0.5f}, {0, 0}, {68, 68})).setRaycastTarget(false);
-    image(token, "Picture", picture, Color::white(), at({0.5f, 0.5f}, {0, 0}, {44, 44})).setRaycastTarget(false);
+    image(token, "Picture", picture, Color::white(), at({0.5f, 0.5f}, {0, 0}, {44, 44}))
+        .setRaycastTarget(false);
     for (eng::GameObject* o : root->allDescendants()) o->setLayer(layer::Item);
 
     auto bob = std::make_shared<AnimationClip>("ItemBob", kBobSeconds, eng::WrapMode::Loop);
@@ -111,7 +115,8 @@ std::unique_ptr<eng::GameObject> stockItem(const char* name, const char* picture
 }
 
 std::unique_ptr<eng::GameObject> superArrowItem() {
-    auto root = stockItem<game::GameplaySuperArrowItemController>(kSuperArrowItem, sprite::superArrow, look::accent);
+    auto root =
+        stockItem<game::GameplaySuperArrowItemController>(kSuperArrowItem, sprite::superArrow, look::accent);
     root->add<game::SuperArrowItem>();
     return root;
 }
@@ -124,8 +129,9 @@ std::unique_ptr<eng::GameObject> healItem() {
     return root;
 }
 
-std::unique_ptr<eng::GameObject> videoItem() { return pickUp(kVideoItem, sprite::video, Color::hex(0x9b5cf6)); }
-
+std::unique_ptr<eng::GameObject> videoItem() {
+    return pickUp(kVideoItem, sprite::video, Color::hex(0x9b5cf6));
+}
 
 /// An item-spawn template: its marker on a full-arena rect and the drop zones `fill` adds.
 template <class Fill>
@@ -153,7 +159,8 @@ std::unique_ptr<eng::GameObject> freezeEffect() {
     // The ice snaps shut around the fighter.
     auto shut = std::make_shared<AnimationClip>("IceShut", 0.18f, eng::WrapMode::Once);
     const AnimationCurve grow = AnimationCurve::polyline({{0, 1.12f}, {0.12f, 0.97f}, {0.18f, 1}});
-    shut->curve("", ClipProperty::ScaleY, grow).curve("", ClipProperty::ColorA, AnimationCurve::linear(0, 0.3f, 0.1f, 1));
+    shut->curve("", ClipProperty::ScaleY, grow)
+        .curve("", ClipProperty::ColorA, AnimationCurve::linear(0, 0.3f, 0.1f, 1));
     root->add<eng::Animation>().setDefaultClip(shut);
     return root;
 }
@@ -189,8 +196,8 @@ void paintHeal(eng::Painter& p, Vec2 s) {
 
 }  // namespace
 
-game::ItemSpawnController& dropZone(eng::GameObject& parent, const char* name, const std::vector<const char*>& items,
-                                    Vec2 range, float lift) {
+game::ItemSpawnController& dropZone(eng::GameObject& parent, const char* name,
+                                    const std::vector<const char*>& items, Vec2 range, float lift) {
     eng::GameObject& o = rect(parent, name, at({0.5f, 0.5f}, kZoneCentre + Vec2{0, lift}, kZoneSize));
     auto& z = o.add<game::ItemSpawnController>();
     z.delayFirst = -1;
@@ -207,10 +214,12 @@ void registerItemTemplates() {
     SpriteRegistry::addProcedural(kHealSprite, 128, 128, paintHeal);
     using eng::Resources;
     Resources::addTemplate(kShieldItem, [] {
-        return stockItem<game::GameplayShieldItemController>(kShieldItem, sprite::shieldItem, look::secondary);
+        return stockItem<game::GameplayShieldItemController>(kShieldItem, sprite::shieldItem,
+                                                             look::secondary);
     });
     Resources::addTemplate(kHealthItem, [] {
-        return stockItem<game::GameplayHealthItemController>(kHealthItem, sprite::health, Color::hex(0xec4a5c));
+        return stockItem<game::GameplayHealthItemController>(kHealthItem, sprite::health,
+                                                             Color::hex(0xec4a5c));
     });
     Resources::addTemplate(kFreezeItem, [] {
         return stockItem<game::GameplayFreezeItemController>(kFreezeItem, sprite::freeze, look::diamond);
@@ -221,11 +230,15 @@ void registerItemTemplates() {
     Resources::addTemplate(game::StickmanArcherCharacter::kFreezeTemplate, freezeEffect);
 
     Resources::addTemplate(kItemSpawn, [] {
-        return itemSpawn(kItemSpawn, [](eng::GameObject& root) { dropZone(root, "Items", kStockItems, {14, 24}); });
+        return itemSpawn(kItemSpawn, [](eng::GameObject& root) {
+            dropZone(root, "Items", kStockItems, {14, 24});
+        });
     });
     // The bomb zone of this set waits for the arena bomb; until then it drops the stock items alone.
     Resources::addTemplate(kItemSpawn6, [] {
-        return itemSpawn(kItemSpawn6, [](eng::GameObject& root) { dropZone(root, "Items", kStockItems, {14, 24}); });
+        return itemSpawn(kItemSpawn6, [](eng::GameObject& root) {
+            dropZone(root, "Items", kStockItems, {14, 24});
+        });
     });
     Resources::addTemplate(kItemSpawn10, [] {
         return itemSpawn(kItemSpawn10, [](eng::GameObject& root) {

@@ -30,8 +30,8 @@ inline constexpr float kUpperZoneLift = 85;
 /// A drop zone under `parent` in the mid-air between the fighters, `lift` units higher than the
 /// usual: its first drop comes after a pause drawn from `range` (game seconds), then one more after
 /// each further such pause.
-game::ItemSpawnController& dropZone(eng::GameObject& parent, const char* name, const std::vector<const char*>& items,
-                                    eng::Vec2 range, float lift = 0);
+game::ItemSpawnController& dropZone(eng::GameObject& parent, const char* name,
+                                    const std::vector<const char*>& items, eng::Vec2 range, float lift = 0);
 /// Registers the pick-ups, the item-spawn templates, the freeze effect and their pictures.
 void registerItemTemplates();
 

@@ -30,8 +30,13 @@ std::shared_ptr<const eng::AnimatorController> bubbleAnimator() {
     auto held = std::make_shared<eng::AnimationClip>("ShieldHeld", 1, eng::WrapMode::Loop);
     auto fade = std::make_shared<eng::AnimationClip>("ShieldFade", kFadeSeconds, eng::WrapMode::Once);
     fade->curve("", eng::ClipProperty::ColorA,
-                AnimationCurve::polyline({{0, 1}, {0.15f, 0.35f}, {0.3f, 1}, {0.45f, 0.3f}, {0.6f, 0.85f},
-                                          {0.75f, 0.2f}, {kFadeSeconds, 0}}));
+                AnimationCurve::polyline({{0, 1},
+                                          {0.15f, 0.35f},
+                                          {0.3f, 1},
+                                          {0.45f, 0.3f},
+                                          {0.6f, 0.85f},
+                                          {0.75f, 0.2f},
+                                          {kFadeSeconds, 0}}));
     auto c = std::make_shared<eng::AnimatorController>();
     c->parameters.push_back({"show", eng::ParameterType::Bool, 1});
     eng::AnimatorLayer layer;

@@ -22,8 +22,8 @@
 #include "game/combat/items/LevelPlayingPowerButton.hpp"
 #include "game/combat/items/PlayerPowerController.hpp"
 #include "game/combat/items/ShieldController.hpp"
-#include "game/meta/rewards/VideoRewardController.hpp"
 #include "game/foundation/util/TweenAction.hpp"
+#include "game/meta/rewards/VideoRewardController.hpp"
 
 namespace game {
 
@@ -188,7 +188,8 @@ bool StickmanArcherCharacter::freezeEnemy(bool force) {
     if (!a || !a->alive()) return false;
     bool frozen = false;
     for (StickmanArcherCharacter* other : eng::findAll<StickmanArcherCharacter>())
-        if (other != this && other->gameObject().layer() != gameObject().layer()) frozen |= other->addFreeze(force);
+        if (other != this && other->gameObject().layer() != gameObject().layer())
+            frozen |= other->addFreeze(force);
     return frozen;
 }
 
@@ -228,11 +229,13 @@ void StickmanArcherCharacter::FreePower() {
     };
 }
 
-void StickmanArcherCharacter::OnArrowTriggerEnter(eng::Ref<eng::GameObject> arrow, eng::Ref<eng::Collider2D> coll) {
+void StickmanArcherCharacter::OnArrowTriggerEnter(eng::Ref<eng::GameObject> arrow,
+                                                  eng::Ref<eng::Collider2D> coll) {
     _OnArrowTriggerEnter(arrow, coll);
 }
 
-bool StickmanArcherCharacter::_OnArrowTriggerEnter(eng::Ref<eng::GameObject>, eng::Ref<eng::Collider2D> coll) {
+bool StickmanArcherCharacter::_OnArrowTriggerEnter(eng::Ref<eng::GameObject>,
+                                                   eng::Ref<eng::Collider2D> coll) {
     eng::Collider2D* collider = coll.get();
     if (!collider) return false;
     eng::GameObject& touched = collider->gameObject();

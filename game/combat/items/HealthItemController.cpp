@@ -12,9 +12,10 @@ void HealthItemController::awake() {
     relay.affectToParent = true;
     relay.acceptTags = affectTags;
     eng::Ref<HealthItemController> self(*this);
-    relay.onEnter.addListener(*this, [self](eng::Ref<eng::GameObject> obj, eng::Ref<eng::Collider2D> collider) {
-        if (self) self->onHealthItemCollide(obj, collider);
-    });
+    relay.onEnter.addListener(*this,
+                              [self](eng::Ref<eng::GameObject> obj, eng::Ref<eng::Collider2D> collider) {
+                                  if (self) self->onHealthItemCollide(obj, collider);
+                              });
 }
 
 bool HealthItemController::setOwner(eng::GameObject& claimant) {
@@ -23,13 +24,16 @@ bool HealthItemController::setOwner(eng::GameObject& claimant) {
     return true;
 }
 
-void HealthItemController::onHealthItemCollide(eng::Ref<eng::GameObject> obj, eng::Ref<eng::Collider2D> collider) {
+void HealthItemController::onHealthItemCollide(eng::Ref<eng::GameObject> obj,
+                                               eng::Ref<eng::Collider2D> collider) {
     eng::Collider2D* c = collider.get();
-    if (StickmanArcherCharacter* character = c ? c->gameObject().selfOrAncestors<StickmanArcherCharacter>() : nullptr)
+    if (StickmanArcherCharacter* character =
+            c ? c->gameObject().selfOrAncestors<StickmanArcherCharacter>() : nullptr)
         onHealthItemCollide(obj, *character);
 }
 
-void HealthItemController::onHealthItemCollide(eng::Ref<eng::GameObject>, StickmanArcherCharacter& character) {
+void HealthItemController::onHealthItemCollide(eng::Ref<eng::GameObject>,
+                                               StickmanArcherCharacter& character) {
     // Only the claim that wins heals: two touches in one step must not heal twice.
     if (!setOwner(character.gameObject())) return;
     if (HealthController* bar = character.health.get()) character.addHealth(bar->maximumHealth);

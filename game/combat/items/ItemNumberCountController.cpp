@@ -19,7 +19,9 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-void ItemNumberCountController::onEnable() { UpdateNumberCount(); }
+void ItemNumberCountController::onEnable() {
+    UpdateNumberCount();
+}
 
 int ItemNumberCountController::stock() const {
     if (sameIgnoringCase(type, "health")) return ItemPref::getHealthItem();
@@ -33,7 +35,8 @@ void ItemNumberCountController::UpdateNumberCount() {
     const int n = stock();
     eng::GameObject* number = gameObject().child("Number");
     eng::GameObject* price = gameObject().child("PriceLayout");
-    if (eng::Text* text = number ? number->getInChildren<eng::Text>(true) : nullptr) text->setText(std::to_string(n));
+    if (eng::Text* text = number ? number->getInChildren<eng::Text>(true) : nullptr)
+        text->setText(std::to_string(n));
     if (price) price->setActive(n <= 0);
     if (number) number->setActive(n > 0);
 }

@@ -11,7 +11,8 @@ ItemPanelButton::ItemPanelButton() {
     // Registered on first construction: a static initialiser in a static library may never be linked.
     static const bool registered = [] {
         eng::Handlers::add("switchPanel", &ItemPanelButton::switchPanel);
-        eng::Handlers::add("showPanel", static_cast<void (ItemPanelButton::*)()>(&ItemPanelButton::showPanel));
+        eng::Handlers::add("showPanel",
+                           static_cast<void (ItemPanelButton::*)()>(&ItemPanelButton::showPanel));
         eng::Handlers::add("hidePanel", &ItemPanelButton::hidePanel);
         return true;
     }();
@@ -23,9 +24,13 @@ void ItemPanelButton::start() {
     isShow() ? initShowPanel() : initHidePanel();
 }
 
-bool ItemPanelButton::isShow() const { return GameIntegerPreference(panelKey, 1).getValue() == 1; }
+bool ItemPanelButton::isShow() const {
+    return GameIntegerPreference(panelKey, 1).getValue() == 1;
+}
 
-void ItemPanelButton::setShow(bool show) { GameIntegerPreference(panelKey, 1).setValue(show ? 1 : 0); }
+void ItemPanelButton::setShow(bool show) {
+    GameIntegerPreference(panelKey, 1).setValue(show ? 1 : 0);
+}
 
 void ItemPanelButton::setAnimShow(bool show) {
     if (eng::Animator* a = anim.get()) a->setBool("show", show);
@@ -51,7 +56,9 @@ void ItemPanelButton::initHidePanel() {
     if (ItemPanelController* p = panel.get()) p->showPanel(false);
 }
 
-void ItemPanelButton::switchPanel() { isShow() ? hidePanel() : showPanel(); }
+void ItemPanelButton::switchPanel() {
+    isShow() ? hidePanel() : showPanel();
+}
 
 void ItemPanelButton::hidePanel() {
     setAnimShow(false);

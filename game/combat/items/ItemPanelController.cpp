@@ -169,16 +169,25 @@ void ItemPanelController::showPanel(bool show) {
     for (eng::GameObject* slot : slots) slot->setActive(show);
 }
 
-void ItemPanelController::_showPanel() { showPanel(true); }
-
-void ItemPanelController::_hidePanel() { showPanel(false); }
-
-void ItemPanelController::notEnoughCoin() {
-    if (ShopCoinController* shop = ShopCoinController::openOrCreate(shopCoin)) shop->show(ShopCoinController::itemsTab);
+void ItemPanelController::_showPanel() {
+    showPanel(true);
 }
 
-void ItemPanelController::updateCoinUI() { CoinViewController::UpdateUIAll(0, 0.6f); }
+void ItemPanelController::_hidePanel() {
+    showPanel(false);
+}
 
-eng::Color ItemPanelController::changeAlpha(eng::Color colour, float alpha) { return colour.withAlpha(alpha); }
+void ItemPanelController::notEnoughCoin() {
+    if (ShopCoinController* shop = ShopCoinController::openOrCreate(shopCoin))
+        shop->show(ShopCoinController::itemsTab);
+}
+
+void ItemPanelController::updateCoinUI() {
+    CoinViewController::UpdateUIAll(0, 0.6f);
+}
+
+eng::Color ItemPanelController::changeAlpha(eng::Color colour, float alpha) {
+    return colour.withAlpha(alpha);
+}
 
 }  // namespace game

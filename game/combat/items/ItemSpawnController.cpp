@@ -58,7 +58,8 @@ void ItemSpawnController::genNewItem() {
 }
 
 eng::GameObject* ItemSpawnController::genNewitem(const eng::GameObject& item) {
-    if (eng::Scenes::activeSceneName().find("PlayingScene") != std::string::npos && !PlayingSceneController::playing)
+    if (eng::Scenes::activeSceneName().find("PlayingScene") != std::string::npos &&
+        !PlayingSceneController::playing)
         return nullptr;
     auto [zoneMin, zoneMax] = worldRect(gameObject());
     auto [itemMin, itemMax] = worldRect(item);

@@ -24,6 +24,8 @@ StickmanArcherCharacter* LevelPlayingPowerButton::currentPlayer() const {
     return generator ? generator->player.get() : nullptr;
 }
 
-ItemPanelController* LevelPlayingPowerButton::itemPanel() const { return ItemPanel.get(); }
+ItemPanelController* LevelPlayingPowerButton::itemPanel() const {
+    return ItemPanel.get();
+}
 
 }  // namespace game

@@ -20,8 +20,8 @@
 #include "game/foundation/scenes/GameSceneManager.hpp"
 #include "game/foundation/ui/YesNoPopup.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
-#include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/catalogue/ItemPref.hpp"
+#include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
 #include "game/modes/bots/BotSchedule.hpp"
@@ -296,9 +296,11 @@ void PlayingSceneController::rewardPickUp() {
             rewardScorePoints_.push_back(eng::Random::range(std::max(first + 15, a - 30), a));
         }
     }
-    if (std::find(rewardScorePoints_.begin(), rewardScorePoints_.end(), atomscore) == rewardScorePoints_.end()) return;
-    const int stocks[] = {ItemPref::getHealthItem(), ItemPref::getShieldItem(), ItemPref::getSuperDamageItem(),
-                          ItemPref::getFreezeItem()};
+    if (std::find(rewardScorePoints_.begin(), rewardScorePoints_.end(), atomscore) ==
+        rewardScorePoints_.end())
+        return;
+    const int stocks[] = {ItemPref::getHealthItem(), ItemPref::getShieldItem(),
+                          ItemPref::getSuperDamageItem(), ItemPref::getFreezeItem()};
     if (std::count_if(std::begin(stocks), std::end(stocks), [](int n) { return n < 5; }) < 2) return;
     if (ItemSpawnController* spawner = videoRewardSpawner.get()) spawner->genNewItem();
 }

@@ -99,7 +99,8 @@ TEST_F(ItemSpawn, APickUpAppearsWithinTheZonesWidthStandingOnItsTopEdge) {
         const char* what;
         Vec2 size;
     };
-    const Case cases[] = {{"a wide zone", {400, 80}}, {"a zone as wide as the pick-up", {itemRect.width, 80}}};
+    const Case cases[] = {{"a wide zone", {400, 80}},
+                          {"a zone as wide as the pick-up", {itemRect.width, 80}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ItemSpawnController& z = zone(item, {100, -50}, c.size);

@@ -63,8 +63,8 @@ TEST_F(ItemsLook, AFrameWithEveryPickUpTheIceTheShieldAndThePowerArmed) {
     stepSeconds(1);
     eng::GameObject& zone = match().videoRewardSpawner->gameObject();
     auto before = render();
-    const char* kinds[] = {content::kShieldItem, content::kHealthItem, content::kFreezeItem,
-                           content::kSuperArrowItem, content::kHealItem, content::kVideoItem};
+    const char* kinds[] = {content::kShieldItem,     content::kHealthItem, content::kFreezeItem,
+                           content::kSuperArrowItem, content::kHealItem,   content::kVideoItem};
     float x = -250;
     for (const char* kind : kinds) {
         eng::GameObject& o = eng::instantiate(*eng::Resources::loadTemplate(kind), &zone);
@@ -84,7 +84,8 @@ TEST_F(ItemsLook, AFrameWithEveryPickUpTheIceTheShieldAndThePowerArmed) {
     for (int i = 0; i < 6; ++i) {
         const int px = 640 - 250 + 100 * i + 28, py = 360 + 60 + 3;
         const eng::Color sky = pixelAt(*before, px, py), rim = pixelAt(*picture, px, py);
-        EXPECT_GT(std::abs(rim.r - sky.r) + std::abs(rim.g - sky.g) + std::abs(rim.b - sky.b), 0.4f) << kinds[i];
+        EXPECT_GT(std::abs(rim.r - sky.r) + std::abs(rim.g - sky.g) + std::abs(rim.b - sky.b), 0.4f)
+            << kinds[i];
     }
 }
 

@@ -128,7 +128,8 @@ TEST_F(PickUp, TheHealPickUpGoesToTheFirstOfTwoProjectilesThatReachItInOneStep) 
     for (StickmanArcherCharacter* shooter : {player_, enemy_}) {
         const float side = shooter == player_ ? -1.0f : 1.0f;
         auto& anchor = *shooter->archer()->arrowPosition.front()->rectTransform();
-        GameObject* arrow = shooter->archer()->genNewArrow(*arrowTemplate, &arena(), anchor, side < 0 ? 0 : 180);
+        GameObject* arrow =
+            shooter->archer()->genNewArrow(*arrowTemplate, &arena(), anchor, side < 0 ? 0 : 180);
         ASSERT_NE(arrow, nullptr);
         arrow->setLayer(shooter == player_ ? content::layer::ArrowA : content::layer::ArrowB);
         arrow->transform().setPosition(Vec2{side * 60, 0});
@@ -160,7 +161,8 @@ TEST_F(PickUp, AVideoPickUpGrantsOneOfFourRewardsToAFighterThatTakesItAtOnce) {
     std::set<std::string> seen;
     for (std::uint32_t seed = 1; seed <= 40 && seen.size() < 4; ++seed) {
         SCOPED_TRACE(seed);
-        for (ShieldController* s : enemy_->gameObject().descendants<ShieldController>()) destroy(s->gameObject());
+        for (ShieldController* s : enemy_->gameObject().descendants<ShieldController>())
+            destroy(s->gameObject());
         enemy_->health->addHealth(-150);
         player_->setFreeze(false);
         enemy_->archer()->weaponID = 0;

@@ -53,7 +53,9 @@ protected:
         return powered_.size() > before && powered_.back();
     }
     static game::ItemPanelPowerButtonController& powerButton() { return *match().ItemPanel->PowerButton; }
-    static bool looksArmed() { return powerButton().IconPower->activeSelf() && !powerButton().IconNormal->activeSelf(); }
+    static bool looksArmed() {
+        return powerButton().IconPower->activeSelf() && !powerButton().IconNormal->activeSelf();
+    }
     static bool shopOpen() {
         auto* shop = eng::findFirst<game::ShopCoinController>();
         return shop && shop->Panels[game::ShopCoinController::itemsTab]->activeSelf();

@@ -48,8 +48,10 @@ TEST_F(LevelItems, EachSceneDropsTheItemsOfItsLevelsSet) {
         int zones;
     };
     // Rows 0, 10 and 20 play the three arenas; row 9 carries the heal and video pick-ups too.
-    const Case cases[] = {{0, content::kItemSpawn, 1}, {9, content::kItemSpawn10, 2},
-                          {10, content::kItemSpawn, 1}, {20, content::kItemSpawn, 1}};
+    const Case cases[] = {{0, content::kItemSpawn, 1},
+                          {9, content::kItemSpawn10, 2},
+                          {10, content::kItemSpawn, 1},
+                          {20, content::kItemSpawn, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         startLevel(c.row);
