@@ -109,28 +109,27 @@ void ItemPanelController::touchedFreeze() {
         ItemPref::addFreezeItem);
 }
 
-void ItemPanelController::takeHealthItem(GameplayHealthItemController& item, float duration) {
-    ItemPref::addHealthItem(1);
+template <class Item>
+void ItemPanelController::takeStockItem(Item& item, bool (*addToStock)(int), float duration) {
+    addToStock(1);
     item.DestroyItem();
     invoke("updateUI", duration);
+}
+
+void ItemPanelController::takeHealthItem(GameplayHealthItemController& item, float duration) {
+    takeStockItem(item, ItemPref::addHealthItem, duration);
 }
 
 void ItemPanelController::takeShieldItem(GameplayShieldItemController& item, float duration) {
-    ItemPref::addShieldItem(1);
-    item.DestroyItem();
-    invoke("updateUI", duration);
+    takeStockItem(item, ItemPref::addShieldItem, duration);
 }
 
 void ItemPanelController::takeFreezeItem(GameplayFreezeItemController& item, float duration) {
-    ItemPref::addFreezeItem(1);
-    item.DestroyItem();
-    invoke("updateUI", duration);
+    takeStockItem(item, ItemPref::addFreezeItem, duration);
 }
 
 void ItemPanelController::takeSuperArrowItem(GameplaySuperArrowItemController& item, float duration) {
-    ItemPref::addSuperDamageItem(1);
-    item.DestroyItem();
-    invoke("updateUI", duration);
+    takeStockItem(item, ItemPref::addSuperDamageItem, duration);
 }
 
 void ItemPanelController::takeItem(eng::GameObject& item, const eng::GameObject& owner, float duration) {

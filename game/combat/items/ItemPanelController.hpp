@@ -73,6 +73,9 @@ private:
     /// `effect` applied.
     template <class Effect, class Stock, class Spend>
     void useItem(const char* slot, Effect effect, Stock stock, Spend spend);
+    /// One more of a stock, the pick-up gone, the counts refreshed `duration` game seconds later.
+    template <class Item>
+    void takeStockItem(Item& item, bool (*addToStock)(int), float duration);
     /// The slot's price: the first active text below it, as a positive whole number.
     int price(const char* slot) const;
 };

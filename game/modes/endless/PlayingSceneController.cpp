@@ -25,6 +25,7 @@
 #include "game/meta/catalogue/WeaponPref.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
 #include "game/modes/bots/BotSchedule.hpp"
+#include "game/modes/endless/RewardSchedule.hpp"
 #include "game/modes/endless/ScoreBarController.hpp"
 #include "game/services/ads/BannerAds.hpp"
 #include "game/services/facade/GlobalFunction.hpp"
@@ -285,20 +286,8 @@ void PlayingSceneController::addScore(eng::Ref<StickmanArcherCharacter> archer) 
 }
 
 void PlayingSceneController::rewardPickUp() {
-    if (rewardScorePoints_.empty()) {
-        // One reward between kills 11 and 29, the next at least 15 kills later and before kill 60,
-        // then one in each further block of 30 kills.
-        rewardScorePoints_.push_back(-1);
-        const int first = eng::Random::range(11, 30);
-        rewardScorePoints_.push_back(first);
-        for (int k = 2; k <= 50; ++k) {
-            const int a = 60 + 30 * (k - 2);
-            rewardScorePoints_.push_back(eng::Random::range(std::max(first + 15, a - 30), a));
-        }
-    }
-    if (std::find(rewardScorePoints_.begin(), rewardScorePoints_.end(), atomscore) ==
-        rewardScorePoints_.end())
-        return;
+    if (rewardScorePoints_.empty()) rewardScorePoints_ = RewardSchedule::draw();
+    if (!RewardSchedule::holds(rewardScorePoints_, atomscore)) return;
     const int stocks[] = {ItemPref::getHealthItem(), ItemPref::getShieldItem(),
                           ItemPref::getSuperDamageItem(), ItemPref::getFreezeItem()};
     if (std::count_if(std::begin(stocks), std::end(stocks), [](int n) { return n < 5; }) < 2) return;

@@ -29,8 +29,7 @@ protected:
     static eng::GameObject& slot(const char* path) { return *panel().gameObject().find(path); }
     /// Clicks the middle of the object's rectangle and lets the click land.
     void click(const eng::GameObject& target) {
-        const auto corners = target.rectTransform()->worldCorners();
-        const eng::Vec2 centre = (corners[0] + corners[2]) * 0.5f + eng::Vec2{640, 360};
+        const eng::Vec2 centre = screenCentreOf(target);
         play(eng::InputScript{}.mouseDown(0, centre).mouseUp(1, centre));
         step(3);
     }

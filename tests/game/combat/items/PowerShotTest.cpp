@@ -26,6 +26,10 @@ protected:
         eng::setStore(eng::PreferenceStore::inMemory());
         ItemPref::addSuperDamageItem(stock - ItemPref::getSuperDamageItem());
         GamePref::addCoin(coins);
+        startGuarded();
+    }
+    /// The match starts (its stored values as they are), the player guarded, its shots watched.
+    void startGuarded() {
         startMatch();
         step(30);
         ASSERT_TRUE(player()->addShield(true, false, 1000));
@@ -37,8 +41,7 @@ protected:
     }
     /// A finger taps the power button.
     void touchPower() {
-        const auto corners = powerButton().gameObject().rectTransform()->worldCorners();
-        const eng::Vec2 centre = (corners[0] + corners[2]) * 0.5f + eng::Vec2{640, 360};
+        const eng::Vec2 centre = screenCentreOf(powerButton().gameObject());
         play(eng::InputScript{}.fingerDown(0, 2, centre).fingerUp(1, 2, centre));
         step(3);
     }
@@ -131,16 +134,9 @@ TEST_F(PowerShot, TheStoredSwitchArmsTheNextMatchAndTurnsOffThere) {
     ASSERT_TRUE(PowerButtonPref::IsPower());
     // The next match: power is armed as soon as the player stands.
     const int stock = ItemPref::getSuperDamageItem();
-    startMatch();
-    step(30);
-    ASSERT_TRUE(player()->addShield(true, false, 1000));
+    startGuarded();
     EXPECT_TRUE(looksArmed());
     EXPECT_EQ(player()->archer()->weaponID, 1);
-    powered_.clear();
-    eng::Ref<game::StickmanArcherController> archer(*player()->archer());
-    player()->archer()->OnArrowShoot.addListener([this, archer] {
-        if (archer) powered_.push_back(archer->weaponID == 1);
-    });
     EXPECT_TRUE(dragShot());
     EXPECT_EQ(ItemPref::getSuperDamageItem(), stock - 1);
     EXPECT_FALSE(PowerButtonPref::IsPower());

@@ -26,8 +26,7 @@ class LevelItems : public LevelMatchTest {
 protected:
     /// Taps the object's middle with a finger and lets the tap land.
     void tap(const eng::GameObject& target) {
-        const auto corners = target.rectTransform()->worldCorners();
-        const eng::Vec2 centre = (corners[0] + corners[2]) * 0.5f + eng::Vec2{640, 360};
+        const eng::Vec2 centre = screenCentreOf(target);
         play(eng::InputScript{}.fingerDown(0, 2, centre).fingerUp(1, 2, centre));
         step(3);
     }
