@@ -62,10 +62,10 @@ void addBurst(eng::GameObject& item, Color colour) {
     sparks.looping = false;
     sparks.duration = 0.3f;
     sparks.rateOverTime = 0;
-    sparks.bursts = {{0, 26}};
+    sparks.bursts = {{0, 32}};
     sparks.startLifetime = {0.35f, 0.7f};
     sparks.startSpeed = {140, 320};
-    sparks.startSize = {7, 13};
+    sparks.startSize = {10, 17};
     sparks.startColorA = colour;
     sparks.startColorB = Color::white();
     sparks.shape.kind = eng::ParticleShape::Kind::Circle;

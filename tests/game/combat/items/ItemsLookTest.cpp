@@ -7,6 +7,7 @@
 
 #include "content/templates/ItemTemplates.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/core/Screen.hpp"
 #include "game/combat/items/ItemPanelController.hpp"
 #include "game/combat/items/ItemPanelPowerButtonController.hpp"
@@ -87,6 +88,34 @@ TEST_F(ItemsLook, AFrameWithEveryPickUpTheIceTheShieldAndThePowerArmed) {
         EXPECT_GT(std::abs(rim.r - sky.r) + std::abs(rim.g - sky.g) + std::abs(rim.b - sky.b), 0.4f)
             << kinds[i];
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemsLook, ATakenPickUpBurstsInItsColourWhereItWas) {
+    startMatch();
+    stepSeconds(1);
+    player()->addShield(true, false, 100);
+    eng::GameObject& item = eng::instantiate(*eng::Resources::loadTemplate(content::kFreezeItem),
+                                             &match().videoRewardSpawner->gameObject());
+    item.transform().setPosition(Vec2{-150, 40});
+    step();
+    eng::GameObject* burst = item.child("ExplodeParticle");
+    ASSERT_NE(burst, nullptr);
+    eng::Ref<eng::GameObject> burstRef(*burst);
+    ASSERT_TRUE(stepUntil([] { return player()->archer()->isShootable(); }, 120));
+    game::StickmanArcherController& archer = *player()->archer();
+    const Vec2 from = archer.transform().position().xy() + Vec2{0, 130};
+    archer.bowling(1, 0.6f);
+    archer.shot(500, (Vec2{-150, 40} - from).angle() + 20, eng::Vec3{-150, 40, 0});
+    ASSERT_TRUE(stepUntil([&] { return burstRef && burstRef->activeSelf(); }, 120));
+    step(6);
+    auto* sparks = burstRef->get<eng::ParticleSystem>();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_GT(sparks->particleCount(), 10);
+    keepForLooking(*render(), "items-burst");
 }
 
 }  // namespace
