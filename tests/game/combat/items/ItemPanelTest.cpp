@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/anim/Animator.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "game/combat/fighter/FreezeElement.hpp"
 #include "game/combat/items/ItemNumberCountController.hpp"
@@ -85,6 +86,21 @@ TEST_F(ItemPanel, AHealFromTheStockOrForCoinsAndOnlyWhenItApplies) {
         EXPECT_EQ(shows(health, "PriceLayout"), c.stockAfter == 0);
         EXPECT_EQ(shows(health, "Number"), c.stockAfter > 0);
     }
+}
+
+TEST_F(ItemPanel, ASlotWithoutAReadablePriceSellsNothing) {
+    ItemPref::addHealthItem(-ItemPref::getHealthItem());
+    GamePref::addCoin(500);
+    startMatch();
+    step(30);
+    eng::GameObject& health = slot(ItemPanelController::kHealthSlot);
+    health.find("PriceLayout/Text")->get<eng::Text>()->setText("free");
+    player()->health->addHealth(-150);
+    eng::log::Capture log;
+    click(health);
+    EXPECT_TRUE(log.hasError("shows no price"));
+    EXPECT_EQ(player()->health->currentHealth, 50);
+    EXPECT_EQ(GamePref::getCoin(), 500);
 }
 
 TEST_F(ItemPanel, ShieldAndFreezeUseTheStockOnlyWhenTheyTakeEffect) {

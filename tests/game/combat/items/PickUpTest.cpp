@@ -118,28 +118,37 @@ TEST_F(PickUp, TheFreeSuperArrowPowersTheNextShotOnly) {
     EXPECT_EQ(player_->archer()->weaponID, 0);
 }
 
-TEST_F(PickUp, TheHealPickUpGoesToTheFirstOfTwoProjectilesThatReachItInOneStep) {
-    player_->health->addHealth(-150);
-    enemy_->health->addHealth(-150);
-    GameObject& heal = pickUp(content::kHealItem, {0, 0});
-    Ref<GameObject> healRef(heal);
-    // One projectile of each side, on either side of it, flying in: both touch it in the same step.
+TEST_F(PickUp, OfTwoProjectilesReachingAHealInOneStepOnlyOneTakesIt) {
+    struct Case {
+        const char* item;
+        float healed;  // health after the heal of a fighter at 50
+    };
+    // The heal pick-up goes by its claim, the stock one by being on its way out.
+    const Case cases[] = {{content::kHealItem, 200}, {content::kHealthItem, 150}};
     GameObject* arrowTemplate = Resources::loadTemplate(content::kArrowTemplate);
-    for (StickmanArcherCharacter* shooter : {player_, enemy_}) {
-        const float side = shooter == player_ ? -1.0f : 1.0f;
-        auto& anchor = *shooter->archer()->arrowPosition.front()->rectTransform();
-        GameObject* arrow =
-            shooter->archer()->genNewArrow(*arrowTemplate, &arena(), anchor, side < 0 ? 0 : 180);
-        ASSERT_NE(arrow, nullptr);
-        arrow->setLayer(shooter == player_ ? content::layer::ArrowA : content::layer::ArrowB);
-        arrow->transform().setPosition(Vec2{side * 60, 0});
-        arrow->get<ArrowController>()->shot(600);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        player_->health->addHealth(50 - player_->health->currentHealth);
+        enemy_->health->addHealth(50 - enemy_->health->currentHealth);
+        Ref<GameObject> item(pickUp(c.item, {0, 0}));
+        // One projectile of each side, on either side of it, flying in: both touch it in one step.
+        for (StickmanArcherCharacter* shooter : {player_, enemy_}) {
+            const float side = shooter == player_ ? -1.0f : 1.0f;
+            auto& anchor = *shooter->archer()->arrowPosition.front()->rectTransform();
+            GameObject* arrow = shooter->archer()->genNewArrow(*arrowTemplate, &arena(), anchor, side < 0 ? 0 : 180);
+            ASSERT_NE(arrow, nullptr);
+            arrow->setLayer(shooter == player_ ? content::layer::ArrowA : content::layer::ArrowB);
+            arrow->transform().setPosition(Vec2{side * 60, 0});
+            arrow->get<ArrowController>()->shot(600);
+        }
+        step(20);
+        EXPECT_FALSE(item);
+        const int healed = (player_->health->currentHealth == c.healed) + (enemy_->health->currentHealth == c.healed);
+        EXPECT_EQ(healed, 1) << "one of them took it";
+        EXPECT_EQ(player_->health->currentHealth + enemy_->health->currentHealth, 50 + c.healed);
+        for (ArrowController* a : findAll<ArrowController>()) destroy(a->gameObject());
+        step();
     }
-    step(20);
-    EXPECT_FALSE(healRef);
-    const int healed = (player_->health->currentHealth == 200) + (enemy_->health->currentHealth == 200);
-    EXPECT_EQ(healed, 1) << "one claim, one heal by the whole maximum health";
-    EXPECT_EQ(player_->health->currentHealth + enemy_->health->currentHealth, 250);
 }
 
 TEST_F(PickUp, AClaimedHealPickUpRefusesEveryLaterClaim) {
