@@ -135,7 +135,8 @@ TEST_F(PickUp, OfTwoProjectilesReachingAHealInOneStepOnlyOneTakesIt) {
         for (StickmanArcherCharacter* shooter : {player_, enemy_}) {
             const float side = shooter == player_ ? -1.0f : 1.0f;
             auto& anchor = *shooter->archer()->arrowPosition.front()->rectTransform();
-            GameObject* arrow = shooter->archer()->genNewArrow(*arrowTemplate, &arena(), anchor, side < 0 ? 0 : 180);
+            GameObject* arrow =
+                shooter->archer()->genNewArrow(*arrowTemplate, &arena(), anchor, side < 0 ? 0 : 180);
             ASSERT_NE(arrow, nullptr);
             arrow->setLayer(shooter == player_ ? content::layer::ArrowA : content::layer::ArrowB);
             arrow->transform().setPosition(Vec2{side * 60, 0});
@@ -143,7 +144,8 @@ TEST_F(PickUp, OfTwoProjectilesReachingAHealInOneStepOnlyOneTakesIt) {
         }
         step(20);
         EXPECT_FALSE(item);
-        const int healed = (player_->health->currentHealth == c.healed) + (enemy_->health->currentHealth == c.healed);
+        const int healed =
+            (player_->health->currentHealth == c.healed) + (enemy_->health->currentHealth == c.healed);
         EXPECT_EQ(healed, 1) << "one of them took it";
         EXPECT_EQ(player_->health->currentHealth + enemy_->health->currentHealth, 50 + c.healed);
         for (ArrowController* a : findAll<ArrowController>()) destroy(a->gameObject());
