@@ -19,6 +19,7 @@
 #include "content/templates/ItemTemplates.hpp"
 #include "content/templates/ShieldTemplate.hpp"
 #include "content/templates/SkinTemplates.hpp"
+#include "content/ui/PlayerLevel.hpp"
 #include "content/ui/PopupTemplates.hpp"
 
 namespace content {
@@ -28,6 +29,7 @@ void registerAll() {
     if (done) return;
     done = true;
     registerSprites();
+    registerPlayerLevelSprites();
     registerBackdropSprites();
     registerFighterSprites();
     registerSkinSprites();
