@@ -5,6 +5,7 @@
 #include "content/audio/Sounds.hpp"
 #include "content/look/Sprites.hpp"
 #include "content/physics/ArenaPhysics.hpp"
+#include "content/scenes/ItemPanelHud.hpp"
 #include "content/scenes/SceneList.hpp"
 #include "content/sprites/BackdropSprites.hpp"
 #include "content/sprites/FighterSprites.hpp"
@@ -15,6 +16,7 @@
 #include "content/templates/BossTemplates.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "content/templates/FighterTemplates.hpp"
+#include "content/templates/ItemTemplates.hpp"
 #include "content/templates/ShieldTemplate.hpp"
 #include "content/templates/SkinTemplates.hpp"
 #include "content/ui/PlayerLevel.hpp"
@@ -43,6 +45,8 @@ void registerAll() {
     registerWeaponSprites();
     registerFighterTemplates();
     registerShieldTemplate();
+    registerItemTemplates();
+    registerItemPanelSprites();
     registerSkinTemplates();
     registerBossTemplates();
     registerScenes();
