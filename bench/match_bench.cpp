@@ -80,7 +80,7 @@ void MatchFrame(benchmark::State& state) {
     state.counters["raw_step_ms"] = raw / static_cast<double>(state.iterations()) * 1e3;
     state.counters["frame_vs_raw"] = frames / raw;
     state.counters["busy_frame"] = match->busyFrame();
-    state.counters["seed"] = moment.seed;
+    state.counters["seed"] = match->seed();
     state.counters["copies"] = copies;
     state.counters["bodies"] = copy->world().GetBodyCount();
 }
