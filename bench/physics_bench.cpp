@@ -55,8 +55,19 @@ void buildEngineWorld() {
     }
 }
 
-/// Steps the engine-built world: through the whole layer, or through Box2D's Step alone (the same
-/// bodies, filter and listener, without pose sync, write-back and dispatch).
+/// One run of steps of the engine-built world: through the whole layer, or through Box2D's Step
+/// alone (the same bodies, filter and listener, without pose sync, write-back and dispatch).
+void stepRun(eng::PhysicsSystem& physics, bool wholeLayer) {
+    for (int i = 0; i < kStepsPerRun; ++i) {
+        if (wholeLayer) {
+            physics.beforeFixedUpdate();
+            physics.afterFixedUpdate(kDt);
+        } else {
+            physics.world().box2d().Step(kDt, 8, 3);
+        }
+    }
+}
+
 void stepEngineWorld(benchmark::State& state, bool wholeLayer) {
     eng::log::setQuiet(true);
     for (auto _ : state) {
@@ -64,16 +75,8 @@ void stepEngineWorld(benchmark::State& state, bool wholeLayer) {
         auto platform = eng::Platform::start({});
         buildEngineWorld();
         auto* physics = platform->engine().system<eng::PhysicsSystem>();
-        b2World& world = physics->world().box2d();
         state.ResumeTiming();
-        for (int i = 0; i < kStepsPerRun; ++i) {
-            if (wholeLayer) {
-                physics->beforeFixedUpdate();
-                physics->afterFixedUpdate(kDt);
-            } else {
-                world.Step(kDt, 8, 3);
-            }
-        }
+        stepRun(*physics, wholeLayer);
         state.PauseTiming();
         platform.reset();
         state.ResumeTiming();
@@ -101,16 +104,8 @@ void EngineLayerVsRaw(benchmark::State& state) {
             auto platform = eng::Platform::start({});
             buildEngineWorld();
             auto* physics = platform->engine().system<eng::PhysicsSystem>();
-            b2World& world = physics->world().box2d();
             double start = bench::threadSeconds();
-            for (int i = 0; i < kStepsPerRun; ++i) {
-                if (wholeLayer) {
-                    physics->beforeFixedUpdate();
-                    physics->afterFixedUpdate(kDt);
-                } else {
-                    world.Step(kDt, 8, 3);
-                }
-            }
+            stepRun(*physics, wholeLayer);
             (wholeLayer ? layer : raw) += bench::threadSeconds() - start;
         }
     }

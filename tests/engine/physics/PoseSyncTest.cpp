@@ -20,22 +20,16 @@ TEST_F(PhysicsPoseSync, ABodyMovedByItsTransformBetweenStepsIsWhereItWasPutAfter
         GameObject* root;   // destroyed after the case
         GameObject* moved;  // the transform that is moved
     };
+    auto lone = [](BodyType type) {
+        return [type](PhysicsPoseSync& t) {
+            GameObject& o = t.box("T", {0, 0}, {20, 20}, type);
+            return Rig{&o, &o};
+        };
+    };
     const std::pair<const char*, std::function<Rig(PhysicsPoseSync&)>> cases[] = {
-        {"static body",
-         [](PhysicsPoseSync& t) {
-             GameObject& o = t.box("T", {0, 0}, {20, 20}, BodyType::Static);
-             return Rig{&o, &o};
-         }},
-        {"kinematic body",
-         [](PhysicsPoseSync& t) {
-             GameObject& o = t.box("T", {0, 0}, {20, 20}, BodyType::Kinematic);
-             return Rig{&o, &o};
-         }},
-        {"dynamic body",
-         [](PhysicsPoseSync& t) {
-             GameObject& o = t.box("T", {0, 0}, {20, 20}, BodyType::Dynamic);
-             return Rig{&o, &o};
-         }},
+        {"static body", lone(BodyType::Static)},
+        {"kinematic body", lone(BodyType::Kinematic)},
+        {"dynamic body", lone(BodyType::Dynamic)},
         {"collider on a child of its body",
          [](PhysicsPoseSync& t) {
              GameObject& body = t.make("Body");
