@@ -99,10 +99,11 @@ void ContactRecorder::begin(b2Contact& contact) {
 }
 
 void ContactRecorder::EndContact(b2Contact* contact) {
+    // First: Box2D reuses a contact's memory, so a held one must never outlive its end.
+    if (held_.ends(*contact)) return;
     Collider2D* a = colliderOf(contact->GetFixtureA());
     Collider2D* b = colliderOf(contact->GetFixtureB());
     if (!a || !b) return;
-    if (held_.ends(*contact)) return;
     auto it = pairs_.find(ColliderPair::of(a->id(), b->id()));
     if (it == pairs_.end()) return;
     Pair& pair = it->second;
