@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/HeapSampler.hpp"
 #include "content/Content.hpp"
 #include "engine/Platform.hpp"
 #include "engine/core/App.hpp"
@@ -195,6 +197,9 @@ int main(int argc, char** argv) {
         player.add<game::LevelAutoplay>();
         eng::keepAcrossLoads(player);
     }
+    // Soak runs (scripts/soak) follow the live heap of a sanitizer build through this file.
+    std::optional<app::HeapSampler> heap;
+    if (const char* path = std::getenv("BOWSTRING_HEAP_LOG"); path && *path) heap.emplace(path);
     eng::Scenes::loadNow(o.scene);
     game->engine().run(frames);
     // The last frame is written at shutdown.
