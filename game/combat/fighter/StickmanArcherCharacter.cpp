@@ -177,6 +177,11 @@ void StickmanArcherCharacter::FreePower() {
     };
 }
 
+// The arena's pick-ups are not in the game yet: nothing a line of fire meets is one.
+bool StickmanArcherCharacter::_OnArrowTriggerEnter(eng::Ref<eng::GameObject>, eng::Ref<eng::Collider2D>) {
+    return false;
+}
+
 void StickmanArcherCharacter::die() {
     StickmanArcherController* a = archer();
     if (!a || !a->alive()) return;

@@ -94,6 +94,8 @@ public:
     bool addShield(bool force, bool showOnlineItem, float duration);
     /// One powered shot: the power variant until the next shot.
     void FreePower();
+    /// Takes the pick-up that `coll` belongs to for this fighter; whether it was one.
+    bool _OnArrowTriggerEnter(eng::Ref<eng::GameObject> arrow, eng::Ref<eng::Collider2D> coll);
     /// The death sequence pushed by the last impact (or a default push).
     void die();
     /// The death sequence: nothing when already dead or immortal.
