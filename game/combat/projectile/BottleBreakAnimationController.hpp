@@ -9,7 +9,7 @@ namespace game {
 class BottleBreakAnimationController : public eng::Cloneable<BottleBreakAnimationController, ShotEffectTrigger> {
 public:
     /// The effect copied at the end of each throw.
-    eng::Ref<BottleBreakAnimation> BottleBreakAnimation;
+    eng::Ref<::game::BottleBreakAnimation> BottleBreakAnimation;
 
 protected:
     void playEffect() override {
