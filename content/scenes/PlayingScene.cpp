@@ -12,6 +12,7 @@
 #include "content/templates/AimPieces.hpp"
 #include "content/ui/BackKey.hpp"
 #include "content/ui/Counters.hpp"
+#include "content/ui/SkillIndicator.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
@@ -82,6 +83,7 @@ void hud(eng::GameObject& hud, game::PauseMenuController& pause) {
     bind(pauseButton.onClick, pause, "Show");
 
     coinCounter(hud, at({1, 1}, {-140, -56}, {200, 60}), Shortcuts::None);
+    skillIndicator(hud, at({0, 1}, {64, -150}, {76, 76}));
 }
 
 // An inactive copy of a barrier in the middle of the arena, cloned by the match when a barrier shows.

@@ -104,6 +104,13 @@ void paintLaser(Painter& p, Vec2 s) {
     p.fillCircle({s.x * 0.25f, s.y / 2}, s.y * 0.26f, Color::white());
 }
 
+void paintBolt(Painter& p, Vec2 s) {
+    const float k = s.x / 32;
+    std::vector<Vec2> bolt{{18 * k, 31 * k}, {7 * k, 14 * k}, {15 * k, 14 * k}, {12 * k, 1 * k},
+                           {25 * k, 19 * k}, {17 * k, 19 * k}};
+    p.polygon(bolt, Color::white());
+}
+
 }  // namespace
 
 void registerSkillSprites() {
@@ -116,6 +123,7 @@ void registerSkillSprites() {
     add(skillSprite::reactor, kReactorSize, paintReactor);
     eng::SpriteRegistry::addProcedural(skillSprite::web, 256, 256, paintWeb);
     eng::SpriteRegistry::addProcedural(skillSprite::laser, 64, 32, paintLaser);
+    eng::SpriteRegistry::addProcedural(skillSprite::bolt, 64, 64, paintBolt);
 }
 
 }  // namespace content

@@ -12,6 +12,7 @@ inline constexpr const char* webShooter = "skill.webShooter";  ///< a small dark
 inline constexpr const char* reactor = "skill.reactor";        ///< a glowing ring set in a dark plate
 inline constexpr const char* web = "skill.web";                ///< a white web of spokes and rings
 inline constexpr const char* laser = "skill.laser";            ///< one repeat of the beam's running pattern
+inline constexpr const char* bolt = "skill.bolt";              ///< the reload dial's icon: a white lightning bolt
 }  // namespace skillSprite
 
 /// Sizes in canvas units of the parts' pictures.
