@@ -61,8 +61,8 @@ BurstLook fire(int count, float speed) {
     BurstLook b;
     b.count = count;
     b.speed = {speed * 0.3f, speed};
-    b.size = {6, 16};
-    b.lifetime = {0.15f, 0.3f};
+    b.size = {10, 26};
+    b.lifetime = {0.18f, 0.36f};
     b.colourA = look::flame;
     b.colourB = look::flameCore;
     b.radius = 8;

@@ -147,9 +147,12 @@ void restShape(eng::GameObject& part, eng::Vec2 size) {
     shape.setEnabled(false);
 }
 
-/// An anchor on the nock showing the loaded projectile, its tail on the string (or in the hand).
+/// An anchor on the nock showing the loaded projectile, its tail on the string (or in the hand). A
+/// fan of several is spread across the nock by its offsets, so that each one shows.
 void addAnchor(eng::GameObject& nock, const char* name, const ProjectileKind& p, int identifier, float offset) {
-    eng::GameObject& o = rectChild(nock, name, p.size, {1, 0.5f}, eng::Vec2::fromAngle(offset) * p.size.x);
+    constexpr float kSpreadPerDegree = 0.075f;  // of the projectile's width
+    eng::Vec2 at = eng::Vec2::fromAngle(offset) * p.size.x + eng::Vec2{0, offset * kSpreadPerDegree * p.size.y};
+    eng::GameObject& o = rectChild(nock, name, p.size, {1, 0.5f}, at);
     o.transform().setLocalAngle(offset);
     picture(o, p.sprite, eng::Color::white());
     restShape(o, p.size);
@@ -240,8 +243,9 @@ std::unique_ptr<eng::GameObject> buildFighterTemplate(const FighterWeapon& weapo
     eng::GameObject& body = eng::instantiate(*eng::Resources::loadTemplate(kStickmanBodyTemplate), root.get());
     standOnFeet(body);
     inkLimbs(body);
-    // The drawing (throwing) arm behind the bow arm: what it holds and draws lies over its hand.
-    if (eng::GameObject* rearArm = body.find(kRearArm)) rearArm->setAsFirstSibling();
+    // A thrower's throwing arm goes behind its other arm, so the projectile in its hand lies over it.
+    if (eng::GameObject* rearArm = body.find(kRearArm); rearArm && weapon.grip == Grip::thrown)
+        rearArm->setAsFirstSibling();
     auto& archer = body.add<game::StickmanArcherController>();
     archer.arrowLoadingTime = weapon.arrowLoadingTime;
     archer.delayShot = weapon.delayShot;

@@ -127,10 +127,18 @@ std::unique_ptr<eng::GameObject> buildSpiderSilk() {
     auto& silk = root->add<game::SpiderSilkController>();
     silk.duration = 0.22f;
     eng::GameObject& thread = plainChild(*root, "Silk");
-    eng::ParticleSystem& strand = trail(thread, "Strand", look::web, 4, 700, 0.45f);
+    eng::ParticleSystem& strand = trail(thread, "Strand", look::web, 5, 700, 0.3f);
     strand.startSpeed = {0, 2};
-    strand.sizeOverLifetime = eng::LinearCurve::line(1, 0.6f);
     silk.Silk = strand;
+    // The thread itself: a line from where it left (the skill puts the root there) to its head.
+    eng::GameObject& origin = plainChild(*root, "Origin");
+    auto& line = root->add<eng::LineRenderer>();
+    line.setWidth(3, 2);
+    line.setColors(look::web, look::web.withAlpha(0.85f));
+    auto& drawn = root->add<game::LazerController>();
+    drawn.LazerStart = origin.transform();
+    drawn.LazerEnd = strand.transform();
+    drawn.LazerLine = line;
     return root;
 }
 
@@ -169,7 +177,7 @@ void addSkillPart(eng::GameObject& skin, SkillPart part) {
         case SkillPart::giftSack: {
             eng::GameObject* sack = partRoot(skin, kRearHand, "GiftSack");
             if (!sack) return;
-            partPicture(*sack, skillSprite::giftSack, kGiftSackSize, {4, 8}, -90);
+            partPicture(*sack, skillSprite::giftSack, kGiftSackSize * 1.3f, {6, 12}, -90);
             sack->add<game::SantaSkillController>().damage = kSkillDamage;
             break;
         }

@@ -23,6 +23,8 @@ void SpidermanSkillController::ApplySkill() {
         return;
     }
     eng::Vec2 from = source();
+    // The thread's picture hangs from the object's own place: where it leaves.
+    object.transform().setPosition(from);
     silk->StartPosition = eng::Vec3(from, 0);
     silk->Destination = rival->transform();
     silk->DestinationLocalPosition =
