@@ -10,11 +10,13 @@
 #include "content/sprites/BackdropSprites.hpp"
 #include "content/sprites/BlastSprites.hpp"
 #include "content/sprites/FighterSprites.hpp"
+#include "content/sprites/LevelSprites.hpp"
 #include "content/sprites/ProjectileSprites.hpp"
 #include "content/sprites/SkillSprites.hpp"
 #include "content/sprites/SkinSprites.hpp"
 #include "content/sprites/WeaponSprites.hpp"
 #include "content/templates/AimPieces.hpp"
+#include "content/templates/BossTemplates.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "content/templates/FighterTemplates.hpp"
 #include "content/templates/ShieldTemplate.hpp"
@@ -31,6 +33,8 @@ void registerAll() {
     registerBackdropSprites();
     registerFighterSprites();
     registerSkinSprites();
+    registerLevelSprites();
+    registerBossSprites();
     registerAimSprites();
     registerSounds();
     registerUiClips();
@@ -46,6 +50,7 @@ void registerAll() {
     registerFighterTemplates();
     registerShieldTemplate();
     registerSkinTemplates();
+    registerBossTemplates();
     registerScenes();
 }
 

@@ -9,6 +9,7 @@
 #include "content/scenes/ArenaPieces.hpp"
 #include "content/scenes/EnemySpawnerSetup.hpp"
 #include "content/scenes/MatchMenus.hpp"
+#include "content/scenes/MatchPieces.hpp"
 #include "content/templates/AimPieces.hpp"
 #include "content/ui/BackKey.hpp"
 #include "content/ui/Counters.hpp"
@@ -29,26 +30,6 @@ using eng::Vec2;
 
 }  // namespace
 
-/// The inactive player template: clone root → placeholder → the whole-screen drag area, with the
-/// walking path "StickmanMovePoint" beside the placeholder.
-eng::GameObject& playerTemplate(eng::GameObject& arenaSafe) {
-    eng::GameObject& root = arenaSafe.addChild("PlayerTemplate", true);
-    root.setActive(false);
-    root.transform().setLocalPosition({-kSideX, kGroundTop, 0});
-    eng::GameObject& o = root.addChild("Player", true);
-    auto& p = o.add<game::StickmanUpdater>();
-    p.normalType = true;
-    p.watchRight = true;
-    p.useArmor = true;
-    p.useTrialArmor = true;
-    p.lowHealthAlert = true;
-    p.HealthColor = look::healthPlayer;
-    dragArea(o, {kSideX, -kGroundTop}, {1280, 720});
-    eng::GameObject& path = root.addChild("StickmanMovePoint", true);
-    for (float x : {-80.0f, 80.0f}) path.addChild("Point", true).transform().setLocalPosition({x, 0, 0});
-    return root;
-}
-
 /// The enemy spawner on the right, within the bots' reach of the player.
 game::AutomaticSpawnController& enemySpawner(eng::GameObject& arenaSafe) {
     const eng::Vec2 size{260, kEnemySize.y};
@@ -61,14 +42,6 @@ game::AutomaticSpawnController& enemySpawner(eng::GameObject& arenaSafe) {
     return spawner;
 }
 
-/// Two white bars: the pause sign.
-void pauseSign(eng::GameObject& button) {
-    eng::GameObject* face = button.child("Face");
-    eng::GameObject& on = face ? *face : button;
-    for (float x : {-9.0f, 9.0f})
-        image(on, x < 0 ? "BarL" : "BarR", {}, look::textLight, at({0.5f, 0.5f}, {x, 0}, {10, 32})).setRaycastTarget(false);
-}
-
 namespace {
 
 void hud(eng::GameObject& hud, game::PauseMenuController& pause) {
@@ -78,25 +51,10 @@ void hud(eng::GameObject& hud, game::PauseMenuController& pause) {
     bar.add<game::ScoreBarController>();
     label(hud, "ScoreCaption", "GOScore", {}, look::fontSmall, look::textMuted, at({0.5f, 1}, {0, -108}, {220, 28}));
 
-    auto& pauseButton = button(hud, "PauseButton", chip(), {}, {}, {}, at({0, 1}, {64, -56}, {80, 80}));
-    pauseSign(pauseButton.gameObject());
-    bind(pauseButton.onClick, pause, "Show");
+    pauseButton(hud, pause);
 
     coinCounter(hud, at({1, 1}, {-140, -56}, {200, 60}), Shortcuts::None);
     skillIndicator(hud, at({0, 1}, {64, -150}, {76, 76}));
-}
-
-// An inactive copy of a barrier in the middle of the arena, cloned by the match when a barrier shows.
-eng::GameObject* barrierTemplate(eng::GameObject& arenaSafe, const char* name) {
-    // Copied under a sleeping holder so that the copy never wakes, then moved into the arena.
-    eng::GameObject& holder = arenaSafe.addChild("BarrierHolder", true);
-    holder.setActive(false);
-    eng::GameObject& copy = eng::instantiate(*eng::Resources::loadTemplate(name), &holder);
-    copy.setActive(false);
-    copy.setParent(&arenaSafe, false);
-    copy.transform().setLocalPosition({0, kGroundTop, 0});
-    eng::destroy(holder);
-    return &copy;
 }
 
 }  // namespace

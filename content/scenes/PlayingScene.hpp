@@ -11,15 +11,10 @@ namespace content {
 void buildPlayingScene(eng::Scene&);
 
 // The endless match's pieces that the try-out shares.
-/// The inactive player template under `arenaSafe`: clone root → placeholder → the whole-screen drag
-/// area, with the walking path "StickmanMovePoint" beside the placeholder.
-eng::GameObject& playerTemplate(eng::GameObject& arenaSafe);
 /// The enemy spawner on the right, within the bots' reach of the player.
 game::AutomaticSpawnController& enemySpawner(eng::GameObject& arenaSafe);
 /// "TwoAutomaticStickman" under the arena canvas: where the two enemies of two spawners stand, the
 /// side one (first marker) and the middle one.
 void twoAutomaticStickman(eng::GameObject& arena);
-/// Two white bars on a button's face: the pause sign.
-void pauseSign(eng::GameObject& button);
 
 }  // namespace content

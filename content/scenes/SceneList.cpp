@@ -5,6 +5,7 @@
 #include "content/scenes/CarouselDemo.hpp"
 #include "content/scenes/DuelArena.hpp"
 #include "content/scenes/HelloScreen.hpp"
+#include "content/scenes/LevelPlayingScene.hpp"
 #include "content/scenes/PlaceholderScreen.hpp"
 #include "content/scenes/PlayingScene.hpp"
 #include "content/scenes/StartScene.hpp"
@@ -20,21 +21,15 @@ void registerScenes() {
     eng::Scenes::add("StartScene", 1, buildStartScene);
     eng::Scenes::add(kDuelArena, kDuelArenaIndex, buildDuelArena);
     eng::Scenes::add(kCarouselDemo, kCarouselDemoIndex, buildCarouselDemo);
-    // Screens still to come show their title and lead back, so that every switch lands somewhere.
-    struct Shell {
-        const char* name;
-        const char* title;
-    };
     eng::Scenes::add("PlayingScene", 2, buildPlayingScene);
     eng::Scenes::add("WeaponTrial", 3, buildWeaponTrial);
     eng::Scenes::add("TwoPlayer", 4, buildTwoPlayer);
-    const Shell shells[] = {{"LevelPlaying", "LEVEL"}, {"LevelPlaying2", "LEVEL"}, {"LevelPlaying3", "LEVEL"},
-                            {"Spin Reward", "SPIN"},   {"OnlinePlay", "ONLINE"}};
-    int index = 5;
-    for (const Shell& s : shells) {
-        std::string title = s.title;
-        eng::Scenes::add(s.name, index++, [title](eng::Scene&) { buildPlaceholderScreen(title); });
-    }
+    eng::Scenes::add("LevelPlaying", 5, buildLevelPlaying);
+    eng::Scenes::add("LevelPlaying2", 6, buildLevelPlaying2);
+    eng::Scenes::add("LevelPlaying3", 7, buildLevelPlaying3);
+    // Screens still to come show their title and lead back, so that every switch lands somewhere.
+    eng::Scenes::add("Spin Reward", 8, [](eng::Scene&) { buildPlaceholderScreen("SPIN"); });
+    eng::Scenes::add("OnlinePlay", 9, [](eng::Scene&) { buildPlaceholderScreen("ONLINE"); });
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/scenes/ArenaPieces.hpp"
 #include "content/scenes/BarrierPanel.hpp"
 #include "content/scenes/MatchMenus.hpp"
+#include "content/scenes/MatchPieces.hpp"
 #include "content/scenes/PlayingScene.hpp"
 #include "content/ui/BackKey.hpp"
 #include "content/ui/UiKit.hpp"

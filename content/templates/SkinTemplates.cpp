@@ -27,16 +27,6 @@ namespace {
 using eng::Color;
 using eng::Vec2;
 
-/// One skin part on a bone's picture node, placed in the standing pose's world axes.
-struct Part {
-    const char* bone;    ///< the bone whose picture node carries it
-    const char* sprite;  ///< "skin." picture
-    Vec2 size;           ///< canvas units
-    Vec2 offset;         ///< from the bone's joint: x towards the enemy, y up
-    float angle = 0;     ///< degrees, from upright
-    Color tint = Color::white();
-};
-
 /// A skin's skill: an animated one (its part and clip), or a skill body holding `body`'s weapon.
 struct Skill {
     enum class Kind { none, animated, body } kind = Kind::none;
@@ -60,7 +50,7 @@ struct Skin {
     const char* id;
     Color body;
     float maximumHealth;
-    std::vector<Part> parts;
+    std::vector<SkinPart> parts;
     Skill skill = {};
 };
 
@@ -123,23 +113,15 @@ eng::GameObject* pictureNode(eng::GameObject& root, const char* bone) {
     return nullptr;
 }
 
-eng::GameObject* addPart(eng::GameObject& root, const Part& part) {
-    eng::GameObject* node = pictureNode(root, part.bone);
-    if (!node) return nullptr;
-    eng::GameObject& o = node->addChild(std::string(part.sprite).substr(5), true);
-    o.setLayer(layer::UI);
-    o.rectTransform()->setSizeDelta(part.size);
-    o.transform().setPosition(node->transform().position().xy() + part.offset);
-    o.transform().setAngle(part.angle);
-    auto& image = o.add<eng::Image>();
-    image.setSprite(eng::SpriteRegistry::load(part.sprite));
-    image.setColor(part.tint);
-    o.add<game::ArmorUpdateRegister>();
-    return &o;
+/// "skin.santaHat" names its part "santaHat".
+std::string partName(const char* sprite) {
+    std::string name = sprite;
+    std::size_t dot = name.find('.');
+    return dot == std::string::npos ? name : name.substr(dot + 1);
 }
 
-/// The skin's skill: its data, its part or body, and the part that points the match screen's
-/// indicator at the player wearing it.
+/// The skin's skill: its data, its part, and the part that points the match screen's indicator at
+/// the player wearing it.
 void addSkill(eng::GameObject& root, const Skin& skin, eng::GameObject* firstPart) {
     const Skill& skill = skin.skill;
     if (skill.kind == Skill::Kind::none) return;
@@ -165,8 +147,8 @@ std::unique_ptr<eng::GameObject> buildSkin(const Skin& skin) {
     if (game::StickmanArcherController* archer = character.archer()) {
         archer->gameObject().add<game::StickmanColorChange>().color = skin.body;
         eng::GameObject* first = nullptr;
-        for (const Part& part : skin.parts) {
-            eng::GameObject* added = addPart(*root, part);
+        for (const SkinPart& part : skin.parts) {
+            eng::GameObject* added = addSkinPart(*root, part);
             if (!first) first = added;
         }
         addSkill(*root, skin, first);
@@ -175,6 +157,21 @@ std::unique_ptr<eng::GameObject> buildSkin(const Skin& skin) {
 }
 
 }  // namespace
+
+eng::GameObject* addSkinPart(eng::GameObject& root, const SkinPart& part) {
+    eng::GameObject* node = pictureNode(root, part.bone);
+    if (!node) return nullptr;
+    eng::GameObject& o = node->addChild(partName(part.sprite), true);
+    o.setLayer(layer::UI);
+    o.rectTransform()->setSizeDelta(part.size);
+    o.transform().setPosition(node->transform().position().xy() + part.offset);
+    o.transform().setAngle(part.angle);
+    auto& image = o.add<eng::Image>();
+    image.setSprite(eng::SpriteRegistry::load(part.sprite));
+    image.setColor(part.tint);
+    o.add<game::ArmorUpdateRegister>();
+    return &o;
+}
 
 void registerSkinTemplates() {
     for (const Skin& skin : kSkins)

@@ -13,6 +13,12 @@ struct BotScheduleStep {
     float delay;  ///< the new pause between shots (0: unchanged)
 };
 
+/// The endless match's steps by kills, which the level mode takes by its enemies' deaths.
+inline constexpr BotScheduleStep kMatchSchedule[] = {
+    {7, 2, 4, 0}, {10, 1, 4, 3.5f}, {20, 1, 3, 0}, {30, 0, 0, 3}};
+/// The counts of those at which one more spawner's enemies come with more health.
+inline constexpr int kSuperHealthCounts[] = {50, 60};
+
 class BotSchedule {
 public:
     /// The schedule every match starts from: an aimed hit in 3 to 6 shots, 4.5 s apart.

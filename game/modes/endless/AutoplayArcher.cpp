@@ -79,8 +79,8 @@ void AutoplayArcher::matchOver() {
     overAt_ = eng::Time::realtimeSinceStartup();
     PlayingSceneController& match = *PlayingSceneController::i;
     ++matches;
-    report(fmt::format("match {}: score {}, kills {}, headshots {}, {:.1f} s", matches, match.score, match.atomscore,
-                       match.score - match.atomscore, eng::Time::time() - matchStart_));
+    report(fmt::format("match {}: score {}, kills {}, headshots {}, {:.1f} s", matches, match.score,
+                       match.atomscore, match.score - match.atomscore, eng::Time::time() - matchStart_));
 }
 
 }  // namespace game

@@ -6,11 +6,11 @@
 #include "engine/core/Handlers.hpp"
 #include "engine/core/Layers.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/tween/LoopType.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "engine/core/Objects.hpp"
 #include "game/combat/aim/DragConsoleController.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/foundation/save/GamePref.hpp"
@@ -29,11 +29,6 @@
 namespace game {
 
 namespace {
-
-/// The enemies' schedule at a kill count reached exactly.
-constexpr BotScheduleStep kSchedule[] = {{7, 2, 4, 0}, {10, 1, 4, 3.5f}, {20, 1, 3, 0}, {30, 0, 0, 3}};
-/// Kill counts at which the next spawner's enemies come with more health.
-constexpr int kSuperHealthKills[] = {50, 60};
 
 /// The weapon whose fighter the player gets; a stored index naming no weapon falls back to the first.
 const WeaponPref::WeaponProperty& playerWeapon(int trialWeapon) {
@@ -70,7 +65,7 @@ void PlayingSceneController::awake() {
 
 void PlayingSceneController::start() {
     // The first barrier comes between kill 5 and kill 31.
-    ScoreShowCount_ = eng::Random::range(3, 30);
+    barriers_.begin();
     const std::string weapon = playerWeapon(TrialWeapon).resourceName;
     GlobalFunction::PushEvent((TrialWeapon >= 0 ? "Start Try Endless " : "Start Endless ") + weapon);
 
@@ -286,45 +281,19 @@ void PlayingSceneController::addScore(eng::Ref<StickmanArcherCharacter> archer) 
 }
 
 void PlayingSceneController::UpdateBarrier() {
-    if (atomscore < 3) return;
-    if (BarrierShowCount_ >= 1) {
-        if (--BarrierShowCount_ == 0) HideBarrier();
-        return;
-    }
-    // The last barrier's end animation is still running.
-    if (BarrierRotateActioning_ || BarrierVerticalActioning_) return;
-    if (--ScoreShowCount_ > 0) return;
-    ScoreShowCount_ = eng::Random::range(3, 30);
-    BarrierShowCount_ = eng::Random::range(6, 8);
-    ShowBarrier();
+    barriers_.update(atomscore, BarrierVertical, BarrierRotate);
 }
-
 void PlayingSceneController::ShowBarrier() {
-    bool vertical = eng::Random::range(0, 2) == 1;
-    eng::Component* source = vertical ? static_cast<eng::Component*>(BarrierVertical.get()) : BarrierRotate.get();
-    if (!source) {
-        eng::log::error("The match has no barrier template to show");
-        return;
-    }
-    eng::GameObject& t = source->gameObject();
-    eng::GameObject& copy = eng::instantiate(t, t.parent());
-    copy.setSiblingIndex(t.siblingIndex());
-    copy.setActive(true);
-    if (vertical)
-        BarrierVerticalActioning_ = copy.get<BarrierVerticalController>();
-    else
-        BarrierRotateActioning_ = copy.get<BarrierRotateController>();
+    barriers_.show(BarrierVertical, BarrierRotate);
 }
-
 void PlayingSceneController::HideBarrier() {
-    if (BarrierVerticalActioning_) BarrierVerticalActioning_->End();
-    if (BarrierRotateActioning_) BarrierRotateActioning_->End();
+    barriers_.hide();
 }
 
 void PlayingSceneController::difficulty() {
     for (AutomaticSpawnController* spawner : eng::findAll<AutomaticSpawnController>()) spawner->Difficulity = atomscore;
-    BotSchedule::step(kSchedule, atomscore);
-    for (int k : kSuperHealthKills)
+    BotSchedule::step(kMatchSchedule, atomscore);
+    for (int k : kSuperHealthCounts)
         if (k == atomscore) AutomaticSpawnController::superHealthNext();
 }
 

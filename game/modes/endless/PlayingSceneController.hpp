@@ -5,8 +5,6 @@
 #include <string_view>
 
 #include "engine/core/Component.hpp"
-#include "game/combat/arena/BarrierRotateController.hpp"
-#include "game/combat/arena/BarrierVerticalController.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"
@@ -16,6 +14,7 @@
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
 #include "game/modes/bots/AutomaticSpawnController.hpp"
+#include "game/modes/endless/BarrierSchedule.hpp"
 #include "game/modes/endless/ScoreBarInterface.hpp"
 #include "game/modes/menus/GameOverMenuController.hpp"
 #include "game/modes/menus/PauseMenuController.hpp"
@@ -138,10 +137,7 @@ private:
     bool firstPlayer_ = true;
     bool startSaveMeMenu_ = false;
     float TwoStickanGeneratePeriod_ = 0;
-    int BarrierShowCount_ = 0;
-    int ScoreShowCount_ = 0;
-    eng::Ref<BarrierRotateController> BarrierRotateActioning_;
-    eng::Ref<BarrierVerticalController> BarrierVerticalActioning_;
+    BarrierSchedule barriers_;
 };
 
 }  // namespace game

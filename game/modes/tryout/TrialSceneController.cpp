@@ -28,7 +28,8 @@ namespace game {
 namespace {
 
 /// The bots' schedule at a kill count reached exactly: steeper than the endless match's.
-constexpr BotScheduleStep kSchedule[] = {{4, 2, 4, 0}, {10, 1, 3, 3.5f}, {15, 1, 2, 0}, {20, 1, 1, 0}, {30, 0, 0, 3}};
+constexpr BotScheduleStep kSchedule[] = {
+    {4, 2, 4, 0}, {10, 1, 3, 3.5f}, {15, 1, 2, 0}, {20, 1, 1, 0}, {30, 0, 0, 3}};
 constexpr int kBarrierKills = 7;
 constexpr int kWalkKills = 12;
 constexpr int kTwoSpawnerKills = 20;
