@@ -129,7 +129,7 @@ void buildDuelArena(eng::Scene&) {
     hudBar(*c.hud, player, game::ShopArmorList::getCurrentArmor().name, true);
     hudBar(*c.hud, enemy, enemyLook.name, false);
     ui::label(*c.hud, "Versus", {}, "VS", look::fontHeading, look::glow, ui::at({0.5f, 1}, {0, -62}, {120, 56}));
-    ui::skillIndicator(*c.hud, ui::at({0, 1}, {60, -170}, {76, 76}));
+    ui::skillIndicator(*c.hud);
     duelEnd(c, player, enemy);
 }
 

@@ -17,6 +17,7 @@
 #include "content/templates/ArenaTemplates.hpp"
 #include "content/ui/BackKey.hpp"
 #include "content/ui/UiKit.hpp"
+#include "content/ui/SkillIndicator.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
@@ -265,6 +266,7 @@ void buildLevel(const Layout& l) {
     // Last, so that it covers whichever panel it pauses.
     game::PauseMenuController& pause = pauseMenu(*c.safe);
     hud(*c.hud, match, pause);
+    skillIndicator(*c.hud);
     roundStart(*c.hud, match);
     bossAlert(*c.hud, match);
     victoryBanner(*c.hud, match);

@@ -54,7 +54,7 @@ void hud(eng::GameObject& hud, game::PauseMenuController& pause) {
     pauseButton(hud, pause);
 
     coinCounter(hud, at({1, 1}, {-140, -56}, {200, 60}), Shortcuts::None);
-    skillIndicator(hud, at({0, 1}, {64, -150}, {76, 76}));
+    skillIndicator(hud);
 }
 
 }  // namespace

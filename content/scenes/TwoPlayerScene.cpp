@@ -11,6 +11,7 @@
 #include "content/templates/AimPieces.hpp"
 #include "content/ui/BackKey.hpp"
 #include "content/ui/UiKit.hpp"
+#include "content/ui/SkillIndicator.hpp"
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
@@ -194,6 +195,7 @@ void buildTwoPlayer(eng::Scene&) {
 
     scoreLabel(*c.hud, "ScoreA", kLeft);
     scoreLabel(*c.hud, "ScoreB", kRight);
+    skillIndicator(*c.hud);
     clock(*c.hud, match);
     resultScreen(match);
 

@@ -75,7 +75,8 @@ void paintSnowball(Painter& p, Vec2 s) {
 }
 
 void paintKnife(Painter& p, Vec2 s) {
-    Units u{p, s, s.x / projectile::knife.size.x};
+    // Drawn 40 long, scaled to the knife's size.
+    Units u{p, s, s.x / 40};
     u.bar(1, 15, 3, look::ink);
     u.bar(1.6f, 14.5f, 2.2f, look::haft);
     for (float x : {5.0f, 10.0f}) u.disc(x, 0, 0.7f, look::metalLight);
@@ -195,6 +196,18 @@ void paintLance(Painter& p, Vec2 s) {
     u.poly({{128, 0}, {70.8f, 0}, {70.8f, -3.4f}}, look::steelEdge);
 }
 
+void paintShovel(Painter& p, Vec2 s) {
+    Units u{p, s, s.x / projectile::shovel.size.x};
+    // The D-grip at the tail, the haft, and the spade blade at the tip.
+    u.poly({{0, 4}, {6, 4}, {6, -4}, {0, -4}}, look::ink);
+    u.poly({{1.2f, 2.8f}, {4.8f, 2.8f}, {4.8f, -2.8f}, {1.2f, -2.8f}}, look::haftLight);
+    u.bar(4, 44, 2.2f, look::ink);
+    u.bar(4.5f, 43.5f, 1.4f, look::haft);
+    u.poly({{42, 4.2f}, {58, 6.4f}, {64, 0}, {58, -6.4f}, {42, -4.2f}}, look::ink);
+    u.poly({{43.4f, 3.2f}, {57.4f, 5.2f}, {62.4f, 0}, {57.4f, -5.2f}, {43.4f, -3.2f}}, look::metal);
+    u.poly({{43.4f, 3.2f}, {57.4f, 5.2f}, {60, 2.4f}, {45, 1.4f}}, look::metalLight);
+}
+
 }  // namespace
 
 void registerProjectileSprites() {
@@ -214,6 +227,7 @@ void registerProjectileSprites() {
     add(projectile::boulder, paintBoulder);
     add(projectile::lance, paintLance);
     add(projectile::poisonArrow, paintPoisonArrow);
+    add(projectile::shovel, paintShovel);
 }
 
 }  // namespace content

@@ -14,7 +14,7 @@ struct ProjectilePicture {
 namespace projectile {
 inline constexpr ProjectilePicture spear{"proj.spear", {110, 10}};
 inline constexpr ProjectilePicture snowball{"proj.snowball", {22, 22}};
-inline constexpr ProjectilePicture knife{"proj.knife", {40, 10}};
+inline constexpr ProjectilePicture knife{"proj.knife", {48, 12}};
 inline constexpr ProjectilePicture bigArrow{"proj.bigArrow", {100, 14}};
 inline constexpr ProjectilePicture card{"proj.card", {30, 20}};
 inline constexpr ProjectilePicture axe{"proj.axe", {44, 44}};
@@ -24,6 +24,7 @@ inline constexpr ProjectilePicture fireBolt{"proj.fireBolt", {44, 20}};
 inline constexpr ProjectilePicture boulder{"proj.boulder", {40, 40}};
 inline constexpr ProjectilePicture lance{"proj.lance", {130, 14}};
 inline constexpr ProjectilePicture poisonArrow{"proj.poisonArrow", {100, 14}};
+inline constexpr ProjectilePicture shovel{"proj.shovel", {64, 14}};
 }  // namespace projectile
 
 /// Registers every picture above.

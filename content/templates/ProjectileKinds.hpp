@@ -60,10 +60,12 @@ inline constexpr ProjectileKind poisonArrow{"PoisonArrow", projectile::poisonArr
                                             0.35f, 6, 260};
 inline constexpr ProjectileKind boulder{"Boulder", projectile::boulder.name, projectile::boulder.size, kAlwaysSticks, 0.1f,
                                         6, 320, ProjectileExtra::spin};
+// The miner boss's.
+inline constexpr ProjectileKind shovel{"Shovel", projectile::shovel.name, projectile::shovel.size, 2, 0.3f, 6, 170};
 
 inline constexpr ProjectileKind all[] = {arrow,   spear,     snowball,  knife,      knifeX2,  bigArrow, bigArrowX2,
                                          card,    axe,       grenade,   grenadeX2,  spearX2,  tennisBall,
-                                         fireBolt, lance,    poisonArrow, boulder};
+                                         fireBolt, lance,    poisonArrow, boulder, shovel};
 }  // namespace projectiles
 
 }  // namespace content

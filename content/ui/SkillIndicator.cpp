@@ -25,4 +25,8 @@ game::StickmanSkillViewController& skillIndicator(eng::GameObject& hud, const Pl
     return view;
 }
 
+game::StickmanSkillViewController& skillIndicator(eng::GameObject& hud) {
+    return skillIndicator(hud, at({0, 1}, {56, -280}, {72, 72}));
+}
+
 }  // namespace content::ui

@@ -8,5 +8,8 @@ namespace content::ui {
 
 /// The dial under `hud` at `place`.
 game::StickmanSkillViewController& skillIndicator(eng::GameObject& hud, const Place& place);
+/// The dial where every match screen has it: at the upper left, in the pause button's column below
+/// the item row, above the player's fighter.
+game::StickmanSkillViewController& skillIndicator(eng::GameObject& hud);
 
 }  // namespace content::ui
