@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/anim/BonePaths.hpp"
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/core/Math.hpp"
 
@@ -19,21 +20,8 @@ using eng::AnimationCurve;
 using eng::ClipProperty;
 using eng::CurveKey;
 
-const std::string kImage = "/TTTTTTTT/";
-const std::string kPelvis = "Pelvis_BBB";
-const std::string kBackBone = kPelvis + kImage + "BackBone_BBB";
-const std::string kShoulder = kBackBone + kImage + "Shoulder_BBB";
-const std::string kNeck = kShoulder + kImage + "Neck_HHH";
-const std::string kHead = kNeck + kImage + "Head_HHH";
-const std::string kHand = kShoulder + kImage + "Hand_HHHAND";
-const std::string kFrontArm = kHand + kImage + "L_Arm_HHHAND";
-const std::string kRearArm = kHand + kImage + "R_Arm_HHHAND";
-const std::string kFrontWrist = kFrontArm + kImage + "L_Wrist_HHHAND";
-const std::string kRearWrist = kRearArm + kImage + "R_Wrist_HHHAND";
-const std::string kFrontThigh = kPelvis + kImage + "L_Femoral_LLL";
-const std::string kRearThigh = kPelvis + kImage + "R_Femoral_LLL";
-const std::string kFrontShin = kFrontThigh + kImage + "L_Leg_LLL";
-const std::string kRearShin = kRearThigh + kImage + "R_Leg_LLL";
+using namespace bone;
+
 const std::string kNock = kFrontWrist + kImage + "WeaponRegister0/Nock";
 
 // Arm segments as the body builds them.
@@ -196,8 +184,14 @@ const char* const kNockPath = kNock.c_str();
 void addFighterClips(eng::Animation& animation, FighterClipSet set) {
     auto make = [](std::shared_ptr<AnimationClip> release) {
         return std::vector<std::shared_ptr<AnimationClip>>{
-            idleClip(), bowingClip(), pullingClip(), std::move(release), beHitClip(),
-            walkClip("WalkToWard", 1), walkClip("WalkBackWard", -1), walkStopClip(),
+            idleClip(),
+            bowingClip(),
+            pullingClip(),
+            std::move(release),
+            beHitClip(),
+            walkClip("WalkToWard", 1),
+            walkClip("WalkBackWard", -1),
+            walkStopClip(),
         };
     };
     static const std::vector<std::shared_ptr<AnimationClip>> sets[] = {

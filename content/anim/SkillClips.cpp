@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "content/anim/BonePaths.hpp"
+
 namespace content {
 
 namespace {
@@ -12,17 +14,7 @@ using eng::AnimationCurve;
 using eng::ClipProperty;
 using eng::CurveKey;
 
-const std::string kImage = "/TTTTTTTT/";
-const std::string kPelvis = "Pelvis_BBB";
-const std::string kBackBone = kPelvis + kImage + "BackBone_BBB";
-const std::string kShoulder = kBackBone + kImage + "Shoulder_BBB";
-const std::string kNeck = kShoulder + kImage + "Neck_HHH";
-const std::string kHead = kNeck + kImage + "Head_HHH";
-const std::string kHand = kShoulder + kImage + "Hand_HHHAND";
-const std::string kFrontArm = kHand + kImage + "L_Arm_HHHAND";
-const std::string kRearArm = kHand + kImage + "R_Arm_HHHAND";
-const std::string kFrontWrist = kFrontArm + kImage + "L_Wrist_HHHAND";
-const std::string kRearWrist = kRearArm + kImage + "R_Wrist_HHHAND";
+using namespace bone;
 
 /// The arm pivot's angle (from the shoulder) that points the arms straight at the rival.
 constexpr float kLevel = -90;

@@ -5,6 +5,7 @@
 
 #include "content/look/Look.hpp"
 #include "content/look/WeaponPalette.hpp"
+#include "content/sprites/SpriteMath.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 
 namespace content {
@@ -14,13 +15,6 @@ namespace {
 using eng::Color;
 using eng::Painter;
 using eng::Vec2;
-
-constexpr float kPi = 3.14159265f;
-
-Vec2 polar(Vec2 c, float r, float degrees) {
-    float a = degrees * kPi / 180;
-    return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
-}
 
 void paintBomb(Painter& p, Vec2 s) {
     const float k = s.x / 56;

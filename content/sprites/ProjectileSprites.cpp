@@ -32,7 +32,9 @@ struct Units {
         for (Vec2 u : units) px.push_back(at(u.x, u.y));
         p.polygon(px, c);
     }
-    void bar(float x0, float x1, float halfWidth, Color c) const { p.capsule(at(x0, 0), at(x1, 0), halfWidth * k, c); }
+    void bar(float x0, float x1, float halfWidth, Color c) const {
+        p.capsule(at(x0, 0), at(x1, 0), halfWidth * k, c);
+    }
     void disc(float x, float y, float r, Color c) const { p.fillCircle(at(x, y), r * k, c); }
 };
 
@@ -102,10 +104,12 @@ void paintPoisonArrow(Painter& p, Vec2 s) {
 void paintCard(Painter& p, Vec2 s) {
     const float k = s.x / projectile::card.size.x;
     p.fillRoundedRect({0, 0, s.x, s.y}, 3 * k, look::ink);
-    p.fillRoundedRect({kEdge * k, kEdge * k, s.x - 2 * kEdge * k, s.y - 2 * kEdge * k}, 2.4f * k, Color::white());
+    p.fillRoundedRect({kEdge * k, kEdge * k, s.x - 2 * kEdge * k, s.y - 2 * kEdge * k}, 2.4f * k,
+                      Color::white());
     // A red diamond in the middle and the corner pips.
     Vec2 c = s / 2;
-    std::vector<Vec2> diamond{{c.x, c.y + 6 * k}, {c.x + 4.2f * k, c.y}, {c.x, c.y - 6 * k}, {c.x - 4.2f * k, c.y}};
+    std::vector<Vec2> diamond{
+        {c.x, c.y + 6 * k}, {c.x + 4.2f * k, c.y}, {c.x, c.y - 6 * k}, {c.x - 4.2f * k, c.y}};
     p.polygon(diamond, look::cardRed);
     p.fillCircle({4.5f * k, s.y - 4.5f * k}, 1.6f * k, look::cardRed);
     p.fillCircle({s.x - 4.5f * k, 4.5f * k}, 1.6f * k, look::cardRed);
@@ -120,9 +124,11 @@ void paintAxe(Painter& p, Vec2 s) {
     p.capsule(at(9, 9), at(30, 30), 0.8f * k, look::haftLight);
     std::vector<Vec2> head{at(26, 40), at(36, 43), at(43, 33), at(41, 22), at(33, 24), at(30, 33)};
     p.polygon(head, look::ink);
-    std::vector<Vec2> blade{at(28, 38.4f), at(35.6f, 41), at(41.2f, 33), at(39.6f, 24.4f), at(33.6f, 26), at(31, 33.4f)};
+    std::vector<Vec2> blade{at(28, 38.4f),    at(35.6f, 41), at(41.2f, 33),
+                            at(39.6f, 24.4f), at(33.6f, 26), at(31, 33.4f)};
     p.polygon(blade, look::steel);
-    std::vector<Vec2> edge{at(35.6f, 41), at(41.2f, 33), at(39.6f, 24.4f), at(37.6f, 25), at(39, 33), at(34.6f, 39.4f)};
+    std::vector<Vec2> edge{at(35.6f, 41), at(41.2f, 33), at(39.6f, 24.4f),
+                           at(37.6f, 25), at(39, 33),    at(34.6f, 39.4f)};
     p.polygon(edge, look::steelEdge);
 }
 
@@ -134,7 +140,9 @@ void paintGrenade(Painter& p, Vec2 s) {
     // The segmented shell: lit squares on the upper left.
     for (int i = -1; i <= 1; ++i)
         for (int j = -1; j <= 1; ++j)
-            if (i + j <= 0) p.fillRoundedRect({c.x + (i * 4.8f - 2) * k, c.y + (j * 4.8f - 2) * k, 3.6f * k, 3.6f * k}, k, look::oliveLight);
+            if (i + j <= 0)
+                p.fillRoundedRect({c.x + (i * 4.8f - 2) * k, c.y + (j * 4.8f - 2) * k, 3.6f * k, 3.6f * k}, k,
+                                  look::oliveLight);
     // The fuse head, its lever and the pull ring.
     p.fillRoundedRect({c.x - 3.2f * k, c.y + 7.6f * k, 6.4f * k, 4.2f * k}, k, look::ink);
     p.fillRoundedRect({c.x - 2.4f * k, c.y + 8.2f * k, 4.8f * k, 3 * k}, 0.6f * k, look::metal);
@@ -163,7 +171,8 @@ void paintTennisBall(Painter& p, Vec2 s) {
 void paintFireBolt(Painter& p, Vec2 s) {
     Units u{p, s, s.x / projectile::fireBolt.size.x};
     // A teardrop of flame, hottest at its head.
-    u.poly({{0, 0}, {14, 8}, {30, 9.6f}, {40, 7}, {44, 0}, {40, -7}, {30, -9.6f}, {14, -8}}, look::flame.withAlpha(0.55f));
+    u.poly({{0, 0}, {14, 8}, {30, 9.6f}, {40, 7}, {44, 0}, {40, -7}, {30, -9.6f}, {14, -8}},
+           look::flame.withAlpha(0.55f));
     u.poly({{8, 0}, {20, 6}, {32, 7.2f}, {41, 4}, {42.5f, 0}, {41, -4}, {32, -7.2f}, {20, -6}}, look::flame);
     u.disc(34, 0, 5.4f, look::flameCore);
     u.disc(36, 0.8f, 2.6f, Color::white());
@@ -172,12 +181,14 @@ void paintFireBolt(Painter& p, Vec2 s) {
 void paintBoulder(Painter& p, Vec2 s) {
     const float k = s.x / projectile::boulder.size.x;
     auto at = [&](float x, float y) { return Vec2{x * k, y * k}; };
-    std::vector<Vec2> outline{at(6, 10), at(16, 2), at(30, 3), at(39, 14), at(38, 29), at(27, 38), at(12, 37), at(2, 24)};
+    std::vector<Vec2> outline{at(6, 10),  at(16, 2),  at(30, 3),  at(39, 14),
+                              at(38, 29), at(27, 38), at(12, 37), at(2, 24)};
     p.polygon(outline, look::ink);
-    std::vector<Vec2> rockFill{at(7.6f, 11), at(16.6f, 3.8f), at(29, 4.8f), at(37.2f, 14.6f), at(36.4f, 28.2f),
-                               at(26.4f, 36.2f), at(12.6f, 35.2f), at(3.8f, 23.6f)};
+    std::vector<Vec2> rockFill{at(7.6f, 11),     at(16.6f, 3.8f),  at(29, 4.8f),     at(37.2f, 14.6f),
+                               at(36.4f, 28.2f), at(26.4f, 36.2f), at(12.6f, 35.2f), at(3.8f, 23.6f)};
     p.polygon(rockFill, look::rockShade);
-    std::vector<Vec2> lit{at(3.8f, 23.6f), at(12.6f, 35.2f), at(26.4f, 36.2f), at(30, 30), at(22, 18), at(9, 15)};
+    std::vector<Vec2> lit{at(3.8f, 23.6f), at(12.6f, 35.2f), at(26.4f, 36.2f),
+                          at(30, 30),      at(22, 18),       at(9, 15)};
     p.polygon(lit, look::rock);
     p.line(at(22, 18), at(30, 30), 1.2f * k, look::ink.withAlpha(0.5f));
     p.line(at(22, 18), at(28, 8), 1.2f * k, look::ink.withAlpha(0.5f));
@@ -188,7 +199,8 @@ void paintLance(Painter& p, Vec2 s) {
     // A striped shaft widening to the hand guard, then the long steel cone.
     u.poly({{0, 2.4f}, {62, 3.4f}, {62, -3.4f}, {0, -2.4f}}, look::ink);
     u.poly({{0.8f, 1.6f}, {61.2f, 2.6f}, {61.2f, -2.6f}, {0.8f, -1.6f}}, Color::white());
-    for (float x = 6; x < 60; x += 12) u.poly({{x, 2.4f}, {x + 5, 2.5f}, {x + 5, -2.5f}, {x, -2.4f}}, look::lanceBlue);
+    for (float x = 6; x < 60; x += 12)
+        u.poly({{x, 2.4f}, {x + 5, 2.5f}, {x + 5, -2.5f}, {x, -2.4f}}, look::lanceBlue);
     u.poly({{60, 6.6f}, {70, 6.6f}, {70, -6.6f}, {60, -6.6f}}, look::ink);
     u.poly({{61, 5.6f}, {69, 5.6f}, {69, -5.6f}, {61, -5.6f}}, look::gold);
     u.poly({{130, 0}, {70, 4.4f}, {70, -4.4f}}, look::ink);
@@ -212,8 +224,8 @@ void paintShovel(Painter& p, Vec2 s) {
 
 void registerProjectileSprites() {
     auto add = [](const ProjectilePicture& picture, eng::SpriteRegistry::Paint paint) {
-        eng::SpriteRegistry::addProcedural(picture.name, int(picture.size.x * kScale), int(picture.size.y * kScale),
-                                           std::move(paint), {1, 0.5f});
+        eng::SpriteRegistry::addProcedural(picture.name, int(picture.size.x * kScale),
+                                           int(picture.size.y * kScale), std::move(paint), {1, 0.5f});
     };
     add(projectile::spear, paintSpear);
     add(projectile::snowball, paintSnowball);

@@ -5,6 +5,7 @@
 
 #include "content/look/Look.hpp"
 #include "content/look/WeaponPalette.hpp"
+#include "content/sprites/SpriteMath.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 
 namespace content {
@@ -15,21 +16,16 @@ using eng::Color;
 using eng::Painter;
 using eng::Vec2;
 
-constexpr float kPi = 3.14159265f;
 constexpr float kScale = 4;
-
-Vec2 polar(Vec2 c, float r, float degrees) {
-    float a = degrees * kPi / 180;
-    return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
-}
 
 void paintGiftSack(Painter& p, Vec2 s) {
     const float k = s.x / kGiftSackSize.x;
     auto at = [&](float x, float y) { return Vec2{x * k, y * k}; };
-    std::vector<Vec2> outline{at(4, 8), at(8, 2), at(26, 2), at(31, 9), at(30, 22), at(22, 29), at(12, 29), at(4, 21)};
+    std::vector<Vec2> outline{at(4, 8),   at(8, 2),   at(26, 2),  at(31, 9),
+                              at(30, 22), at(22, 29), at(12, 29), at(4, 21)};
     p.polygon(outline, look::ink);
-    std::vector<Vec2> sack{at(5.6f, 8.6f), at(9, 3.6f), at(25, 3.6f), at(29.4f, 9.6f), at(28.6f, 21.2f),
-                           at(21.4f, 27.4f), at(12.6f, 27.4f), at(5.6f, 20.6f)};
+    std::vector<Vec2> sack{at(5.6f, 8.6f),   at(9, 3.6f),      at(25, 3.6f),     at(29.4f, 9.6f),
+                           at(28.6f, 21.2f), at(21.4f, 27.4f), at(12.6f, 27.4f), at(5.6f, 20.6f)};
     p.polygon(sack, look::giftRed);
     p.fillCircle(at(12, 20), 4 * k, Color::white().withAlpha(0.18f));
     // The gathered neck and its gold tie.
@@ -106,8 +102,8 @@ void paintLaser(Painter& p, Vec2 s) {
 
 void paintBolt(Painter& p, Vec2 s) {
     const float k = s.x / 32;
-    std::vector<Vec2> bolt{{18 * k, 31 * k}, {7 * k, 14 * k}, {15 * k, 14 * k}, {12 * k, 1 * k},
-                           {25 * k, 19 * k}, {17 * k, 19 * k}};
+    std::vector<Vec2> bolt{{18 * k, 31 * k}, {7 * k, 14 * k},  {15 * k, 14 * k},
+                           {12 * k, 1 * k},  {25 * k, 19 * k}, {17 * k, 19 * k}};
     p.polygon(bolt, Color::white());
 }
 
@@ -115,7 +111,8 @@ void paintBolt(Painter& p, Vec2 s) {
 
 void registerSkillSprites() {
     auto add = [](const char* name, Vec2 size, eng::SpriteRegistry::Paint paint) {
-        eng::SpriteRegistry::addProcedural(name, int(size.x * kScale), int(size.y * kScale), std::move(paint));
+        eng::SpriteRegistry::addProcedural(name, int(size.x * kScale), int(size.y * kScale),
+                                           std::move(paint));
     };
     add(skillSprite::giftSack, kGiftSackSize, paintGiftSack);
     add(skillSprite::gun, kGunSize, paintGun);

@@ -12,11 +12,12 @@ inline constexpr const char* webShooter = "skill.webShooter";  ///< a small dark
 inline constexpr const char* reactor = "skill.reactor";        ///< a glowing ring set in a dark plate
 inline constexpr const char* web = "skill.web";                ///< a white web of spokes and rings
 inline constexpr const char* laser = "skill.laser";            ///< one repeat of the beam's running pattern
-inline constexpr const char* bolt = "skill.bolt";              ///< the reload dial's icon: a white lightning bolt
+inline constexpr const char* bolt = "skill.bolt";  ///< the reload dial's icon: a white lightning bolt
 }  // namespace skillSprite
 
 /// Sizes in canvas units of the parts' pictures.
-inline constexpr eng::Vec2 kGiftSackSize{34, 38}, kGunSize{34, 20}, kWebShooterSize{14, 14}, kReactorSize{18, 18};
+inline constexpr eng::Vec2 kGiftSackSize{34, 38}, kGunSize{34, 20}, kWebShooterSize{14, 14},
+    kReactorSize{18, 18};
 
 /// Registers the pictures above.
 void registerSkillSprites();

@@ -53,12 +53,16 @@ void paintBow(eng::Painter& p, eng::Vec2 size, float width, float stroke, eng::C
 }  // namespace
 
 void registerWeaponSprites() {
-    eng::SpriteRegistry::addProcedural(kBowSprite, int(kBowWidth * 2), int(kBowHeight * 2), [](eng::Painter& p, eng::Vec2 size) {
-        paintBow(p, size, kBowWidth, kBowStroke, eng::Color::white(), false);  // tinted by the fighter
-    }, {1 - kBowStroke / kBowWidth, 0.5f});
+    eng::SpriteRegistry::addProcedural(kBowSprite, int(kBowWidth * 2), int(kBowHeight * 2),
+                                       [](eng::Painter& p, eng::Vec2 size) {
+                                           paintBow(p, size, kBowWidth, kBowStroke, eng::Color::white(),
+                                                    false);  // tinted by the fighter
+                                       },
+                                       {1 - kBowStroke / kBowWidth, 0.5f});
     eng::SpriteRegistry::addProcedural(kGreatBowSprite, int(kGreatBowWidth * 2), int(kGreatBowHeight * 2),
                                        [](eng::Painter& p, eng::Vec2 size) {
-                                           paintBow(p, size, kGreatBowWidth, kGreatBowStroke, kGreatBowWood, true);
+                                           paintBow(p, size, kGreatBowWidth, kGreatBowStroke, kGreatBowWood,
+                                                    true);
                                        },
                                        {1 - kGreatBowStroke / kGreatBowWidth, 0.5f});
     eng::SpriteRegistry::addProcedural(kArrowSprite, int(kArrowLength * 4), int(kArrowThickness * 4),

@@ -131,7 +131,8 @@ std::unique_ptr<eng::GameObject> buildBoss(const Boss& boss) {
             const auto* picture = fired ? fired->getInChildren<eng::Image>(true) : nullptr;
             auto* shown = anchor->gameObject().get<eng::Image>();
             if (picture && shown) shown->setSprite(picture->sprite());
-            if (fired && fired->rectTransform()) anchor->rectTransform()->setSizeDelta(fired->rectTransform()->sizeDelta());
+            if (fired && fired->rectTransform())
+                anchor->rectTransform()->setSizeDelta(fired->rectTransform()->sizeDelta());
         }
     }
     return root;

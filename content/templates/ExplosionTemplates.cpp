@@ -45,45 +45,23 @@ eng::CircleCollider2D& measuringCircle(eng::GameObject& parent, const char* name
 /// `seconds`; `reach` is how far the ring goes.
 void blastPicture(eng::GameObject& parent, float reach, float seconds) {
     image(parent, "Ring", blast::ring, eng::Color::white(), at({0.5f, 0.5f}, {0, 0}, {2 * reach, 2 * reach}));
-    image(parent, "Flash", blast::flash, eng::Color::white(), at({0.5f, 0.5f}, {0, 0}, {1.3f * reach, 1.3f * reach}));
+    image(parent, "Flash", blast::flash, eng::Color::white(),
+          at({0.5f, 0.5f}, {0, 0}, {1.3f * reach, 1.3f * reach}));
     auto clip = std::make_shared<AnimationClip>("Blast", seconds, eng::WrapMode::Clamp);
     auto scale = [&](const char* path, AnimationCurve curve) {
         clip->curve(path, ClipProperty::ScaleX, curve).curve(path, ClipProperty::ScaleY, curve);
     };
     scale("Flash", AnimationCurve::polyline({{0, 0.3f}, {seconds * 0.3f, 1.1f}, {seconds, 1.25f}}));
-    clip->curve("Flash", ClipProperty::ColorA, AnimationCurve::polyline({{0, 1}, {seconds * 0.45f, 0.9f}, {seconds, 0}}));
+    clip->curve("Flash", ClipProperty::ColorA,
+                AnimationCurve::polyline({{0, 1}, {seconds * 0.45f, 0.9f}, {seconds, 0}}));
     scale("Ring", AnimationCurve::easeInOut(0, 0.15f, seconds * 0.8f, 1));
     clip->curve("Ring", ClipProperty::ColorA, AnimationCurve::polyline({{0, 0.9f}, {seconds * 0.8f, 0}}));
     parent.add<eng::Animation>().setDefaultClip(clip);
 }
 
-BurstLook fire(int count, float speed) {
-    BurstLook b;
-    b.count = count;
-    b.speed = {speed * 0.3f, speed};
-    b.size = {10, 26};
-    b.lifetime = {0.18f, 0.36f};
-    b.colourA = look::flame;
-    b.colourB = look::flameCore;
-    b.radius = 8;
-    return b;
+void playOnWake(eng::ParticleSystem& p) {
+    p.playOnAwake = true;
 }
-
-BurstLook smokeOf(int count, float speed, float lifetime) {
-    BurstLook b;
-    b.count = count;
-    b.speed = {speed * 0.3f, speed};
-    b.size = {14, 26};
-    b.lifetime = {lifetime * 0.6f, lifetime};
-    b.colourA = look::smoke.withAlpha(0.8f);
-    b.colourB = look::ink.withAlpha(0.6f);
-    b.gravity = -0.05f;
-    b.radius = 12;
-    b.shrink = false;
-    return b;
-}
-
-void playOnWake(eng::ParticleSystem& p) { p.playOnAwake = true; }
 
 std::unique_ptr<eng::GameObject> buildBoom() {
     auto root = eng::GameObject::createTemplate(kBoomTemplate, true);
@@ -102,8 +80,8 @@ std::unique_ptr<eng::GameObject> buildBoom() {
     spark.transform().setLocalPosition({17, 19, 0});
 
     eng::GameObject& exploder = rect(*root, "Exploder", fill());
-    playOnWake(burst(exploder, "Fire", fire(40, 420)));
-    playOnWake(burst(exploder, "Smoke", smokeOf(14, 160, 0.9f)));
+    playOnWake(burst(exploder, "Fire", fireBurst(40, 420)));
+    playOnWake(burst(exploder, "Smoke", smokeBurst(14, 160, 0.9f)));
     exploder.setActive(false);
 
     eng::GameObject& animation = rect(*root, "ExplodeAnimation", fill());
@@ -126,8 +104,8 @@ eng::GameObject& addGrenadeBlast(eng::GameObject& parent, const char* name) {
     eng::GameObject& blastObject = rect(parent, name, at({1, 0.5f}, {-12, 0}, {0, 0}));
     measuringCircle(blastObject, "Physic", kGrenadeBlastRadius);
     blastPicture(blastObject, kGrenadeBlastRadius, game::ExplodeBehavior::kLifetime);
-    playOnWake(burst(blastObject, "Fire", fire(28, 300)));
-    playOnWake(burst(blastObject, "Smoke", smokeOf(8, 90, game::ExplodeBehavior::kLifetime)));
+    playOnWake(burst(blastObject, "Fire", fireBurst(28, 300)));
+    playOnWake(burst(blastObject, "Smoke", smokeBurst(8, 90, game::ExplodeBehavior::kLifetime)));
     blastObject.add<game::ExplodeBehavior2>();
     blastObject.add<game::ExplodeBehavior>();
     return blastObject;
@@ -135,16 +113,7 @@ eng::GameObject& addGrenadeBlast(eng::GameObject& parent, const char* name) {
 
 eng::GameObject& addSnowPuff(eng::GameObject& parent, const char* name) {
     eng::GameObject& puff = rect(parent, name, at({0.5f, 0.5f}, {0, 0}, {0, 0}));
-    BurstLook snow;
-    snow.count = 14;
-    snow.speed = {30, 110};
-    snow.size = {3, 7};
-    snow.lifetime = {0.25f, 0.5f};
-    snow.colourA = look::snow;
-    snow.colourB = look::snowShade;
-    snow.gravity = 0.4f;
-    snow.radius = 4;
-    playOnWake(burst(puff, "Snow", snow));
+    playOnWake(burst(puff, "Snow", snowBurst(14, 110, 7, 0.5f)));
     puff.add<game::BottleBreakAnimation>();
     puff.setActive(false);
     return puff;
@@ -152,10 +121,7 @@ eng::GameObject& addSnowPuff(eng::GameObject& parent, const char* name) {
 
 eng::GameObject& addPinFlash(eng::GameObject& parent, const char* name) {
     eng::GameObject& flash = rect(parent, name, at({0.5f, 0.5f}, {0, 0}, {0, 0}));
-    BurstLook sparks = fire(10, 160);
-    sparks.size = {3, 6};
-    sparks.radius = 2;
-    playOnWake(burst(flash, "Sparks", sparks));
+    playOnWake(burst(flash, "Sparks", sparkBurst(10, 160)));
     flash.add<game::ExplodeBehavior>();
     flash.setActive(false);
     return flash;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/anim/BonePaths.hpp"
 #include "content/anim/FighterClips.hpp"
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
@@ -55,7 +56,8 @@ const std::vector<Fighter> kFighters = {
     {"StickmanBigArrow", "StickmanBigArrow", {Grip::greatBow, &bigArrow, {}, &bigArrowX2, 1.2f, 0.3f}},
     {"StickmanMagicCard", "StickmanMagicCard", {Grip::thrown, &card, {-6, 0, 6}, nullptr, 0.9f, 0.3f}, 0.2f},
     {"StickmanAxe", "StickmanAxe", {Grip::thrown, &axe, {-6, 0, 6}, nullptr, 1.0f, 0.35f}},
-    {"StickmanGrenade", "StickmanGrenade",
+    {"StickmanGrenade",
+     "StickmanGrenade",
      {Grip::thrown, &grenade, {}, &grenadeX2, 1.5f, 0.4f, ThrowEffect::pinFlash}},
 };
 
@@ -72,15 +74,9 @@ constexpr eng::Vec2 kBarSize{70, 8};
 constexpr float kBarHeight = 214;
 /// The swish of a throwing arm, at the throwing hand.
 constexpr eng::Vec2 kSwishSize{70, 70};
-/// Paths below the archer's object of the front (bow) and rear (throwing) forearms' image nodes.
-constexpr const char* kFrontWristImage =
-    "Pelvis_BBB/TTTTTTTT/BackBone_BBB/TTTTTTTT/Shoulder_BBB/TTTTTTTT/Hand_HHHAND/TTTTTTTT/L_Arm_HHHAND/TTTTTTTT/"
-    "L_Wrist_HHHAND/TTTTTTTT";
-constexpr const char* kRearArm =
-    "Pelvis_BBB/TTTTTTTT/BackBone_BBB/TTTTTTTT/Shoulder_BBB/TTTTTTTT/Hand_HHHAND/TTTTTTTT/R_Arm_HHHAND";
-constexpr const char* kRearWristImage =
-    "Pelvis_BBB/TTTTTTTT/BackBone_BBB/TTTTTTTT/Shoulder_BBB/TTTTTTTT/Hand_HHHAND/TTTTTTTT/R_Arm_HHHAND/TTTTTTTT/"
-    "R_Wrist_HHHAND/TTTTTTTT";
+/// The image nodes below the archer's object of the front (bow) and rear (throwing) forearms.
+const std::string kFrontWristImage = bone::imageOf(bone::kFrontWrist);
+const std::string kRearWristImage = bone::imageOf(bone::kRearWrist);
 
 eng::GameObject& rectChild(eng::GameObject& parent, const char* name, eng::Vec2 size, eng::Vec2 pivot, eng::Vec2 at) {
     eng::GameObject& o = parent.addChild(name, true);
@@ -149,9 +145,11 @@ void restShape(eng::GameObject& part, eng::Vec2 size) {
 
 /// An anchor on the nock showing the loaded projectile, its tail on the string (or in the hand). A
 /// fan of several is spread across the nock by its offsets, so that each one shows.
-void addAnchor(eng::GameObject& nock, const char* name, const ProjectileKind& p, int identifier, float offset) {
+void addAnchor(eng::GameObject& nock, const char* name, const ProjectileKind& p, int identifier,
+               float offset) {
     constexpr float kSpreadPerDegree = 0.075f;  // of the projectile's width
-    eng::Vec2 at = eng::Vec2::fromAngle(offset) * p.size.x + eng::Vec2{0, offset * kSpreadPerDegree * p.size.y};
+    eng::Vec2 at =
+        eng::Vec2::fromAngle(offset) * p.size.x + eng::Vec2{0, offset * kSpreadPerDegree * p.size.y};
     eng::GameObject& o = rectChild(nock, name, p.size, {1, 0.5f}, at);
     o.transform().setLocalAngle(offset);
     picture(o, p.sprite, eng::Color::white());
@@ -166,7 +164,8 @@ void addAnchor(eng::GameObject& nock, const char* name, const ProjectileKind& p,
 /// The bow and its string; the nock the string meets is the bow's sibling.
 void addBowPicture(eng::GameObject& group, Grip grip, eng::GameObject& nock) {
     const bool great = grip == Grip::greatBow;
-    const eng::Vec2 size = great ? eng::Vec2{kGreatBowWidth, kGreatBowHeight} : eng::Vec2{kBowWidth, kBowHeight};
+    const eng::Vec2 size =
+        great ? eng::Vec2{kGreatBowWidth, kGreatBowHeight} : eng::Vec2{kBowWidth, kBowHeight};
     const float stroke = great ? kGreatBowStroke : kBowStroke;
     eng::GameObject& bow = rectChild(group, "Bow", size, {1 - stroke / size.x, 0.5f}, {0, 0});
     picture(bow, great ? kGreatBowSprite : kBowSprite, great ? eng::Color::white() : kBowColour);
@@ -187,7 +186,8 @@ void addBowPicture(eng::GameObject& group, Grip grip, eng::GameObject& nock) {
 /// The normal weapon group in the front hand: the nock with its anchors, and the bow when there is one.
 /// The string straightens when its fighter dies.
 void addWeapon(eng::GameObject& hand, const FighterWeapon& w, game::StickmanArcherCharacter& character) {
-    eng::GameObject& group = rectChild(hand, "WeaponRegister0", {0, 0}, {0.5f, 0.5f}, {BowGeometry::gripX, 0});
+    eng::GameObject& group =
+        rectChild(hand, "WeaponRegister0", {0, 0}, {0.5f, 0.5f}, {BowGeometry::gripX, 0});
     group.add<game::WeaponRegister>().Identity = 0;
     eng::GameObject& nock = rectChild(group, "Nock", {0, 0}, {0.5f, 0.5f}, {BowGeometry::slackX, 0});
     if (w.grip != Grip::thrown) {
@@ -198,7 +198,8 @@ void addWeapon(eng::GameObject& hand, const FighterWeapon& w, game::StickmanArch
             character.onDie.bind({*string, "DestroyLine", eng::BoundCall::Pass::Nothing, {}});
     }
     for (std::size_t i = 0; i < w.offsets.size(); ++i)
-        addAnchor(nock, i == 0 ? "Anchor0" : ("Anchor0-" + std::to_string(i)).c_str(), *w.projectile, 0, w.offsets[i]);
+        addAnchor(nock, i == 0 ? "Anchor0" : ("Anchor0-" + std::to_string(i)).c_str(), *w.projectile, 0,
+                  w.offsets[i]);
     bowGuide(nock);
     if (w.stronger) addAnchor(nock, "AnchorPower", *w.stronger, 1, 0);
     for (std::size_t i = 0; i < w.powerOffsets.size(); ++i)
@@ -215,7 +216,8 @@ void addThrowEffect(eng::GameObject& body, ThrowEffect effect) {
     swish.rectTransform()->setAnchoredPosition({0, 0});
     eng::Image& image = picture(swish, blast::swish, eng::Color::white());
     image.setEnabled(false);
-    eng::GameObject& burst = effect == ThrowEffect::snowPuff ? addSnowPuff(*hand, "ThrowPuff") : addPinFlash(*hand, "PinFlash");
+    eng::GameObject& burst =
+        effect == ThrowEffect::snowPuff ? addSnowPuff(*hand, "ThrowPuff") : addPinFlash(*hand, "PinFlash");
     burst.rectTransform()->setAnchors({1, 0.5f}, {1, 0.5f});
     burst.rectTransform()->setAnchoredPosition({0, 0});
     for (eng::GameObject* o : burst.allDescendants()) o->setLayer(layer::UI);
@@ -244,15 +246,16 @@ std::unique_ptr<eng::GameObject> buildFighterTemplate(const FighterWeapon& weapo
     standOnFeet(body);
     inkLimbs(body);
     // A thrower's throwing arm goes behind its other arm, so the projectile in its hand lies over it.
-    if (eng::GameObject* rearArm = body.find(kRearArm); rearArm && weapon.grip == Grip::thrown)
+    if (eng::GameObject* rearArm = body.find(bone::kRearArm); rearArm && weapon.grip == Grip::thrown)
         rearArm->setAsFirstSibling();
     auto& archer = body.add<game::StickmanArcherController>();
     archer.arrowLoadingTime = weapon.arrowLoadingTime;
     archer.delayShot = weapon.delayShot;
-    addFighterClips(body.add<eng::Animation>(),
-                    weapon.grip == Grip::thrown
-                        ? (weapon.effect == ThrowEffect::none ? FighterClipSet::thrown : FighterClipSet::thrownWithEffect)
-                        : FighterClipSet::bow);
+    addFighterClips(
+        body.add<eng::Animation>(),
+        weapon.grip == Grip::thrown
+            ? (weapon.effect == ThrowEffect::none ? FighterClipSet::thrown : FighterClipSet::thrownWithEffect)
+            : FighterClipSet::bow);
     if (eng::GameObject* hand = body.find(kFrontWristImage)) addWeapon(*hand, weapon, character);
     addThrowEffect(body, weapon.effect);
     return root;
@@ -267,7 +270,8 @@ std::unique_ptr<eng::GameObject> buildFighterTemplate(std::size_t weapon, const 
 
 void registerFighterTemplates() {
     for (std::size_t i = 0; i < kFighters.size(); ++i)
-        eng::Resources::addTemplate(kFighters[i].resource, [i] { return buildFighterTemplate(i, kFighters[i].rootName); });
+        eng::Resources::addTemplate(kFighters[i].resource,
+                                    [i] { return buildFighterTemplate(i, kFighters[i].rootName); });
 }
 
 }  // namespace content

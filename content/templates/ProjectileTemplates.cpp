@@ -38,7 +38,7 @@ constexpr float kSpinSeconds = 0.32f;
 
 /// The projectile's animator: "shot" starts the flight state, "fixed" the stuck one.
 std::shared_ptr<const eng::AnimatorController> flightController(std::shared_ptr<AnimationClip> flying,
-                                                                 std::shared_ptr<AnimationClip> stuck) {
+                                                                std::shared_ptr<AnimationClip> stuck) {
     auto c = std::make_shared<eng::AnimatorController>();
     for (const char* trigger : {"shot", "firstCollide", "fixed"})
         c->parameters.push_back({trigger, eng::ParameterType::Trigger, 0});
@@ -67,20 +67,12 @@ void addSnow(eng::GameObject& root, eng::GameObject& image) {
     eng::ParticleSystem& tail = trail(root, "Tail", look::snow.withAlpha(0.8f), 5, 40, 0.35f);
     tail.playOnAwake = true;
     snow.Tails = {tail};
-    BurstLook puff;
-    puff.count = 26;
-    puff.speed = {50, 170};
-    puff.size = {4, 9};
-    puff.lifetime = {0.35f, 0.8f};
-    puff.colourA = look::snow;
-    puff.colourB = look::snowShade;
-    puff.gravity = 0.5f;
-    puff.radius = 6;
-    eng::ParticleSystem& exploder = burst(root, "SnowExploder", puff);
+    eng::ParticleSystem& exploder = burst(root, "SnowExploder", snowBurst(26, 170, 9, 0.8f));
     exploder.gameObject().setActive(false);
     snow.SnowExploder = exploder;
     snow.destroyComponents = {root.get<eng::BoxCollider2D>(), root.get<eng::Rigidbody2D>()};
-    root.get<game::ArrowController>()->onHit.bind({snow, "beMirror", eng::BoundCall::Pass::EventArguments, {}});
+    root.get<game::ArrowController>()->onHit.bind(
+        {snow, "beMirror", eng::BoundCall::Pass::EventArguments, {}});
 }
 
 /// The grenade: where it sticks, its picture goes and the blast takes its place.
@@ -96,7 +88,8 @@ void addGrenade(eng::GameObject& root) {
 
 void addTennis(eng::GameObject& root) {
     auto& mirror = root.add<game::TennisMirror>();
-    root.get<game::ArrowController>()->onHit.bind({mirror, "beMirror", eng::BoundCall::Pass::EventArguments, {}});
+    root.get<game::ArrowController>()->onHit.bind(
+        {mirror, "beMirror", eng::BoundCall::Pass::EventArguments, {}});
 }
 
 /// A projectile: its rect's pivot at the tip, so the root's position is where it pierces.
@@ -134,11 +127,20 @@ std::unique_ptr<eng::GameObject> buildProjectile(const ProjectileKind& kind) {
     arrow.arrowFixedDamageSound = eng::AudioClip::named("arrowFlesh");
 
     switch (kind.extra) {
-        case ProjectileExtra::none: break;
-        case ProjectileExtra::spin: addSpin(*root, kind); break;
-        case ProjectileExtra::snow: addSnow(*root, image); break;
-        case ProjectileExtra::grenade: addGrenade(*root); break;
-        case ProjectileExtra::tennis: addTennis(*root); break;
+        case ProjectileExtra::none:
+            break;
+        case ProjectileExtra::spin:
+            addSpin(*root, kind);
+            break;
+        case ProjectileExtra::snow:
+            addSnow(*root, image);
+            break;
+        case ProjectileExtra::grenade:
+            addGrenade(*root);
+            break;
+        case ProjectileExtra::tennis:
+            addTennis(*root);
+            break;
     }
     return root;
 }

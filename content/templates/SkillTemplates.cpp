@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/anim/BonePaths.hpp"
 #include "content/audio/WeaponSounds.hpp"
 #include "content/look/Look.hpp"
 #include "content/look/WeaponPalette.hpp"
@@ -42,11 +43,9 @@ constexpr eng::Vec2 kWebSize{170, 170};
 /// Where a web sits on a fighter: over its body's middle.
 constexpr eng::Vec2 kWebCentre{0, 105};
 
-/// Path below a skin's root of the rear (throwing) forearm's and the chest's image nodes.
-constexpr const char* kRearHand =
-    "Stickman/Pelvis_BBB/TTTTTTTT/BackBone_BBB/TTTTTTTT/Shoulder_BBB/TTTTTTTT/Hand_HHHAND/TTTTTTTT/R_Arm_HHHAND/"
-    "TTTTTTTT/R_Wrist_HHHAND/TTTTTTTT";
-constexpr const char* kChest = "Stickman/Pelvis_BBB/TTTTTTTT/BackBone_BBB/TTTTTTTT/Shoulder_BBB/TTTTTTTT";
+/// The image nodes below a skin's root of the rear (throwing) forearm and of the chest.
+const std::string kRearHand = "Stickman/" + bone::imageOf(bone::kRearWrist);
+const std::string kChest = "Stickman/" + bone::imageOf(bone::kShoulder);
 
 eng::GameObject& plainChild(eng::GameObject& parent, const char* name) {
     eng::GameObject& o = parent.addChild(name, false);
@@ -59,36 +58,18 @@ std::unique_ptr<eng::GameObject> buildBulletShot() {
     auto& shot = root->add<game::AnimateShotController>();
     shot.duration = 0.12f;
     eng::GameObject& muzzle = plainChild(*root, "Muzzle");
-    BurstLook flash;
-    flash.count = 12;
-    flash.speed = {40, 140};
+    BurstLook flash = fireBurst(12, 140);
     flash.size = {6, 12};
     flash.lifetime = {0.06f, 0.14f};
-    flash.colourA = look::flame;
-    flash.colourB = look::flameCore;
     burst(muzzle, "Flash", flash);
-    BurstLook smoke;
-    smoke.count = 5;
-    smoke.speed = {10, 40};
+    BurstLook smoke = smokeBurst(5, 40, 0.5f);
     smoke.size = {8, 14};
-    smoke.lifetime = {0.3f, 0.5f};
-    smoke.colourA = look::smoke.withAlpha(0.5f);
-    smoke.colourB = look::textMuted.withAlpha(0.4f);
-    smoke.shrink = false;
     burst(muzzle, "Smoke", smoke);
     eng::GameObject& bullet = plainChild(*root, "Bullet");
     trail(bullet, "Tracer", look::flameCore, 5, 900, 0.08f);
     eng::GameObject& impact = plainChild(*root, "Impact");
     impact.transform().setLocalPosition({100, 0, 0});
-    BurstLook sparks;
-    sparks.count = 16;
-    sparks.speed = {80, 260};
-    sparks.size = {3, 6};
-    sparks.lifetime = {0.12f, 0.3f};
-    sparks.colourA = look::flameCore;
-    sparks.colourB = eng::Color::white();
-    sparks.gravity = 0.3f;
-    burst(impact, "Sparks", sparks);
+    burst(impact, "Sparks", sparkBurst(16, 260));
     shot.MuzzleParticle = muzzle.transform();
     shot.ProjectileParticle = bullet.transform();
     shot.ImpactParticle = impact.transform();
@@ -152,7 +133,7 @@ std::unique_ptr<eng::GameObject> buildSpiderWeb() {
 }
 
 /// A skill part's root under the skin's node at `path`: hidden until the skill plays.
-eng::GameObject* partRoot(eng::GameObject& skin, const char* path, const char* name) {
+eng::GameObject* partRoot(eng::GameObject& skin, const std::string& path, const char* name) {
     eng::GameObject* node = skin.find(path);
     if (!node) return nullptr;
     eng::GameObject& o = rect(*node, name, at({1, 0.5f}, {0, 0}, {0, 0}));
@@ -163,8 +144,10 @@ eng::GameObject* partRoot(eng::GameObject& skin, const char* path, const char* n
     return &o;
 }
 
-eng::Image& partPicture(eng::GameObject& part, const char* sprite, eng::Vec2 size, eng::Vec2 position, float angle = 0) {
-    eng::Image& picture = image(part, "Picture", sprite, eng::Color::white(), at({0.5f, 0.5f}, position, size));
+eng::Image& partPicture(eng::GameObject& part, const char* sprite, eng::Vec2 size, eng::Vec2 position,
+                        float angle = 0) {
+    eng::Image& picture =
+        image(part, "Picture", sprite, eng::Color::white(), at({0.5f, 0.5f}, position, size));
     picture.gameObject().setLayer(layer::UI);
     picture.transform().setLocalAngle(angle);
     return picture;

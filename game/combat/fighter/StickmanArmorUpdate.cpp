@@ -61,7 +61,8 @@ void StickmanArmorUpdate::UpdateStickmanArmor(const StickmanArcherCharacter& tmp
     if (StickmanArcherController* archer = stickman.archer()) {
         archer->SkillStickmanTemplate.clear();
         if (eng::Animation* anim = archer->anim(); anim && anim->has(archer->skillState)) anim->removeClip(archer->skillState);
-        if (const auto* skill = skin.getInChildren<StickmanSkillInformation>(true)) applySkill(*skill, skin, *archer);
+        if (const auto* skill = skin.getInChildren<StickmanSkillInformation>(true))
+            applySkill(*skill, skin, *archer);
     }
 }
 
@@ -74,7 +75,8 @@ void StickmanArmorUpdate::applySkill(const StickmanSkillInformation& skill, cons
         std::string name = skin.name();
         for (std::size_t at; (at = name.find("(Clone)")) != std::string::npos;) name.erase(at, 7);
         const auto first = name.find_first_not_of(' '), last = name.find_last_not_of(' ');
-        archer.SkillStickmanTemplate = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+        archer.SkillStickmanTemplate =
+            first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
     }
     archer.SkillLoadingTime = skill.SkillLoadingTime;
     archer.SkillApplyTime = skill.SkillApplyTime;

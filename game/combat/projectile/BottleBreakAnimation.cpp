@@ -31,6 +31,8 @@ void BottleBreakAnimation::update() {
 }
 
 // The copy's handle to its particles points at its own: handles inside a copied tree are remapped.
-void BottleBreakAnimation::PlayParticle() { EffectPlacement::playCopy(gameObject()); }
+void BottleBreakAnimation::PlayParticle() {
+    EffectPlacement::playCopy(gameObject());
+}
 
 }  // namespace game

@@ -6,7 +6,8 @@
 
 namespace game {
 
-class BottleBreakAnimationController : public eng::Cloneable<BottleBreakAnimationController, ShotEffectTrigger> {
+class BottleBreakAnimationController
+    : public eng::Cloneable<BottleBreakAnimationController, ShotEffectTrigger> {
 public:
     /// The effect copied at the end of each throw.
     eng::Ref<::game::BottleBreakAnimation> BottleBreakAnimation;

@@ -6,7 +6,8 @@
 namespace game {
 
 void EffectPlacement::moveUnderCanvas(eng::GameObject& object) {
-    if (eng::Canvas* canvas = object.inAncestors<eng::Canvas>()) object.setParent(&canvas->gameObject(), true);
+    if (eng::Canvas* canvas = object.inAncestors<eng::Canvas>())
+        object.setParent(&canvas->gameObject(), true);
 }
 
 eng::GameObject* EffectPlacement::playCopy(const eng::GameObject& effect) {

@@ -20,6 +20,8 @@ void ExplodeBehavior::start() {
     eng::destroy(gameObject(), kLifetime);
 }
 
-void ExplodeBehavior::PlayParticle() { EffectPlacement::playCopy(gameObject()); }
+void ExplodeBehavior::PlayParticle() {
+    EffectPlacement::playCopy(gameObject());
+}
 
 }  // namespace game

@@ -3,8 +3,8 @@
 // the string bends to the drawn arrow; when the fighter falls it straightens and stays so.
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
-#include "engine/core/Ref.hpp"
 #include "engine/core/RectTransform.hpp"
+#include "engine/core/Ref.hpp"
 #include "engine/core/Transform.hpp"
 
 namespace game {

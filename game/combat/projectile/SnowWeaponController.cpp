@@ -22,7 +22,8 @@ constexpr int kSpentLayer = 5;
 
 bool namedBoom(const eng::GameObject& o) {
     std::string name = o.name();
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return name.find("boom") != std::string::npos;
 }
 }  // namespace
@@ -39,7 +40,9 @@ void SnowWeaponController::beMirror(float, eng::Ref<ArrowController>, eng::Colli
     startRoutine(shatterRoutine());
 }
 
-void SnowWeaponController::onCollisionEnter(const eng::Collision2D&) { startRoutine(shatterRoutine()); }
+void SnowWeaponController::onCollisionEnter(const eng::Collision2D&) {
+    startRoutine(shatterRoutine());
+}
 
 void SnowWeaponController::onTriggerEnter(const eng::Collision2D& collision) {
     if (const eng::Collider2D* other = collision.otherCollider.get(); other && namedBoom(other->gameObject()))

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/render/ParticleSystem.hpp"
-#include "game/foundation/util/TweenAction.hpp"
+#include "game/combat/skills/EffectFlight.hpp"
 
 namespace game {
 
@@ -14,12 +14,14 @@ constexpr float kImpactSeconds = 0.5f;
 
 void AnimateShotController::Play(eng::Transform* particles) {
     if (!particles) return;
-    for (eng::ParticleSystem* p : particles->gameObject().selfOrDescendants<eng::ParticleSystem>(true)) p->play();
+    for (eng::ParticleSystem* p : particles->gameObject().selfOrDescendants<eng::ParticleSystem>(true))
+        p->play();
 }
 
 void AnimateShotController::Stop(eng::Transform* particles) {
     if (!particles) return;
-    for (eng::ParticleSystem* p : particles->gameObject().selfOrDescendants<eng::ParticleSystem>(true)) p->stop();
+    for (eng::ParticleSystem* p : particles->gameObject().selfOrDescendants<eng::ParticleSystem>(true))
+        p->stop();
 }
 
 void AnimateShotController::start() {
@@ -32,16 +34,7 @@ void AnimateShotController::start() {
     }
     Play(muzzle);
     Play(ProjectileParticle.get());
-    eng::Ref<AnimateShotController> self(*this);
-    TweenAction& flight = TweenAction::addTweenAction(
-        gameObject(),
-        [self](float v) {
-            if (self) self->step(v);
-        },
-        {0, 1}, duration);
-    flight.onFinish = [self] {
-        if (self) self->arrive();
-    };
+    effectFlight(*this, duration, &AnimateShotController::step, &AnimateShotController::arrive);
 }
 
 void AnimateShotController::step(float fraction) {

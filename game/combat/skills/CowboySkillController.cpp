@@ -22,7 +22,8 @@ void CowboySkillController::ApplySkill() {
     eng::Vec2 from = source();
     if (eng::Transform* muzzle = shot->MuzzleParticle.get()) muzzle->setPosition(from);
     shot->Destination = rival->transform();
-    shot->DestinationLocalPosition = eng::Vec3(rival->rectTransform() ? rival->rectTransform()->rect().center() : eng::Vec2{}, 0);
+    shot->DestinationLocalPosition =
+        eng::Vec3(rival->rectTransform() ? rival->rectTransform()->rect().center() : eng::Vec2{}, 0);
 
     LineOfFire line = LineOfFire::walk(*shooter, from, *rival);
     if (eng::Collider2D* met = line.collider.get()) {

@@ -12,7 +12,8 @@ eng::Vec2 LineOfFire::centreOf(const StickmanArcherCharacter& fighter) {
     return rect ? rect->transformPoint(rect->rect().center()) : fighter.transform().position().xy();
 }
 
-LineOfFire LineOfFire::walk(StickmanArcherCharacter& shooter, eng::Vec2 source, StickmanArcherCharacter& rival) {
+LineOfFire LineOfFire::walk(StickmanArcherCharacter& shooter, eng::Vec2 source,
+                            StickmanArcherCharacter& rival) {
     LineOfFire line;
     line.target = rival;
     line.point = centreOf(rival);

@@ -30,7 +30,8 @@ struct LineOfFire {
     eng::Vec2 point;
 
     /// Walks the line from `source` to the centre of `rival` for `shooter`'s attack.
-    static LineOfFire walk(StickmanArcherCharacter& shooter, eng::Vec2 source, StickmanArcherCharacter& rival);
+    static LineOfFire walk(StickmanArcherCharacter& shooter, eng::Vec2 source,
+                           StickmanArcherCharacter& rival);
     /// The centre of a fighter's rect in the world.
     static eng::Vec2 centreOf(const StickmanArcherCharacter& fighter);
 };

@@ -30,7 +30,9 @@ StickmanArcherCharacter* SkillKindController::liveRival() {
     return rivalArcher && rivalArcher->alive() ? rival : nullptr;
 }
 
-eng::Vec2 SkillKindController::source() const { return transform().position().xy(); }
+eng::Vec2 SkillKindController::source() const {
+    return transform().position().xy();
+}
 
 void SkillKindController::hit(StickmanArcherCharacter& target, float damage, float force) const {
     eng::Vec2 from = source();

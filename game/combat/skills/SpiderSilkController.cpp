@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Objects.hpp"
-#include "game/foundation/util/TweenAction.hpp"
+#include "game/combat/skills/EffectFlight.hpp"
 
 namespace game {
 
@@ -11,16 +11,11 @@ void SpiderSilkController::start() {
         silk->transform().setPosition(StartPosition.xy());
         silk->play();
     }
-    eng::Ref<SpiderSilkController> self(*this);
-    TweenAction& flight = TweenAction::addTweenAction(
-        gameObject(),
-        [self](float v) {
-            if (self) self->step(v);
-        },
-        {0, 1}, duration);
-    flight.onFinish = [self] {
-        if (self) self->OnFinish.raise();
-    };
+    effectFlight(*this, duration, &SpiderSilkController::step, &SpiderSilkController::arrive);
+}
+
+void SpiderSilkController::arrive() {
+    OnFinish.raise();
 }
 
 void SpiderSilkController::step(float fraction) {

@@ -29,6 +29,7 @@ public:
 
 private:
     void step(float fraction);
+    void arrive();
 };
 
 }  // namespace game

@@ -9,7 +9,9 @@
 
 namespace game {
 
-void StickmanSkillViewController::awake() { group_ = gameObject().get<eng::CanvasGroup>(); }
+void StickmanSkillViewController::awake() {
+    group_ = gameObject().get<eng::CanvasGroup>();
+}
 
 void StickmanSkillViewController::start() {
     StickmanArcherCharacter* fighter = Archer.get();
@@ -83,7 +85,8 @@ void StickmanSkillViewController::destroy() {
 void StickmanSkillViewController::detach() {
     if (StickmanArcherCharacter* fighter = listenedTo_.get()) {
         fighter->onDie.removeListener(dieListener_);
-        if (StickmanArcherController* controller = fighter->archer()) controller->OnApplySkill.removeListener(applyListener_);
+        if (StickmanArcherController* controller = fighter->archer())
+            controller->OnApplySkill.removeListener(applyListener_);
     }
     listenedTo_ = nullptr;
 }

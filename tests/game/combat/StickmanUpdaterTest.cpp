@@ -140,7 +140,8 @@ TEST_F(Spawner, TheOtherSideMovesEveryActiveTemplateLayerObjectTheRootIncluded) 
     EXPECT_EQ(enemy.gameObject().layer(), other) << "rivals are found by the root's layer";
     EXPECT_EQ(bone(enemy, "Head_HHH", true).layer(), other);
     GameObject* power = enemy.gameObject().find(
-        "Stickman/Pelvis_BBB/TTTTTTTT/BackBone_BBB/TTTTTTTT/Shoulder_BBB/TTTTTTTT/Hand_HHHAND/TTTTTTTT/L_Arm_HHHAND/"
+        "Stickman/Pelvis_BBB/TTTTTTTT/BackBone_BBB/TTTTTTTT/Shoulder_BBB/TTTTTTTT/Hand_HHHAND/TTTTTTTT/"
+        "L_Arm_HHHAND/"
         "TTTTTTTT/L_Wrist_HHHAND/TTTTTTTT/WeaponRegister0/Nock/AnchorPower0");
     ASSERT_NE(power, nullptr);
     EXPECT_EQ(power->layer(), 5) << "an inactive variant keeps its authored layer";

@@ -44,7 +44,7 @@ protected:
 TEST_F(Explosions, ABombKillsEveryUnshieldedFighterInItsCircleAndNoOneElse) {
     struct Fighter {
         const char* what;
-        float x;        // the bomb hangs at x = 0, 80 above the ground
+        float x;  // the bomb hangs at x = 0, 80 above the ground
         bool shielded;
         bool dies;
     };

@@ -44,7 +44,7 @@ TEST_F(ProjectileVariants, ASnowballShattersOnceOnWhateverItMeetsFirst) {
     Physics2D::setGravity({0, 0});
     struct Case {
         const char* what;
-        bool trigger;     // the thing met is a trigger (a bomb's name on it)
+        bool trigger;  // the thing met is a trigger (a bomb's name on it)
         const char* name;
         int layer;
     };
@@ -114,9 +114,9 @@ TEST_F(ProjectileVariants, ATennisBallMirrorsTheContactOnTheNormalWithItsAxesSwa
     };
     // v = relative x 0.07 x gravity scale; the mirror line is (n.y, n.x).
     const Case cases[] = {
-        {{1, 0}, {100, 50}, 1, {7, -3.5f}},           // mirrored on (0, 1): the vertical flips
-        {{0, 1}, {100, 50}, 1, {-7, 3.5f}},           // mirrored on (1, 0): the horizontal flips
-        {{1, 0}, {100, 50}, 0.4f, {2.8f, -1.4f}},     // the ball's gravity scale scales it
+        {{1, 0}, {100, 50}, 1, {7, -3.5f}},             // mirrored on (0, 1): the vertical flips
+        {{0, 1}, {100, 50}, 1, {-7, 3.5f}},             // mirrored on (1, 0): the horizontal flips
+        {{1, 0}, {100, 50}, 0.4f, {2.8f, -1.4f}},       // the ball's gravity scale scales it
         {{0.6f, 0.8f}, {100, 0}, 1, {-1.96f, -6.72f}},  // m = (0.8, 0.6): v - 2 (v.m) m
     };
     for (const Case& c : cases) {
@@ -162,7 +162,8 @@ TEST_F(ProjectileVariants, AGrenadeBlowsUpWhereItSticksAndStrikesEveryoneNearOnc
     game::StickmanArcherCharacter& far = place("Bowman", 560, false);
     step();
     shootAt(player, centreOf(enemy, "BackBone_BBB"));
-    ASSERT_TRUE(stepUntil([&] { return !enemy.archer()->alive(); }, 180)) << "180 from the grenade, 67 from its blast";
+    ASSERT_TRUE(stepUntil([&] { return !enemy.archer()->alive(); }, 180))
+        << "180 from the grenade, 67 from its blast";
     step(2);
     EXPECT_EQ(near.health->currentHealth, 200 - 67) << "the blast once, however many of its parts it covers";
     EXPECT_EQ(far.health->currentHealth, 200);

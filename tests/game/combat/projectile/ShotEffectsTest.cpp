@@ -33,7 +33,9 @@ TEST_F(ShotEffects, AThrowPlaysItsEffectOnlyHalfASecondAfterTheWeaponAppeared) {
         bool plays;
     };
     const Case cases[] = {
-        {"Snowboy", 0.4f, false}, {"Snowboy", 0.6f, true}, {"StickmanGrenade", 0.4f, false},
+        {"Snowboy", 0.4f, false},
+        {"Snowboy", 0.6f, true},
+        {"StickmanGrenade", 0.4f, false},
         {"StickmanGrenade", 0.6f, true},
     };
     for (const Case& c : cases) {

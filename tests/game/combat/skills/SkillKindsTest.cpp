@@ -35,7 +35,9 @@ protected:
         return *o.get<BoomController>();
     }
     /// A wall standing on the ground at x.
-    GameObject& wallAt(float x) { return target("Wall", {x, kGround + 150}, {20, 300}, content::layer::Default); }
+    GameObject& wallAt(float x) {
+        return target("Wall", {x, kGround + 150}, {20, 300}, content::layer::Default);
+    }
     /// Runs until the fighter's skill cycle next uses the skill and its effect lands.
     void useSkill(StickmanArcherCharacter& f) {
         game::StickmanArcherController& archer = *f.archer();
@@ -43,7 +45,9 @@ protected:
         ASSERT_TRUE(stepUntil([&] { return archer.UsingSkill; }, int(60 * (archer.SkillLoadingTime + 2))));
         seconds(archer.SkillApplyTime + 0.02f);
     }
-    static float damageTaken(StickmanArcherCharacter& f) { return f.health->maximumHealth - f.health->currentHealth; }
+    static float damageTaken(StickmanArcherCharacter& f) {
+        return f.health->maximumHealth - f.health->currentHealth;
+    }
     /// The blow every skill lands (the skins' value).
     static constexpr float kBlow = 120;
 };
@@ -56,7 +60,7 @@ TEST_F(SkillKinds, TheLineOfFireEndsAtTheFirstFighterOrObstacleAndSetsOffBombsOn
         const char* what;
         std::vector<Thing> between;  // from the shooter's side to the rival's
         LineOfFire::End end;
-        int target;       // 0: the rival, 1: the fighter in between, -1: none
+        int target;  // 0: the rival, 1: the fighter in between, -1: none
         int bombsOff;
     };
     const Case cases[] = {
@@ -80,9 +84,17 @@ TEST_F(SkillKinds, TheLineOfFireEndsAtTheFirstFighterOrObstacleAndSetsOffBombsOn
         for (std::size_t i = 0; i < c.between.size(); ++i) {
             float x = -250 + 300 * float(i);
             switch (c.between[i]) {
-                case fighter: between = &place("Bowman", x, false); made.push_back(&between->gameObject()); break;
-                case bomb: bombs.push_back(&bombAt({x, lineY})); made.push_back(&bombs.back()->gameObject()); break;
-                case wall: made.push_back(&wallAt(x)); break;
+                case fighter:
+                    between = &place("Bowman", x, false);
+                    made.push_back(&between->gameObject());
+                    break;
+                case bomb:
+                    bombs.push_back(&bombAt({x, lineY}));
+                    made.push_back(&bombs.back()->gameObject());
+                    break;
+                case wall:
+                    made.push_back(&wallAt(x));
+                    break;
             }
         }
         step();
@@ -125,7 +137,8 @@ TEST_F(SkillKinds, TheGunShotStrikesWhenTheBulletArrivesWithTheBlowsFullPush) {
     seconds(0.3f);
     EXPECT_EQ(damageTaken(rival), kBlow);
     ASSERT_TRUE(rival.lastImpactInfo);
-    EXPECT_NEAR(rival.lastImpactInfo->Force.length(), 1000, 0.01f) << "the push is the skill's force, whatever the range";
+    EXPECT_NEAR(rival.lastImpactInfo->Force.length(), 1000, 0.01f)
+        << "the push is the skill's force, whatever the range";
     EXPECT_GT(rival.lastImpactInfo->Force.x, 0);
     seconds(0.6f);
     EXPECT_TRUE(findAll<game::AnimateShotController>().empty()) << "the shot effect is gone after its impact";

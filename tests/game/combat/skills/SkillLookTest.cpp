@@ -51,7 +51,9 @@ TEST_F(SkillLook, AnAnimatedSkillShowsItsPartWithTheBowPutAway) {
         float after;  // seconds past the effect at which the picture is taken
     };
     const Case cases[] = {
-        {ch::santa, "santa", 0.05f}, {ch::cowboy, "cowboy", 0.06f}, {ch::spiderman, "spiderman", 0.12f},
+        {ch::santa, "santa", 0.05f},
+        {ch::cowboy, "cowboy", 0.06f},
+        {ch::spiderman, "spiderman", 0.12f},
         {ch::ironman, "ironman", 0.1f},
     };
     for (const Case& c : cases) {
@@ -87,17 +89,19 @@ TEST_F(SkillLook, TheWebWrapsTheFighterItCaught) {
 }
 
 TEST_F(SkillLook, ASkillBodyHoldsItsOwnWeapon) {
-    const std::pair<int, const char*> cases[] = {{ch::xcap, "xcap"},       {ch::witch, "witch"},
+    const std::pair<int, const char*> cases[] = {{ch::xcap, "xcap"},           {ch::witch, "witch"},
                                                  {ch::chevalier, "chevalier"}, {ch::viking, "viking"},
-                                                 {ch::zombie, "zombie"},   {ch::hulk, "hulk"}};
+                                                 {ch::zombie, "zombie"},       {ch::hulk, "hulk"}};
     for (const auto& [row, id] : cases) {
         SCOPED_TRACE(id);
         game::StickmanArcherCharacter& f = dressed(row, -300, true, "Spearman");
         game::StickmanArcherCharacter& rival = place("Bowman", 300, false);
         game::StickmanArcherController& archer = *f.archer();
-        ASSERT_TRUE(stepUntil([&] { return archer.SpecialControllableSkill; }, int(60 * (archer.SkillLoadingTime + 2))));
+        ASSERT_TRUE(stepUntil([&] { return archer.SpecialControllableSkill; },
+                              int(60 * (archer.SkillLoadingTime + 2))));
         step();
-        const GameObject* fired = archer.arrowPosition.empty() ? nullptr : archer.arrowPosition.front()->arrowTemplate.get();
+        const GameObject* fired =
+            archer.arrowPosition.empty() ? nullptr : archer.arrowPosition.front()->arrowTemplate.get();
         ASSERT_NE(fired, nullptr);
         EXPECT_NE(fired->name(), "Spear") << "the skill weapon, not the fighter's own";
         archer.bowling(0.9f, 0.6f);

@@ -11,8 +11,8 @@ namespace combat_test {
 
 /// Catalogue rows of the characters with skills.
 namespace character {
-inline constexpr int santa = 1, xcap = 2, witch = 3, chevalier = 4, cowboy = 5, viking = 6, zombie = 7, spiderman = 8,
-                     ironman = 9, hulk = 10;
+inline constexpr int santa = 1, xcap = 2, witch = 3, chevalier = 4, cowboy = 5, viking = 6, zombie = 7,
+                     spiderman = 8, ironman = 9, hulk = 10;
 }
 
 class SkillTest : public FighterTest {
@@ -23,7 +23,8 @@ public:
     }
 
     /// A fighter of `weapon` dressed in catalogue row `row`, at x on the ground.
-    game::StickmanArcherCharacter& dressed(int row, float x, bool player, const std::string& weapon = "Bowman") {
+    game::StickmanArcherCharacter& dressed(int row, float x, bool player,
+                                           const std::string& weapon = "Bowman") {
         game::ShopArmorList::armors()[std::size_t(row)].grant();
         game::ShopArmorList::setCurrentArmor(row);
         game::StickmanUpdater& p = placeholderAt(x, player);
