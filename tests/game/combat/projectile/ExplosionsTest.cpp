@@ -6,6 +6,7 @@
 #include "engine/core/Objects.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "game/combat/items/ShieldController.hpp"
+#include "game/combat/projectile/BlastCircle.hpp"
 #include "game/combat/projectile/BoomController.hpp"
 #include "game/combat/projectile/ExplodeBehavior2.hpp"
 #include "tests/game/combat/FighterTest.hpp"
@@ -136,4 +137,19 @@ TEST_F(Explosions, TheDamageExplosionStrikesEachFighterInItsCircleOnceShieldOrNo
     EXPECT_EQ(outside.health->currentHealth, 200);
     EXPECT_EQ(blast.parent(), &arena()) << "it stands in the arena, not on what carried it";
     EXPECT_FALSE(inside.lastImpactInfo) << "a blow without a contact";
+}
+
+TEST_F(Explosions, ABlastCircleIsMeasuredInTheWorldAndAMirrorDoesNotTurnItInsideOut) {
+    GameObject& holder = make("Holder", &arena(), true);
+    holder.transform().setPosition(Vec2{100, 50});
+    holder.transform().setLocalScale({-2, 2});
+    GameObject& area = holder.addChild("Area", true);
+    auto& circle = area.add<CircleCollider2D>();
+    circle.setRadius(30);
+    circle.setOffset({10, 0});
+    step();
+    game::BlastCircle blast(circle);
+    EXPECT_FLOAT_EQ(blast.radius, 60);
+    EXPECT_NEAR(blast.centre.x, 80, 1e-3f) << "the offset turned by the mirror";
+    EXPECT_NEAR(blast.centre.y, 50, 1e-3f);
 }

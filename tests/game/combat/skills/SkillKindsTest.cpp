@@ -221,6 +221,18 @@ TEST_F(SkillKinds, TheWebHoldsItsFighterFrozenForThreeSecondsOrUntilItDies) {
     EXPECT_FALSE(second) << "a fighter dying in the web loses it at once";
 }
 
+TEST_F(SkillKinds, AThreadReachingAFighterThatDiedOnTheWayLeavesItAlone) {
+    StickmanArcherCharacter& f = dressed(spiderman, -300, true);
+    StickmanArcherCharacter& rival = place("Bowman", 300, false);
+    step();
+    useSkill(f);
+    ASSERT_EQ(findAll<game::SpiderSilkController>().size(), 1u) << "the thread is on its way";
+    rival.health->addHealth(-1000);
+    seconds(1);
+    EXPECT_EQ(rival.gameObject().child("SpiderWeb"), nullptr);
+    EXPECT_FALSE(rival.freeze());
+}
+
 TEST_F(SkillKinds, TheWebCatchesTheFighterInFrontOrAnObstacle) {
     StickmanArcherCharacter& f = dressed(spiderman, -300, true);
     StickmanArcherCharacter& rival = place("Bowman", 400, false);
