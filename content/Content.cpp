@@ -21,6 +21,7 @@
 #include "content/templates/FighterTemplates.hpp"
 #include "content/templates/ShieldTemplate.hpp"
 #include "content/templates/SkinTemplates.hpp"
+#include "content/ui/PlayerLevel.hpp"
 #include "content/ui/PopupTemplates.hpp"
 
 namespace content {
@@ -30,6 +31,7 @@ void registerAll() {
     if (done) return;
     done = true;
     registerSprites();
+    registerPlayerLevelSprites();
     registerBackdropSprites();
     registerFighterSprites();
     registerSkinSprites();

@@ -5,9 +5,6 @@
 // day's value without its day).
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -15,20 +12,21 @@
 #include <string>
 
 #include "engine/Platform.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/LocalClock.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/foundation/save/OrderIntegerPreference.hpp"
+#include "game/meta/catalogue/ItemPref.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
 #include "game/meta/kill/Holdings.hpp"
+#include "game/meta/kill/KilledAtWrite.hpp"
 #include "game/meta/kill/StoreWriteLog.hpp"
 #include "game/meta/offers/FirstPlayButtonController.hpp"
 #include "game/meta/offers/FirstPlayPref.hpp"
-#include "engine/core/Engine.hpp"
-#include "engine/core/GameObject.hpp"
-#include "game/meta/catalogue/ItemPref.hpp"
 #include "game/meta/shop/ItemShopController.hpp"
 #include "game/meta/shop/ShopCoinVideoAdsItemController.hpp"
 #include "game/services/share/RateMeController.hpp"
@@ -118,24 +116,14 @@ std::pair<std::string, std::string> beforeAndAfter(const Step& step) {
 // Runs the step in a game process on `dir`, killed at the `moment`-th moment of the step's store
 // writes; whether the kill came before the step ended.
 bool runKilledAt(const Step& step, const fs::path& dir, int moment) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        armStoreKill();
-        auto platform = startGame(dir);
-        if (!platform) ::_exit(4);
-        step.setUp();
-        killAtStoreEvent(moment);
-        step.run();
-        ::_exit(0);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child) {
-        ADD_FAILURE() << "no game process";
-        return false;
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return false;
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
-    return true;
+    return killedAtWrite(
+        moment,
+        [&] {
+            auto platform = startGame(dir);
+            if (platform) step.setUp();
+            return platform;
+        },
+        [&] { step.run(); });
 }
 
 class StepKillTest : public ::testing::TestWithParam<Step> {
