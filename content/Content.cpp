@@ -6,6 +6,7 @@
 #include "content/audio/WeaponSounds.hpp"
 #include "content/look/Sprites.hpp"
 #include "content/physics/ArenaPhysics.hpp"
+#include "content/scenes/ItemPanelHud.hpp"
 #include "content/scenes/SceneList.hpp"
 #include "content/sprites/BackdropSprites.hpp"
 #include "content/sprites/BlastSprites.hpp"
@@ -19,6 +20,7 @@
 #include "content/templates/BossTemplates.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "content/templates/FighterTemplates.hpp"
+#include "content/templates/ItemTemplates.hpp"
 #include "content/templates/ShieldTemplate.hpp"
 #include "content/templates/SkinTemplates.hpp"
 #include "content/ui/PlayerLevel.hpp"
@@ -51,6 +53,8 @@ void registerAll() {
     registerWeaponSounds();
     registerFighterTemplates();
     registerShieldTemplate();
+    registerItemTemplates();
+    registerItemPanelSprites();
     registerSkinTemplates();
     registerBossTemplates();
     registerScenes();

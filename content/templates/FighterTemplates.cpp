@@ -15,18 +15,25 @@
 #include "content/sprites/WeaponSprites.hpp"
 #include "content/templates/AimPieces.hpp"
 #include "content/templates/CombatTemplates.hpp"
+#include "content/templates/EffectPieces.hpp"
 #include "content/templates/ExplosionTemplates.hpp"
 #include "engine/anim/Animation.hpp"
+#include "engine/anim/AnimationClip.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/combat/body/StickmanStartGenerator.hpp"
+#include "game/combat/effects/ObjectBreakout.hpp"
+#include "game/combat/effects/StickmanCollisionController.hpp"
 #include "game/combat/fighter/HealthController.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
+#include "game/combat/fighter/StickmanUpdater.hpp"
 #include "game/combat/fighter/WeaponGenerator.hpp"
 #include "game/combat/fighter/WeaponIdentifier.hpp"
 #include "game/combat/fighter/WeaponRegister.hpp"
@@ -74,6 +81,13 @@ constexpr eng::Vec2 kBarSize{70, 8};
 constexpr float kBarHeight = 214;
 /// The swish of a throwing arm, at the throwing hand.
 constexpr eng::Vec2 kSwishSize{70, 70};
+/// The bows flung from a dead fighter's hand: they lie as long as the body does and fade with it.
+constexpr const char* kBowDebris = "BowDebris";
+constexpr const char* kGreatBowDebris = "GreatBowDebris";
+constexpr eng::Vec2 kBowThrowMin{60, 150}, kBowThrowMax{140, 260};
+constexpr float kBowDebrisMass = 0.6f;
+/// The image nodes whose strikes knock: the heavy trunk and the head.
+const char* const kKnockingBones[] = {"Pelvis_BBB", "Head_HHH"};
 /// The image nodes below the archer's object of the front (bow) and rear (throwing) forearms.
 const std::string kFrontWristImage = bone::imageOf(bone::kFrontWrist);
 const std::string kRearWristImage = bone::imageOf(bone::kRearWrist);
@@ -132,6 +146,7 @@ void addHealthBar(eng::GameObject& root) {
     bar.add<game::HealthController>().maximumHealth = 200;
     eng::GameObject& top = rectChild(bar, "Top", kBarSize, {0, 0.5f}, {-kBarSize.x / 2, 0});
     picture(top, sprite::pill, look::on).setType(eng::ImageType::Sliced);
+    addHealthGlow(bar);
 }
 
 /// A weapon part's shape for when its fighter lies dead: off while the fighter lives (shots and aiming
@@ -161,15 +176,35 @@ void addAnchor(eng::GameObject& nock, const char* name, const ProjectileKind& p,
     o.setActive(identifier == 0);
 }
 
-/// The bow and its string; the nock the string meets is the bow's sibling.
+/// A bow's picture, size and stroke.
+struct BowLook {
+    const char* sprite;
+    eng::Vec2 size;
+    float stroke;
+    eng::Color tint;
+    const char* debris;
+};
+BowLook bowLook(Grip grip) {
+    if (grip == Grip::greatBow)
+        return {kGreatBowSprite, {kGreatBowWidth, kGreatBowHeight}, kGreatBowStroke, eng::Color::white(), kGreatBowDebris};
+    return {kBowSprite, {kBowWidth, kBowHeight}, kBowStroke, kBowColour, kBowDebris};
+}
+
+/// The bow and its string; the nock the string meets is the bow's sibling. The bow is flung from
+/// the hand when its fighter dies.
 void addBowPicture(eng::GameObject& group, Grip grip, eng::GameObject& nock) {
-    const bool great = grip == Grip::greatBow;
-    const eng::Vec2 size =
-        great ? eng::Vec2{kGreatBowWidth, kGreatBowHeight} : eng::Vec2{kBowWidth, kBowHeight};
-    const float stroke = great ? kGreatBowStroke : kBowStroke;
+    const BowLook look = bowLook(grip);
+    const eng::Vec2 size = look.size;
+    const float stroke = look.stroke;
     eng::GameObject& bow = rectChild(group, "Bow", size, {1 - stroke / size.x, 0.5f}, {0, 0});
-    picture(bow, great ? kGreatBowSprite : kBowSprite, great ? eng::Color::white() : kBowColour);
+    picture(bow, look.sprite, look.tint);
     restShape(bow, size);
+    auto& breakout = bow.add<game::ObjectBreakout>();
+    breakout.updateTemplate = eng::Resources::loadTemplate(look.debris);
+    breakout.breakForceMin = kBowThrowMin;
+    breakout.breakForceMax = kBowThrowMax;
+    breakout.destroytime = game::StickmanUpdater::kCorpseLifetime;
+    breakout.setEnabled(false);
     // The string's two halves come first: the drawer takes its first two children as its lines.
     auto& string = bow.add<game::LineDrawer>();
     for (int i = 1; i <= 2; ++i) {
@@ -232,6 +267,48 @@ void addThrowEffect(eng::GameObject& body, ThrowEffect effect) {
     }
 }
 
+/// The bow as it falls from a dead hand: the wood and its string at rest, a body that rests on the
+/// ground (and on nothing else), a knock when it lands, and a fade over the corpse's last second.
+std::unique_ptr<eng::GameObject> buildBowDebris(Grip grip) {
+    const BowLook look = bowLook(grip);
+    auto root = eng::GameObject::createTemplate(look.debris, true);
+    root->setLayer(layer::UI);
+    root->rectTransform()->setPivot({1 - look.stroke / look.size.x, 0.5f});
+    root->rectTransform()->setSizeDelta(look.size);
+    picture(*root, look.sprite, look.tint);
+    const float tipY = look.size.y / 2 - look.stroke;
+    eng::GameObject& string =
+        rectChild(*root, "String", {kStringWidth, 2 * tipY}, {0.5f, 0.5f}, {-kBowDepth, 0});
+    picture(string, kShaftSprite, kStringColour);
+    auto& body = root->add<eng::Rigidbody2D>();
+    body.setMass(kBowDebrisMass);
+    body.setAngularDrag(0.5f);
+    auto& shape = root->add<eng::BoxCollider2D>();
+    shape.setSize(look.size);
+    shape.setOffset(root->rectTransform()->rect().center());
+    addContactSound(*root, root->add<eng::AudioSource>(), sound::knock);
+    const float life = game::StickmanUpdater::kCorpseLifetime,
+                fade = game::StickmanUpdater::kCorpseFadeSeconds;
+    auto clip = std::make_shared<eng::AnimationClip>("BowDebrisFade", life, eng::WrapMode::Once);
+    const eng::AnimationCurve alpha = eng::AnimationCurve::polyline({{0, 1}, {life - fade, 1}, {life, 0}});
+    clip->curve("", eng::ClipProperty::ColorA, alpha).curve("String", eng::ClipProperty::ColorA, alpha);
+    root->add<eng::Animation>().setDefaultClip(clip);
+    return root;
+}
+
+/// What a fighter's body sheds: blood from the hard bumps of every part, and a knock from the trunk
+/// and the head, on one source of the body.
+void addBodyEffects(eng::GameObject& body) {
+    auto& source = body.add<eng::AudioSource>();
+    for (eng::GameObject* node : body.allDescendants()) {
+        if (node->name() != game::StickmanStartGenerator::colliderName) continue;
+        node->add<game::StickmanCollisionController>();
+        const eng::GameObject* bone = node->parent();
+        for (const char* knocking : kKnockingBones)
+            if (bone && bone->name() == knocking) addContactSound(*node, source, sound::bump);
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<eng::GameObject> buildFighterTemplate(const FighterWeapon& weapon, const char* rootName) {
@@ -245,6 +322,7 @@ std::unique_ptr<eng::GameObject> buildFighterTemplate(const FighterWeapon& weapo
     eng::GameObject& body = eng::instantiate(*eng::Resources::loadTemplate(kStickmanBodyTemplate), root.get());
     standOnFeet(body);
     inkLimbs(body);
+    addBodyEffects(body);
     // A thrower's throwing arm goes behind its other arm, so the projectile in its hand lies over it.
     if (eng::GameObject* rearArm = body.find(bone::kRearArm); rearArm && weapon.grip == Grip::thrown)
         rearArm->setAsFirstSibling();
@@ -269,6 +347,8 @@ std::unique_ptr<eng::GameObject> buildFighterTemplate(std::size_t weapon, const 
 }
 
 void registerFighterTemplates() {
+    eng::Resources::addTemplate(kBowDebris, [] { return buildBowDebris(Grip::bow); });
+    eng::Resources::addTemplate(kGreatBowDebris, [] { return buildBowDebris(Grip::greatBow); });
     for (std::size_t i = 0; i < kFighters.size(); ++i)
         eng::Resources::addTemplate(kFighters[i].resource,
                                     [i] { return buildFighterTemplate(i, kFighters[i].rootName); });

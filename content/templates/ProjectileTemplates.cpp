@@ -1,3 +1,9 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -6,6 +12,7 @@
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/templates/Bursts.hpp"
 #include "content/templates/CombatTemplates.hpp"
+#include "content/templates/EffectPieces.hpp"
 #include "content/templates/ExplosionTemplates.hpp"
 #include "content/templates/ProjectileKinds.hpp"
 #include "engine/anim/AnimationClip.hpp"
@@ -13,12 +20,14 @@
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/FixedJoint2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/combat/effects/ColliderShapness.hpp"
 #include "game/combat/projectile/ArrowController.hpp"
 #include "game/combat/projectile/SnowWeaponController.hpp"
 #include "game/combat/projectile/TennisMirror.hpp"
@@ -36,37 +45,59 @@ constexpr const char* kImage = "Image";
 /// Seconds of one turn of a spinning projectile.
 constexpr float kSpinSeconds = 0.32f;
 
-/// The projectile's animator: "shot" starts the flight state, "fixed" the stuck one.
-std::shared_ptr<const eng::AnimatorController> flightController(std::shared_ptr<AnimationClip> flying,
-                                                                std::shared_ptr<AnimationClip> stuck) {
-    auto c = std::make_shared<eng::AnimatorController>();
-    for (const char* trigger : {"shot", "firstCollide", "fixed"})
-        c->parameters.push_back({trigger, eng::ParameterType::Trigger, 0});
-    eng::AnimatorLayer layer;
-    layer.name = "Base";
-    layer.states = {{"Ready", nullptr, 1}, {flying->name(), flying, 1}, {stuck->name(), stuck, 1}};
-    layer.defaultState = "Ready";
-    layer.transitions = {{"", flying->name(), {{"shot", eng::ConditionMode::If, 0}}, false, 1, 0},
-                         {"", stuck->name(), {{"fixed", eng::ConditionMode::If, 0}}, false, 1, 0}};
-    c->layers.push_back(std::move(layer));
-    return c;
+/// The states of the projectile's animator (its trail's): in flight (before and after a first
+/// bounce), and stuck.
+constexpr const char* kFlightStates[] = {"Flying", "Struck"};
+constexpr const char* kStuckState = "Stuck";
+
+/// Adds curves to the states of the projectile's animator: `flight` to its flight states, which then
+/// repeat, `stuck` to its stuck state.
+void addToStates(eng::GameObject& root, const std::function<void(AnimationClip&)>& flight,
+                 const std::function<void(AnimationClip&)>& stuck) {
+    auto* animator = root.get<eng::Animator>();
+    if (!animator || !animator->controller) {
+        eng::log::error(fmt::format("projectile {} has no animator to spin or explode with", root.name()));
+        return;
+    }
+    auto controller = std::make_shared<eng::AnimatorController>(*animator->controller);
+    for (eng::AnimatorState& state : controller->layers.front().states) {
+        if (!state.clip) continue;
+        const bool flying = std::find(std::begin(kFlightStates), std::end(kFlightStates), state.name) !=
+                            std::end(kFlightStates);
+        if (!(flying ? flight : state.name == kStuckState ? stuck : nullptr)) continue;
+        auto clip = std::make_shared<AnimationClip>(*state.clip);
+        if (flying) {
+            clip->setWrapMode(eng::WrapMode::Loop);
+            flight(*clip);
+        } else {
+            stuck(*clip);
+        }
+        state.clip = clip;
+    }
+    animator->controller = controller;
 }
 
 void addSpin(eng::GameObject& root, const ProjectileKind& kind) {
-    auto spin = std::make_shared<AnimationClip>("Spin", kSpinSeconds, eng::WrapMode::Loop);
-    spin->curve(kImage, ClipProperty::Angle, AnimationCurve::linear(0, 0, kSpinSeconds, -360));
-    auto stuck = std::make_shared<AnimationClip>("Stuck", 0.1f, eng::WrapMode::Clamp);
-    stuck->curve(kImage, ClipProperty::Angle, AnimationCurve::constant(kind.stuckAngle));
-    root.add<eng::Animator>().controller = flightController(spin, stuck);
+    addToStates(
+        root,
+        [](AnimationClip& clip) {
+            const float turns = std::round(clip.length() / kSpinSeconds);
+            clip.curve(kImage, ClipProperty::Angle, AnimationCurve::linear(0, 0, clip.length(), -360 * turns));
+        },
+        [&kind](AnimationClip& clip) {
+            clip.curve(kImage, ClipProperty::Angle, AnimationCurve::constant(kind.stuckAngle));
+        });
 }
 
 /// The snowball: a dusting of snow behind it, and the burst it shatters into.
 void addSnow(eng::GameObject& root, eng::GameObject& image) {
     auto& snow = root.add<game::SnowWeaponController>();
     snow.Image = image;
-    eng::ParticleSystem& tail = trail(root, "Tail", look::snow.withAlpha(0.8f), 5, 40, 0.35f);
+    eng::ParticleSystem& tail = trail(root, "SnowDust", look::snow.withAlpha(0.8f), 5, 40, 0.35f);
     tail.playOnAwake = true;
     snow.Tails = {tail};
+    if (eng::GameObject* motes = root.child("Trail"))
+        if (auto* p = motes->get<eng::ParticleSystem>()) snow.Tails.emplace_back(*p);
     eng::ParticleSystem& exploder = burst(root, "SnowExploder", snowBurst(26, 170, 9, 0.8f));
     exploder.gameObject().setActive(false);
     snow.SnowExploder = exploder;
@@ -79,11 +110,10 @@ void addSnow(eng::GameObject& root, eng::GameObject& image) {
 void addGrenade(eng::GameObject& root) {
     eng::GameObject& blast = addGrenadeBlast(root, "Blast");
     blast.setActive(false);
-    auto flying = std::make_shared<AnimationClip>("Flying", 0.1f, eng::WrapMode::Clamp);
-    auto stuck = std::make_shared<AnimationClip>("Blast", 0.1f, eng::WrapMode::Clamp);
-    stuck->curve(kImage, ClipProperty::Active, AnimationCurve::constant(0));
-    stuck->curve("Blast", ClipProperty::Active, AnimationCurve::constant(1));
-    root.add<eng::Animator>().controller = flightController(flying, stuck);
+    addToStates(root, nullptr, [](AnimationClip& clip) {
+        clip.curve(kImage, ClipProperty::Active, AnimationCurve::constant(0));
+        clip.curve("Blast", ClipProperty::Active, AnimationCurve::constant(1));
+    });
 }
 
 void addTennis(eng::GameObject& root) {
@@ -125,6 +155,9 @@ std::unique_ptr<eng::GameObject> buildProjectile(const ProjectileKind& kind) {
     arrow.destroyDelay = kind.destroyDelay;
     arrow.damage = kind.damage;
     arrow.arrowFixedDamageSound = eng::AudioClip::named("arrowFlesh");
+    // A projectile's blood is its hit's: its strike on a body part sheds no bump blood besides.
+    root->add<game::ColliderShapness>().setSharpness(0);
+    addProjectileTrail(*root, kind.size);
 
     switch (kind.extra) {
         case ProjectileExtra::none:

@@ -1,6 +1,7 @@
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/anim/Animation.hpp"
 #include "engine/core/GameObject.hpp"
@@ -13,10 +14,23 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "game/combat/arena/MovableObject.hpp"
+#include "game/combat/effects/BloodController.hpp"
+#include "game/combat/effects/BloodCountController.hpp"
+#include "game/combat/effects/CoinTakeController.hpp"
+#include "game/combat/effects/ObjectBreakout.hpp"
 #include "game/combat/fighter/CharacterDamageReceiver.hpp"
+#include "game/combat/fighter/FreezeElement.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
+#include "game/combat/items/GameplayItemController.hpp"
+#include "game/combat/items/HealthItemController.hpp"
+#include "game/combat/items/LevelPlayingPowerButton.hpp"
+#include "game/combat/items/PlayerPowerController.hpp"
 #include "game/combat/items/ShieldController.hpp"
+#include "game/foundation/save/GamePref.hpp"
 #include "game/foundation/util/TweenAction.hpp"
+#include "game/foundation/util/UniGOFunc.hpp"
+#include "game/foundation/util/UniversalFunc.hpp"
+#include "game/meta/rewards/VideoRewardController.hpp"
 
 namespace game {
 
@@ -29,6 +43,21 @@ constexpr eng::Vec2 kDefaultDeathPush{50, 50};
 constexpr eng::Vec2 kDeathLift{0, 50};
 /// How far beside the fighter's rect the headshot cue stands.
 constexpr float kHeadshotTipGap = 30;
+/// How far above the fighter's rect the damage number floats.
+constexpr eng::Vec2 kBloodCountLift{0, 36};
+/// Seconds a hit sprays blood: a killing hit a moment longer.
+constexpr float kBloodSeconds = 0.12f;
+constexpr float kKillingBloodSeconds = 0.13f;
+/// The damage whose spray is twice the template's.
+constexpr float kDoubleBloodDamage = 140;
+
+/// Whether the object's name holds "video" in any letter case: a video pick-up.
+bool isVideoItem(const eng::GameObject& o) {
+    std::string name = o.name();
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return name.find("video") != std::string::npos;
+}
 }  // namespace
 
 eng::RectTransform* StickmanArcherCharacter::rectTransform() const { return gameObject().rectTransform(); }
@@ -42,6 +71,10 @@ void StickmanArcherCharacter::awake() {
     audio_ = gameObject().add<eng::AudioSource>();
     headShotTemplate = eng::Resources::loadTemplate(kHeadshotTip);
     healthUpAnimation = eng::Resources::loadTemplate(kHealthUpAnimation);
+    blood = eng::Resources::loadTemplate(BloodController::kHitTemplate);
+    coinTakeTemplate = eng::Resources::loadTemplate(CoinTakeController::kTemplate);
+    freezeTemplate = eng::Resources::loadTemplate(kFreezeTemplate);
+    shieldTemplate = eng::Resources::loadTemplate(kShieldTemplate);
     if (!health)
         if (eng::GameObject* bar = gameObject().child("Health")) health = bar->get<HealthController>();
     eng::Ref<StickmanArcherCharacter> self(*this);
@@ -50,6 +83,10 @@ void StickmanArcherCharacter::awake() {
             if (self) self->die();
         });
     if (StickmanArcherController* a = archer()) {
+        a->onArrowTriggerEnter.addListener(
+            *this, [self](eng::Ref<eng::GameObject> arrow, eng::Ref<eng::Collider2D> coll) {
+                if (self) self->OnArrowTriggerEnter(arrow, coll);
+            });
         auto& receiver = a->gameObject().add<CharacterDamageReceiver>();
         receiver.archer = *this;
         receiver.onBeHit.addListener(*this, [self](float damage, eng::Collision2D coll) {
@@ -74,7 +111,7 @@ bool StickmanArcherCharacter::addShield(bool force, bool, float duration) {
     if (!a || !a->alive()) return false;
     std::vector<ShieldController*> bubbles = gameObject().descendants<ShieldController>(true);
     if (!bubbles.empty() && !force) return false;
-    const eng::GameObject* tmpl = eng::Resources::loadTemplate(kShieldTemplate);
+    const eng::GameObject* tmpl = shieldTemplate.get();
     if (!tmpl) return false;
     for (ShieldController* old : bubbles) eng::destroy(old->gameObject());
     eng::GameObject& bubble = eng::instantiate(*tmpl, &gameObject());
@@ -117,10 +154,18 @@ void StickmanArcherCharacter::beHit(float healthDamage, eng::Collision2D coll) {
         lastHitHeadshot = false;
         healthChanges.push_back(HealthChangeType::damage);
     }
-    if (hit)
-        lastImpactInfo = LastImpactInfo{hit->attachedRigidbody(), *hit, {}, -coll.relativeVelocity};
-    else
+    if (GamePref::isBloodCount) bloodCount();
+    if (hit) {
+        const eng::Vec2 force = -UniGOFunc::collisionVelocity(coll);
+        lastImpactInfo = LastImpactInfo{hit->attachedRigidbody(), *hit, {}, force};
+        eng::Collider2D* projectile = coll.collider.get();
+        eng::Vec2 at = coll.pointCount > 0 ? coll.points[0]
+                       : projectile        ? projectile->transform().position().xy()
+                                           : hit->transform().position().xy();
+        showBlood(*hit, at, force, damage);
+    } else {
         lastImpactInfo.reset();
+    }
     if (bar && bar->currentHealth - damage > 0) beHitSoundPlay(false);
     if (a) a->beHit();
     if (bar) bar->addHealth(-damage);
@@ -132,6 +177,7 @@ void StickmanArcherCharacter::beHit(float healthDamage, eng::Vec2 CollisionPoint
         for (const eng::RaycastHit2D& h : eng::Physics2D::raycastAll(CollisionPoint, CollisionVector)) {
             if (!h.collider || !h.rigidbody || h.isTrigger || h.layer == kRaySkipLayer) continue;
             if (h.collider->gameObject().selfOrAncestors<StickmanArcherCharacter>() != this) continue;
+            showBlood(*h.collider, h.point, CollisionVector, healthDamage);
             lastImpactInfo = LastImpactInfo{h.rigidbody, h.collider, {}, CollisionVector};
             break;
         }
@@ -162,10 +208,41 @@ bool StickmanArcherCharacter::addHealth(float numberOfHealth) {
     return true;
 }
 
+bool StickmanArcherCharacter::freezeEnemy(bool force) {
+    StickmanArcherController* a = archer();
+    if (!a || !a->alive()) return false;
+    bool frozen = false;
+    for (StickmanArcherCharacter* other : eng::findAll<StickmanArcherCharacter>())
+        if (other != this && other->gameObject().layer() != gameObject().layer())
+            frozen |= other->addFreeze(force);
+    return frozen;
+}
+
+bool StickmanArcherCharacter::addFreeze(bool force) {
+    StickmanArcherController* a = archer();
+    if (!a || !a->alive() || (freeze_ && !force)) return false;
+    const eng::GameObject* tmpl = freezeTemplate.get();
+    if (!tmpl) return false;
+    destroyComponent<FreezeElement>();
+    eng::instantiate(*tmpl, &gameObject());
+    return true;
+}
+
 void StickmanArcherCharacter::FreePower() {
     StickmanArcherController* a = archer();
     HealthController* bar = health.get();
     if (!a || !a->alive() || !bar || bar->currentHealth <= 0) return;
+    if (isUseSuperDamageButton) {
+        for (PlayerPowerController* power : eng::findAll<PlayerPowerController>()) {
+            power->FreePower = 1;
+            power->UpdateState();
+        }
+        for (LevelPlayingPowerButton* power : eng::findAll<LevelPlayingPowerButton>()) {
+            power->FreePower = 1;
+            power->UpdateState();
+        }
+        return;
+    }
     a->weaponID = 1;
     a->UpdateWeapon();
     eng::Ref<StickmanArcherCharacter> self(*this);
@@ -177,15 +254,70 @@ void StickmanArcherCharacter::FreePower() {
     };
 }
 
-// The arena's pick-ups are not in the game yet: nothing a line of fire meets is one.
-bool StickmanArcherCharacter::_OnArrowTriggerEnter(eng::Ref<eng::GameObject>, eng::Ref<eng::Collider2D>) {
-    return false;
+void StickmanArcherCharacter::OnArrowTriggerEnter(eng::Ref<eng::GameObject> arrow,
+                                                  eng::Ref<eng::Collider2D> coll) {
+    _OnArrowTriggerEnter(arrow, coll);
+}
+
+bool StickmanArcherCharacter::_OnArrowTriggerEnter(eng::Ref<eng::GameObject>,
+                                                   eng::Ref<eng::Collider2D> coll) {
+    eng::Collider2D* collider = coll.get();
+    if (!collider) return false;
+    eng::GameObject& touched = collider->gameObject();
+    if (auto* heal = touched.get<HealthItemController>()) {
+        heal->onHealthItemCollide(eng::Ref<eng::GameObject>(touched), *this);
+        return true;
+    }
+    // A pick-up already taken in this step goes at the sweep: a second projectile takes nothing.
+    if (coll.pendingDestroy()) return true;
+    if (isVideoItem(touched)) {
+        if (forceUseVideoReward)
+            randomVideoReward();
+        else
+            VideoRewardController::potentialVideoReward();
+        eng::destroy(touched);
+        return true;
+    }
+    if (auto* item = touched.selfOrAncestors<GameplayShieldItemController>()) {
+        addShield(true, true, kItemShieldSeconds);
+        item->DestroyItem();
+    } else if (auto* item = touched.selfOrAncestors<GameplayHealthItemController>()) {
+        addHealth(kItemHealth);
+        item->DestroyItem();
+    } else if (auto* item = touched.selfOrAncestors<GameplayFreezeItemController>()) {
+        freezeEnemy(true);
+        item->DestroyItem();
+    } else if (auto* item = touched.selfOrAncestors<GameplaySuperArrowItemController>()) {
+        FreePower();
+        item->DestroyItem();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void StickmanArcherCharacter::randomVideoReward() {
+    switch (eng::Random::range(0, 4)) {
+        case 0:
+            addShield(true, true, kItemShieldSeconds);
+            break;
+        case 1:
+            addHealth(kItemHealth);
+            break;
+        case 2:
+            freezeEnemy(true);
+            break;
+        default:
+            FreePower();
+            break;
+    }
 }
 
 void StickmanArcherCharacter::die() {
     StickmanArcherController* a = archer();
     if (!a || !a->alive()) return;
     destroyComponent<ShieldController>();
+    destroyComponent<FreezeElement>();
     if (lastImpactInfo) {
         eng::Vec2 force = (lastImpactInfo->Force + kDeathLift) * eng::Random::range(1.0f, 1.7f);
         die(lastImpactInfo->Collider.get(), force);
@@ -199,6 +331,7 @@ void StickmanArcherCharacter::die(eng::Collider2D* behitColl, eng::Vec2 force) {
     if (!a || !a->alive() || immortal) return;
     stopMove();
     play(dieSound);
+    for (ObjectBreakout* part : gameObject().descendants<ObjectBreakout>(true)) part->setEnabled(true);
     a->stopAllRoutines();
     a->die(behitColl, force);
     if (HealthController* bar = health.get()) bar->addHealth(-bar->maximumHealth);
@@ -227,6 +360,35 @@ void StickmanArcherCharacter::headShotTip() {
     const bool facingRight = a->transform().localScale().x >= 0;
     shown.transform().setLocalPosition(
         {facingRight ? r.max().x + kHeadshotTipGap : r.min().x - kHeadshotTipGap, r.max().y, 0});
+}
+
+void StickmanArcherCharacter::showBlood(eng::Collider2D& hit, eng::Vec2 at, eng::Vec2 force, float damage) {
+    const eng::GameObject* spray = blood.get();
+    HealthController* bar = health.get();
+    StickmanArcherController* a = archer();
+    if (!spray || !bar || !a) return;
+    eng::GameObject& shown = eng::instantiate(*spray, &hit.gameObject(), at, 0);
+    auto* b = shown.get<BloodController>();
+    if (!b) return;
+    // The spray is set in its own space, whose x a left-facing fighter mirrors.
+    const float side = a->transform().localScale().x < 0 ? 1.0f : -1.0f;
+    b->angle = UniversalFunc::vector2ToAngle(force * side);
+    b->duration = bar->currentHealth - damage <= 0 ? kKillingBloodSeconds : kBloodSeconds;
+    b->rateOverTimeScale = 2 * damage / kDoubleBloodDamage;
+    eng::destroy(shown, b->duration + b->lifeTime);
+}
+
+void StickmanArcherCharacter::bloodCount() {
+    if (!bloodCount_) bloodCount_ = eng::Resources::loadTemplate(BloodCountController::kTemplate);
+    const eng::GameObject* number = bloodCount_.get();
+    StickmanArcherController* a = archer();
+    eng::Canvas* canvas = gameObject().inAncestors<eng::Canvas>();
+    eng::RectTransform* body = a ? a->rectTransform() : nullptr;
+    if (!number || !canvas || !body) return;
+    eng::GameObject& shown = eng::instantiate(*number, &canvas->gameObject());
+    const eng::Rect r = body->rect();
+    shown.transform().setPosition(body->transformPoint(eng::Vec2{r.center().x, r.max().y} + kBloodCountLift));
+    if (auto* count = shown.get<BloodCountController>()) count->SetText(headshot ? 2000 : 1000);
 }
 
 void StickmanArcherCharacter::play(const std::shared_ptr<const eng::AudioClip>& clip) const {

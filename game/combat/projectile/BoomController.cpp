@@ -4,6 +4,7 @@
 
 #include "engine/core/Objects.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "game/combat/fighter/FreezeElement.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/items/ShieldController.hpp"
 #include "game/combat/projectile/ArrowController.hpp"
@@ -66,6 +67,7 @@ bool BoomController::calculateExplosion(eng::Collider2D* collider) {
         fighter->healthChanges.push_back(HealthChangeType::boom);
         // No hit collider: the ragdoll falls where it stands, without a push.
         fighter->die(nullptr, {0, 0});
+        fighter->destroyComponent<FreezeElement>();
         any = true;
     }
     return any;

@@ -78,7 +78,7 @@ TEST_F(ShotEffects, AnEffectCopyGoesWhenItsParticlesAreOverOrAtOnceWithoutAny) {
     EXPECT_FALSE(copy) << "gone once its snow has settled";
 }
 
-TEST_F(ShotEffects, TheStringFollowsTheNockAndStraightensForGoodWhenTheFighterFalls) {
+TEST_F(ShotEffects, TheStringFollowsTheNockAndOnceLetGoStaysStraight) {
     game::StickmanArcherCharacter& f = place("Bowman", 0, true);
     step();
     auto* string = f.archer()->gameObject().getInChildren<game::LineDrawer>();
@@ -94,13 +94,25 @@ TEST_F(ShotEffects, TheStringFollowsTheNockAndStraightensForGoodWhenTheFighterFa
     EXPECT_NEAR((endOf(line2) - nockHere).length(), 0, 0.05f) << "so does the lower";
     EXPECT_GT(std::abs(line1.localAngle() - line2.localAngle()), 20) << "bent to the arrow";
 
-    f.health->addHealth(-1000);
+    string->DestroyLine();
     step();
     EXPECT_FALSE(drawer) << "the drawer is gone: nothing lays the string again";
-    Vec2 a = line1.localPosition().xy(), b = line2.localPosition().xy();
-    Vec2 middle = (a + b) / 2;
+    Vec2 middle = (line1.localPosition().xy() + line2.localPosition().xy()) / 2;
     EXPECT_NEAR((endOf(line1) - middle).length(), 0, 0.05f);
     EXPECT_NEAR((endOf(line2) - middle).length(), 0, 0.05f);
-    step(60);
-    EXPECT_NEAR((endOf(line1) - middle).length(), 0, 0.05f) << "and it stays straight";
+    f.archer()->bowling(1, 0.9f);
+    step(10);
+    EXPECT_NEAR((endOf(line1) - middle).length(), 0, 0.05f) << "however the hand moves on";
+}
+
+TEST_F(ShotEffects, AFallingFightersBowLetsItsStringGo) {
+    game::StickmanArcherCharacter& f = place("Bowman", 0, true);
+    step();
+    Ref<game::LineDrawer> drawer(f.archer()->gameObject().getInChildren<game::LineDrawer>());
+    ASSERT_TRUE(drawer);
+    f.archer()->bowling(1, 0.5f);
+    step();
+    f.health->addHealth(-1000);
+    step();
+    EXPECT_FALSE(drawer) << "at death the string is straightened and left, or the bow flung whole";
 }

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "content/templates/ExplosionTemplates.hpp"
+#include "content/templates/ItemTemplates.hpp"
 #include "engine/core/Objects.hpp"
+#include "game/combat/items/ShieldController.hpp"
 #include "game/combat/projectile/BoomController.hpp"
 #include "game/combat/skills/AnimateShotController.hpp"
 #include "game/combat/skills/CowboySkillController.hpp"
@@ -55,7 +57,7 @@ protected:
 }  // namespace
 
 TEST_F(SkillKinds, TheLineOfFireEndsAtTheFirstFighterOrObstacleAndSetsOffBombsOnTheWay) {
-    enum Thing { fighter, bomb, wall };
+    enum Thing { fighter, bomb, wall, pickUp };
     struct Case {
         const char* what;
         std::vector<Thing> between;  // from the shooter's side to the rival's
@@ -72,6 +74,9 @@ TEST_F(SkillKinds, TheLineOfFireEndsAtTheFirstFighterOrObstacleAndSetsOffBombsOn
         {"an obstacle shields the bomb behind it", {wall, bomb}, LineOfFire::End::obstacle, -1, 0},
         {"a fighter, then an obstacle", {fighter, wall}, LineOfFire::End::character, 1, 0},
         {"an obstacle, then a fighter", {wall, fighter}, LineOfFire::End::obstacle, -1, 0},
+        {"a pick-up is taken and the line goes on", {pickUp}, LineOfFire::End::character, 0, 0},
+        {"a pick-up, then a fighter", {pickUp, fighter}, LineOfFire::End::character, 1, 0},
+        {"an obstacle keeps the pick-up behind it", {wall, pickUp}, LineOfFire::End::obstacle, -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,6 +100,12 @@ TEST_F(SkillKinds, TheLineOfFireEndsAtTheFirstFighterOrObstacleAndSetsOffBombsOn
                 case wall:
                     made.push_back(&wallAt(x));
                     break;
+                case pickUp: {
+                    GameObject& item = instantiate(*Resources::loadTemplate(content::kShieldItem), &arena());
+                    item.transform().setPosition(Vec2{x, lineY});
+                    made.push_back(&item);
+                    break;
+                }
             }
         }
         step();
@@ -106,6 +117,9 @@ TEST_F(SkillKinds, TheLineOfFireEndsAtTheFirstFighterOrObstacleAndSetsOffBombsOn
         int off = 0;
         for (BoomController* b : bombs) off += b->exploded() ? 1 : 0;
         EXPECT_EQ(off, c.bombsOff);
+        const bool takesPickUp = !c.between.empty() && c.between.front() == pickUp;
+        EXPECT_EQ(!shooter.gameObject().descendants<game::ShieldController>().empty(), takesPickUp)
+            << "a pick-up met is the shooter's";
         if (c.target != 0) {
             EXPECT_LT(line.point.x, LineOfFire::centreOf(rival).x - 100) << "it ends before the rival";
         }

@@ -30,6 +30,13 @@
 #include "game/meta/shop/ItemShopController.hpp"
 #include "game/meta/shop/ShopCoinVideoAdsItemController.hpp"
 #include "game/services/share/RateMeController.hpp"
+#include "content/Content.hpp"
+#include "engine/core/Objects.hpp"
+#include "engine/core/Resources.hpp"
+#include "game/combat/fighter/StickmanArcherCharacter.hpp"
+#include "game/combat/fighter/StickmanArcherController.hpp"
+#include "game/combat/items/PowerShotController.hpp"
+#include "game/meta/catalogue/PowerButtonPref.hpp"
 #include "support/TempDir.hpp"
 
 namespace kill_test {
@@ -89,6 +96,31 @@ std::string shopState() {
 void watchVideoForCoins() {
     eng::GameObject::create("Offer").add<game::ShopCoinVideoAdsItemController>().ButtonTouched();
     eng::Engine::current().step(3);
+}
+
+// The power shots of a match whose player is the one fighter standing.
+class OneFighterPower : public eng::Cloneable<OneFighterPower, game::PowerShotController> {
+public:
+    eng::Ref<game::StickmanArcherCharacter> fighter;
+
+protected:
+    game::StickmanArcherCharacter* currentPlayer() const override { return fighter.get(); }
+    game::ItemPanelController* itemPanel() const override { return nullptr; }
+};
+
+// A power shot paid with coins, which also turns the stored switch off.
+void payPowerShotWithCoins() {
+    content::registerAll();
+    eng::GameObject& o = eng::instantiate(*eng::Resources::loadTemplate("Bowman"));
+    auto& power = eng::GameObject::create("Power").add<OneFighterPower>();
+    power.fighter = o.get<game::StickmanArcherCharacter>();
+    power.UpdateState();
+    power.fighter->archer()->onShotArrow();
+}
+
+std::string powerState() {
+    return fmt::format("{} coins, {} super arrows, switch {}", GamePref::getCoin(),
+                       game::ItemPref::getSuperDamageItem(), game::PowerButtonPref::IsPower() ? "on" : "off");
 }
 
 // The real platform headless, keeping the store in `dir` (in memory when empty).
@@ -187,6 +219,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Step{"CoinsForRating", [] {},
                            [] { eng::GameObject::create("Rate Me").add<game::RateMeController>().rate(); },
                            shopState},
+                      Step{"PowerShotForCoins",
+                           [] {
+                               GamePref::addCoin(300);
+                               game::ItemPref::addSuperDamageItem(-game::ItemPref::getSuperDamageItem());
+                               game::PowerButtonPref::SetPower(true);
+                           },
+                           payPowerShotWithCoins, powerState},
                       Step{"DailyValueRenewed", [] { daily().UpdateValue(3, "14/01/2023"); },
                            [] { daily().getValue(); }, dailyState}),
     [](const auto& info) { return std::string(info.param.name); });
