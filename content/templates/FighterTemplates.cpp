@@ -186,7 +186,11 @@ struct BowLook {
 };
 BowLook bowLook(Grip grip) {
     if (grip == Grip::greatBow)
-        return {kGreatBowSprite, {kGreatBowWidth, kGreatBowHeight}, kGreatBowStroke, eng::Color::white(), kGreatBowDebris};
+        return {kGreatBowSprite,
+                {kGreatBowWidth, kGreatBowHeight},
+                kGreatBowStroke,
+                eng::Color::white(),
+                kGreatBowDebris};
     return {kBowSprite, {kBowWidth, kBowHeight}, kBowStroke, kBowColour, kBowDebris};
 }
 

@@ -82,7 +82,8 @@ void addSpin(eng::GameObject& root, const ProjectileKind& kind) {
         root,
         [](AnimationClip& clip) {
             const float turns = std::round(clip.length() / kSpinSeconds);
-            clip.curve(kImage, ClipProperty::Angle, AnimationCurve::linear(0, 0, clip.length(), -360 * turns));
+            clip.curve(kImage, ClipProperty::Angle,
+                       AnimationCurve::linear(0, 0, clip.length(), -360 * turns));
         },
         [&kind](AnimationClip& clip) {
             clip.curve(kImage, ClipProperty::Angle, AnimationCurve::constant(kind.stuckAngle));
