@@ -3,13 +3,17 @@
 #include "content/anim/UiClips.hpp"
 #include "content/audio/BackgroundMusicTemplate.hpp"
 #include "content/audio/Sounds.hpp"
+#include "content/audio/WeaponSounds.hpp"
 #include "content/look/Sprites.hpp"
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/ItemPanelHud.hpp"
 #include "content/scenes/SceneList.hpp"
 #include "content/sprites/BackdropSprites.hpp"
+#include "content/sprites/BlastSprites.hpp"
 #include "content/sprites/FighterSprites.hpp"
 #include "content/sprites/LevelSprites.hpp"
+#include "content/sprites/ProjectileSprites.hpp"
+#include "content/sprites/SkillSprites.hpp"
 #include "content/sprites/SkinSprites.hpp"
 #include "content/sprites/WeaponSprites.hpp"
 #include "content/templates/AimPieces.hpp"
@@ -43,6 +47,10 @@ void registerAll() {
     registerArenaPhysics();
     registerCombatTemplates();
     registerWeaponSprites();
+    registerProjectileSprites();
+    registerBlastSprites();
+    registerSkillSprites();
+    registerWeaponSounds();
     registerFighterTemplates();
     registerShieldTemplate();
     registerItemTemplates();

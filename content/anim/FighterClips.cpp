@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/anim/BonePaths.hpp"
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/core/Math.hpp"
 
@@ -19,22 +20,9 @@ using eng::AnimationCurve;
 using eng::ClipProperty;
 using eng::CurveKey;
 
-const std::string kImage = "/TTTTTTTT/";
-const std::string kPelvis = "Pelvis_BBB";
-const std::string kBackBone = kPelvis + kImage + "BackBone_BBB";
-const std::string kShoulder = kBackBone + kImage + "Shoulder_BBB";
-const std::string kNeck = kShoulder + kImage + "Neck_HHH";
-const std::string kHead = kNeck + kImage + "Head_HHH";
-const std::string kHand = kShoulder + kImage + "Hand_HHHAND";
-const std::string kFrontArm = kHand + kImage + "L_Arm_HHHAND";
-const std::string kRearArm = kHand + kImage + "R_Arm_HHHAND";
-const std::string kFrontWrist = kFrontArm + kImage + "L_Wrist_HHHAND";
-const std::string kRearWrist = kRearArm + kImage + "R_Wrist_HHHAND";
-const std::string kFrontThigh = kPelvis + kImage + "L_Femoral_LLL";
-const std::string kRearThigh = kPelvis + kImage + "R_Femoral_LLL";
-const std::string kFrontShin = kFrontThigh + kImage + "L_Leg_LLL";
-const std::string kRearShin = kRearThigh + kImage + "R_Leg_LLL";
-const std::string kNock = kFrontWrist + kImage + "WeaponRegister0/Bow/Nock";
+using namespace bone;
+
+const std::string kNock = kFrontWrist + kImage + "WeaponRegister0/Nock";
 
 // Arm segments as the body builds them.
 constexpr float kUpperArm = 33, kForearm = 43.5f;
@@ -126,6 +114,35 @@ std::shared_ptr<AnimationClip> shotClip() {
     return c;
 }
 
+std::shared_ptr<AnimationClip> throwClip(bool withEffect) {
+    constexpr float kLength = 0.4f, kSwing = 0.15f;
+    auto c = std::make_shared<AnimationClip>("Shot", kLength, eng::WrapMode::Once);
+    // The hand carries the projectile forward past the grip, the arm straightening as it goes, then
+    // settles back; the trunk leans into the throw.
+    constexpr float kFollowThrough = -0.55f;
+    const float drawn = BowGeometry::slackX - BowGeometry::drawLength;
+    const float thrown = BowGeometry::slackX - BowGeometry::drawLength * kFollowThrough;
+    c->curve(kNock, ClipProperty::PositionX,
+             AnimationCurve::polyline({{0, drawn}, {kSwing, thrown}, {kLength, BowGeometry::slackX}}));
+    auto arm = [&](bool upper) {
+        std::vector<CurveKey> keys;
+        constexpr int kSteps = 6;
+        for (int i = 0; i <= kSteps; ++i) {
+            float u = float(i) / kSteps;
+            RearArm a = rearArmAt(1 + (kFollowThrough - 1) * u);
+            keys.push_back({kSwing * u, upper ? a.upper : a.fore});
+        }
+        RearArm slack = rearArmAt(0);
+        keys.push_back({kLength, upper ? slack.upper : slack.fore});
+        return AnimationCurve::polyline(std::move(keys));
+    };
+    c->curve(kRearArm, ClipProperty::Angle, arm(true));
+    c->curve(kRearWrist, ClipProperty::Angle, arm(false));
+    c->curve(kBackBone, ClipProperty::Angle, AnimationCurve::polyline({{0, 0}, {kSwing, -7}, {kLength, 0}}));
+    if (withEffect) c->event(0, "StartShoot").event(kThrowEffectTime, "EndShoot");
+    return c;
+}
+
 std::shared_ptr<AnimationClip> beHitClip() {
     constexpr float kLength = 0.3f;
     auto c = std::make_shared<AnimationClip>("beHit", kLength, eng::WrapMode::Once);
@@ -164,11 +181,22 @@ std::shared_ptr<AnimationClip> walkStopClip() {
 
 const char* const kNockPath = kNock.c_str();
 
-void addFighterClips(eng::Animation& animation) {
-    static const std::vector<std::shared_ptr<AnimationClip>> clips = {
-        idleClip(), bowingClip(), pullingClip(), shotClip(), beHitClip(),
-        walkClip("WalkToWard", 1), walkClip("WalkBackWard", -1), walkStopClip(),
+void addFighterClips(eng::Animation& animation, FighterClipSet set) {
+    auto make = [](std::shared_ptr<AnimationClip> release) {
+        return std::vector<std::shared_ptr<AnimationClip>>{
+            idleClip(),
+            bowingClip(),
+            pullingClip(),
+            std::move(release),
+            beHitClip(),
+            walkClip("WalkToWard", 1),
+            walkClip("WalkBackWard", -1),
+            walkStopClip(),
+        };
     };
+    static const std::vector<std::shared_ptr<AnimationClip>> sets[] = {
+        make(shotClip()), make(throwClip(false)), make(throwClip(true))};
+    const auto& clips = sets[static_cast<int>(set)];
     for (const auto& clip : clips) animation.addClip(clip);
     animation.setDefaultClip(clips.front());
 }

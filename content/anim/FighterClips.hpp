@@ -20,7 +20,17 @@ struct BowGeometry {
 /// Path of the nock below the archer's object.
 extern const char* const kNockPath;
 
+/// Which release a fighter's clips carry.
+enum class FighterClipSet {
+    bow,               ///< the string lets go
+    thrown,            ///< the throwing arm swings through
+    thrownWithEffect,  ///< the same, calling the throw's effect ("StartShoot", "EndShoot")
+};
+
+/// Seconds into the throw at which its effect plays (the hand at its furthest).
+inline constexpr float kThrowEffectTime = 0.16f;
+
 /// Adds the eight states every fighter carries (Idle the default) to the clip player.
-void addFighterClips(eng::Animation& animation);
+void addFighterClips(eng::Animation& animation, FighterClipSet set = FighterClipSet::bow);
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/ArenaPieces.hpp"
 #include "content/templates/AimPieces.hpp"
+#include "content/ui/SkillIndicator.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
@@ -128,6 +129,7 @@ void buildDuelArena(eng::Scene&) {
     hudBar(*c.hud, player, game::ShopArmorList::getCurrentArmor().name, true);
     hudBar(*c.hud, enemy, enemyLook.name, false);
     ui::label(*c.hud, "Versus", {}, "VS", look::fontHeading, look::glow, ui::at({0.5f, 1}, {0, -62}, {120, 56}));
+    ui::skillIndicator(*c.hud);
     duelEnd(c, player, enemy);
 }
 

@@ -17,6 +17,7 @@
 #include "content/sprites/LevelSprites.hpp"
 #include "content/templates/ArenaTemplates.hpp"
 #include "content/ui/BackKey.hpp"
+#include "content/ui/SkillIndicator.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -283,6 +284,7 @@ void buildLevel(const Layout& l) {
     power.PlayerGenerator = generator;
     power.ItemPanel = match.ItemPanel;
     generator.PlayerPower = power;
+    skillIndicator(*c.hud);
     roundStart(*c.hud, match);
     bossAlert(*c.hud, match);
     victoryBanner(*c.hud, match);

@@ -15,6 +15,7 @@
 #include "content/templates/ItemTemplates.hpp"
 #include "content/ui/BackKey.hpp"
 #include "content/ui/Counters.hpp"
+#include "content/ui/SkillIndicator.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
@@ -55,6 +56,7 @@ void hud(eng::GameObject& hud, game::PauseMenuController& pause) {
     pauseButton(hud, pause);
 
     coinCounter(hud, at({1, 1}, {-140, -56}, {200, 60}), Shortcuts::None);
+    skillIndicator(hud);
 }
 
 }  // namespace

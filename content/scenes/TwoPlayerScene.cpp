@@ -10,6 +10,7 @@
 #include "content/scenes/BarrierPanel.hpp"
 #include "content/templates/AimPieces.hpp"
 #include "content/ui/BackKey.hpp"
+#include "content/ui/SkillIndicator.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/anim/Animator.hpp"
@@ -194,6 +195,7 @@ void buildTwoPlayer(eng::Scene&) {
 
     scoreLabel(*c.hud, "ScoreA", kLeft);
     scoreLabel(*c.hud, "ScoreB", kRight);
+    skillIndicator(*c.hud);
     clock(*c.hud, match);
     resultScreen(match);
 

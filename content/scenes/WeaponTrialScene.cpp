@@ -9,6 +9,7 @@
 #include "content/scenes/MatchPieces.hpp"
 #include "content/scenes/PlayingScene.hpp"
 #include "content/ui/BackKey.hpp"
+#include "content/ui/SkillIndicator.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/combat/projectile/ArrowController.hpp"
@@ -126,6 +127,7 @@ void buildWeaponTrial(eng::Scene&) {
     // Last, so that it covers the end screen too.
     game::PauseMenuController& pause = pauseMenu(*c.safe);
     hud(*c.hud, pause);
+    skillIndicator(*c.hud);
     backKey(controllerObject, backOrder::match, pause, "Show");
 }
 

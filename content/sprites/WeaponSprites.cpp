@@ -8,6 +8,9 @@ namespace content {
 
 namespace {
 
+/// The great bow's dark wood, painted in: its steel caps keep their own colour.
+constexpr eng::Color kGreatBowWood = eng::Color::hex(0x2e1d12);
+
 /// An arrow a player knows at a glance: a dark shaft, a steel head with barbs, two red vanes and the
 /// nock behind them. Drawn in its own colours; the picture is not tinted.
 void paintArrow(eng::Painter& p, eng::Vec2 size) {
@@ -29,22 +32,39 @@ void paintArrow(eng::Painter& p, eng::Vec2 size) {
     p.capsule(at(0.8f, 0), at(2.2f, 0), 1.9f * k, kLimbColour);
 }
 
+/// A parabola from tip to tip through the grip, drawn as a chain of round segments in `wood`; `capped`
+/// adds the great bow's steel tips and grip wrap.
+void paintBow(eng::Painter& p, eng::Vec2 size, float width, float stroke, eng::Color wood, bool capped) {
+    float scale = size.x / width;
+    float r = stroke * scale;
+    float apex = size.x - r;
+    float half = size.y / 2 - r;
+    constexpr int kSegments = 24;
+    auto at = [&](float t) { return eng::Vec2{apex - kBowDepth * scale * t * t, size.y / 2 + half * t}; };
+    for (int i = 0; i < kSegments; ++i) {
+        float t = -1 + 2.0f * float(i) / kSegments;
+        p.capsule(at(t), at(t + 2.0f / kSegments), r, wood);
+    }
+    if (!capped) return;
+    for (float end : {-1.0f, 1.0f}) p.capsule(at(end * 0.86f), at(end), r * 1.15f, look::metalLight);
+    p.capsule(at(-0.12f), at(0.12f), r * 1.2f, look::ink);
+}
+
 }  // namespace
 
 void registerWeaponSprites() {
-    eng::SpriteRegistry::addProcedural(kBowSprite, int(kBowWidth * 2), int(kBowHeight * 2), [](eng::Painter& p, eng::Vec2 size) {
-        // A parabola from tip to tip through the grip, drawn as a chain of round segments.
-        float scale = size.x / kBowWidth;
-        float r = kBowStroke * scale;
-        float apex = size.x - r;
-        float half = size.y / 2 - r;
-        constexpr int kSegments = 24;
-        auto at = [&](int i) {
-            float t = -1 + 2.0f * float(i) / kSegments;
-            return eng::Vec2{apex - kBowDepth * scale * t * t, size.y / 2 + half * t};
-        };
-        for (int i = 0; i < kSegments; ++i) p.capsule(at(i), at(i + 1), r, eng::Color::white());
-    }, {1 - kBowStroke / kBowWidth, 0.5f});
+    eng::SpriteRegistry::addProcedural(kBowSprite, int(kBowWidth * 2), int(kBowHeight * 2),
+                                       [](eng::Painter& p, eng::Vec2 size) {
+                                           paintBow(p, size, kBowWidth, kBowStroke, eng::Color::white(),
+                                                    false);  // tinted by the fighter
+                                       },
+                                       {1 - kBowStroke / kBowWidth, 0.5f});
+    eng::SpriteRegistry::addProcedural(kGreatBowSprite, int(kGreatBowWidth * 2), int(kGreatBowHeight * 2),
+                                       [](eng::Painter& p, eng::Vec2 size) {
+                                           paintBow(p, size, kGreatBowWidth, kGreatBowStroke, kGreatBowWood,
+                                                    true);
+                                       },
+                                       {1 - kGreatBowStroke / kGreatBowWidth, 0.5f});
     eng::SpriteRegistry::addProcedural(kArrowSprite, int(kArrowLength * 4), int(kArrowThickness * 4),
                                        paintArrow, {1, 0.5f});
 }

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/combat/fighter/HealthController.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
@@ -122,16 +123,24 @@ std::unique_ptr<eng::GameObject> buildBoss(const Boss& boss) {
         colour.ApplyColor(archer->gameObject());
     }
     for (const SkinPart& part : boss.parts) addSkinPart(*root, part);
-    if (boss.projectile)
-        for (game::WeaponGenerator* anchor : root->descendants<game::WeaponGenerator>(true))
-            anchor->arrowTemplate = eng::Resources::loadTemplate(boss.projectile);
+    if (boss.projectile) {
+        eng::GameObject* fired = eng::Resources::loadTemplate(boss.projectile);
+        for (game::WeaponGenerator* anchor : root->descendants<game::WeaponGenerator>(true)) {
+            anchor->arrowTemplate = fired;
+            // The loaded one shows as what it fires.
+            const auto* picture = fired ? fired->getInChildren<eng::Image>(true) : nullptr;
+            auto* shown = anchor->gameObject().get<eng::Image>();
+            if (picture && shown) shown->setSprite(picture->sprite());
+            if (fired && fired->rectTransform())
+                anchor->rectTransform()->setSizeDelta(fired->rectTransform()->sizeDelta());
+        }
+    }
     return root;
 }
 
 }  // namespace
 
 void registerBossTemplates() {
-    addProjectileTemplate(kShovel, {64, 14}, 2, 0.3f, 6, 170);
     for (const Boss& boss : kBosses)
         eng::Resources::addTemplate(boss.name, [&boss] { return buildBoss(boss); });
 }

@@ -1,6 +1,8 @@
 #include "content/templates/CombatTemplates.hpp"
 
 #include "content/templates/ArenaTemplates.hpp"
+#include "content/templates/ExplosionTemplates.hpp"
+#include "content/templates/SkillTemplates.hpp"
 
 namespace content {
 
@@ -10,6 +12,8 @@ void registerCombatTemplates() {
     registerEffectTemplates();
     registerAppearanceToolTemplates();
     registerArenaTemplates();
+    registerExplosionTemplates();
+    registerSkillTemplates();
 }
 
 }  // namespace content

@@ -11,10 +11,7 @@ inline constexpr const char* kStickmanBodyTemplate = "StickmanBody";
 /// Registers the projectile and body templates.
 void registerCombatTemplates();
 
-/// Registers a plain projectile template: a dark shaft with its pivot at the tip.
-void addProjectileTemplate(const char* name, eng::Vec2 size, float sharpness, float piercing, float destroyDelay,
-                           float damage);
-/// Registers the projectile templates.
+/// Registers the projectile templates (ProjectileKinds).
 void registerProjectileTemplates();
 /// Registers the fighter body and its reference body "JointedStickman".
 void registerBodyTemplates();

@@ -1,20 +1,22 @@
 #include "content/templates/FighterTemplates.hpp"
-#include "content/templates/AimPieces.hpp"
 
-#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/anim/BonePaths.hpp"
 #include "content/anim/FighterClips.hpp"
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
 #include "content/physics/ArenaPhysics.hpp"
+#include "content/sprites/BlastSprites.hpp"
 #include "content/sprites/FighterSprites.hpp"
 #include "content/sprites/WeaponSprites.hpp"
+#include "content/templates/AimPieces.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "content/templates/EffectPieces.hpp"
+#include "content/templates/ExplosionTemplates.hpp"
 #include "engine/anim/Animation.hpp"
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -35,63 +37,35 @@
 #include "game/combat/fighter/WeaponGenerator.hpp"
 #include "game/combat/fighter/WeaponIdentifier.hpp"
 #include "game/combat/fighter/WeaponRegister.hpp"
+#include "game/combat/projectile/BottleBreakAnimationController.hpp"
+#include "game/combat/projectile/GrenadeExplodeAnimationController.hpp"
 #include "game/combat/projectile/LineDrawer.hpp"
 
 namespace content {
 
 namespace {
 
-constexpr float kInfinite = std::numeric_limits<float>::infinity();
-
-/// A projectile a fighter fires.
-struct Projectile {
-    const char* name;
-    eng::Vec2 size;  ///< length along the nose x thickness
-    float sharpness, piercing, destroyDelay, damage;
-    const char* sprite = nullptr;  ///< its own picture; none draws a dark shaft
-};
-
-/// The power variant: more projectiles fanned out, or one projectile of double damage.
-struct Power {
-    std::vector<float> offsets;     ///< one anchor per offset (degrees); empty for a stronger projectile
-    const char* stronger = nullptr; ///< the double-damage projectile
-};
-
 /// One fighter template.
 struct Fighter {
     const char* resource;
     const char* rootName;
-    Projectile projectile;
-    Power power;
-    float arrowLoadingTime, delayShot, startBowing;
+    FighterWeapon weapon;
+    float startBowing = 0.5f;
 };
 
-const Projectile kArrow{kArrowTemplate, {kArrowLength, kArrowThickness}, 2, 0.3f, 6, 100, kArrowSprite};
-const Projectile kSpear{"Spear", {110, 10}, 3, 0.35f, 6, 160};
-const Projectile kSnowball{"Snowball", {22, 22}, kInfinite, 0, 5, 140};
-const Projectile kKnife{"Knife", {40, 10}, 2, 0.4f, 6, 120};
-const Projectile kBigArrow{"BigArrow", {100, 14}, 3, 0.35f, 6, 160};
-const Projectile kCard{"Card", {30, 20}, 4, 0.2f, 6, 120};
-const Projectile kAxe{"Axe", {44, 44}, 1.5f, 0.3f, 6, 160};
-const Projectile kGrenade{"Grenade", {24, 24}, kInfinite, 0, 3, 180};
-
-const std::vector<Projectile> kOwnProjectiles = {
-    kSpear, kSnowball, kKnife, kBigArrow, kCard, kAxe, kGrenade,
-    {"SpearX2", kSpear.size, kSpear.sharpness, kSpear.piercing, kSpear.destroyDelay, 2 * kSpear.damage},
-    {"KnifeX2", kKnife.size, kKnife.sharpness, kKnife.piercing, kKnife.destroyDelay, 2 * kKnife.damage},
-    {"BigArrowX2", kBigArrow.size, kBigArrow.sharpness, kBigArrow.piercing, kBigArrow.destroyDelay, 2 * kBigArrow.damage},
-    {"GrenadeX2", kGrenade.size, kGrenade.sharpness, kGrenade.piercing, kGrenade.destroyDelay, 2 * kGrenade.damage},
-};
+using namespace projectiles;
 
 const std::vector<Fighter> kFighters = {
-    {"Bowman", "Bowman Archer", kArrow, {{4, -4}}, 0.8f, 0.3f, 0.5f},
-    {"Spearman", "Spearman", kSpear, {{}, "SpearX2"}, 1.0f, 0.35f, 0.5f},
-    {"Snowboy", "Snowboy", kSnowball, {{4, -4}}, 0.8f, 0.3f, 0.5f},
-    {"StickmanKnife", "StickmanKnife", kKnife, {{}, "KnifeX2"}, 0.6f, 0.25f, 0.5f},
-    {"StickmanBigArrow", "StickmanBigArrow", kBigArrow, {{}, "BigArrowX2"}, 1.2f, 0.3f, 0.5f},
-    {"StickmanMagicCard", "StickmanMagicCard", kCard, {{-6, 0, 6}}, 0.9f, 0.3f, 0.2f},
-    {"StickmanAxe", "StickmanAxe", kAxe, {{-6, 0, 6}}, 1.0f, 0.35f, 0.5f},
-    {"StickmanGrenade", "StickmanGrenade", kGrenade, {{}, "GrenadeX2"}, 1.5f, 0.4f, 0.5f},
+    {"Bowman", "Bowman Archer", {Grip::bow, &arrow, {4, -4}, nullptr, 0.8f, 0.3f}},
+    {"Spearman", "Spearman", {Grip::thrown, &spear, {}, &spearX2, 1.0f, 0.35f}},
+    {"Snowboy", "Snowboy", {Grip::thrown, &snowball, {4, -4}, nullptr, 0.8f, 0.3f, ThrowEffect::snowPuff}},
+    {"StickmanKnife", "StickmanKnife", {Grip::thrown, &knife, {}, &knifeX2, 0.6f, 0.25f}},
+    {"StickmanBigArrow", "StickmanBigArrow", {Grip::greatBow, &bigArrow, {}, &bigArrowX2, 1.2f, 0.3f}},
+    {"StickmanMagicCard", "StickmanMagicCard", {Grip::thrown, &card, {-6, 0, 6}, nullptr, 0.9f, 0.3f}, 0.2f},
+    {"StickmanAxe", "StickmanAxe", {Grip::thrown, &axe, {-6, 0, 6}, nullptr, 1.0f, 0.35f}},
+    {"StickmanGrenade",
+     "StickmanGrenade",
+     {Grip::thrown, &grenade, {}, &grenadeX2, 1.5f, 0.4f, ThrowEffect::pinFlash}},
 };
 
 /// The bow's wood and its string: the string lighter, so its bend reads against the dark figure.
@@ -105,16 +79,18 @@ constexpr std::string_view kStickSprite = "stick";
 /// The health bar above the head.
 constexpr eng::Vec2 kBarSize{70, 8};
 constexpr float kBarHeight = 214;
-/// The bow flung from a dead fighter's hand: it lies as long as the body does and fades with it.
+/// The swish of a throwing arm, at the throwing hand.
+constexpr eng::Vec2 kSwishSize{70, 70};
+/// The bows flung from a dead fighter's hand: they lie as long as the body does and fade with it.
 constexpr const char* kBowDebris = "BowDebris";
+constexpr const char* kGreatBowDebris = "GreatBowDebris";
 constexpr eng::Vec2 kBowThrowMin{60, 150}, kBowThrowMax{140, 260};
 constexpr float kBowDebrisMass = 0.6f;
 /// The image nodes whose strikes knock: the heavy trunk and the head.
 const char* const kKnockingBones[] = {"Pelvis_BBB", "Head_HHH"};
-/// Path of the front forearm's image node below the archer's object.
-constexpr const char* kFrontWristImage =
-    "Pelvis_BBB/TTTTTTTT/BackBone_BBB/TTTTTTTT/Shoulder_BBB/TTTTTTTT/Hand_HHHAND/TTTTTTTT/L_Arm_HHHAND/TTTTTTTT/"
-    "L_Wrist_HHHAND/TTTTTTTT";
+/// The image nodes below the archer's object of the front (bow) and rear (throwing) forearms.
+const std::string kFrontWristImage = bone::imageOf(bone::kFrontWrist);
+const std::string kRearWristImage = bone::imageOf(bone::kRearWrist);
 
 eng::GameObject& rectChild(eng::GameObject& parent, const char* name, eng::Vec2 size, eng::Vec2 pivot, eng::Vec2 at) {
     eng::GameObject& o = parent.addChild(name, true);
@@ -151,6 +127,8 @@ void inkLimbs(eng::GameObject& body) {
         image->setSprite(nullptr);
         float length = node->rectTransform()->sizeDelta().x;
         eng::GameObject& ink = node->addChild("Ink", true);
+        // Under the bone's children: what the forearm holds lies over the upper arm.
+        ink.setAsFirstSibling();
         ink.setLayer(layer::UI);
         ink.rectTransform()->setAnchors({0, 0.5f}, {0, 0.5f});
         ink.rectTransform()->setPivot({0, 0.5f});
@@ -180,11 +158,16 @@ void restShape(eng::GameObject& part, eng::Vec2 size) {
     shape.setEnabled(false);
 }
 
-/// An anchor on the nock showing the loaded projectile, its tail on the string.
-void addAnchor(eng::GameObject& nock, const char* name, const Projectile& p, int identifier, float offset) {
-    eng::GameObject& o = rectChild(nock, name, p.size, {1, 0.5f}, eng::Vec2::fromAngle(offset) * p.size.x);
+/// An anchor on the nock showing the loaded projectile, its tail on the string (or in the hand). A
+/// fan of several is spread across the nock by its offsets, so that each one shows.
+void addAnchor(eng::GameObject& nock, const char* name, const ProjectileKind& p, int identifier,
+               float offset) {
+    constexpr float kSpreadPerDegree = 0.075f;  // of the projectile's width
+    eng::Vec2 at =
+        eng::Vec2::fromAngle(offset) * p.size.x + eng::Vec2{0, offset * kSpreadPerDegree * p.size.y};
+    eng::GameObject& o = rectChild(nock, name, p.size, {1, 0.5f}, at);
     o.transform().setLocalAngle(offset);
-    picture(o, p.sprite ? p.sprite : kShaftSprite, p.sprite ? eng::Color::white() : kLimbColour);
+    picture(o, p.sprite, eng::Color::white());
     restShape(o, p.size);
     o.add<game::WeaponIdentifier>().identifier = identifier;
     auto& anchor = o.add<game::WeaponGenerator>();
@@ -193,52 +176,111 @@ void addAnchor(eng::GameObject& nock, const char* name, const Projectile& p, int
     o.setActive(identifier == 0);
 }
 
-/// The normal weapon group in the front hand: the bow, its string and the anchors on the nock.
-void addBow(eng::GameObject& hand, const Fighter& f) {
-    eng::GameObject& group = rectChild(hand, "WeaponRegister0", {0, 0}, {0.5f, 0.5f}, {BowGeometry::gripX, 0});
-    group.add<game::WeaponRegister>().Identity = 0;
-    eng::GameObject& bow = rectChild(group, "Bow", {kBowWidth, kBowHeight}, {1 - kBowStroke / kBowWidth, 0.5f}, {0, 0});
-    picture(bow, kBowSprite, kBowColour);
-    restShape(bow, {kBowWidth, kBowHeight});
-    float tipY = kBowHeight / 2 - kBowStroke;
-    eng::GameObject& tip1 = rectChild(bow, "Tip1", {0, 0}, {0.5f, 0.5f}, {-kBowDepth, tipY});
-    eng::GameObject& tip2 = rectChild(bow, "Tip2", {0, 0}, {0.5f, 0.5f}, {-kBowDepth, -tipY});
-    eng::GameObject& nock = rectChild(bow, "Nock", {0, 0}, {0.5f, 0.5f}, {BowGeometry::slackX, 0});
-    addAnchor(nock, "Anchor0", f.projectile, 0, 0);
-    bowGuide(nock);
-    if (f.power.stronger) {
-        Projectile stronger = f.projectile;
-        stronger.name = f.power.stronger;
-        addAnchor(nock, "AnchorPower", stronger, 1, 0);
-    }
-    for (std::size_t i = 0; i < f.power.offsets.size(); ++i)
-        addAnchor(nock, ("AnchorPower" + std::to_string(i)).c_str(), f.projectile, 1, f.power.offsets[i]);
+/// A bow's picture, size and stroke.
+struct BowLook {
+    const char* sprite;
+    eng::Vec2 size;
+    float stroke;
+    eng::Color tint;
+    const char* debris;
+};
+BowLook bowLook(Grip grip) {
+    if (grip == Grip::greatBow)
+        return {kGreatBowSprite,
+                {kGreatBowWidth, kGreatBowHeight},
+                kGreatBowStroke,
+                eng::Color::white(),
+                kGreatBowDebris};
+    return {kBowSprite, {kBowWidth, kBowHeight}, kBowStroke, kBowColour, kBowDebris};
+}
+
+/// The bow and its string; the nock the string meets is the bow's sibling. The bow is flung from
+/// the hand when its fighter dies.
+void addBowPicture(eng::GameObject& group, Grip grip, eng::GameObject& nock) {
+    const BowLook look = bowLook(grip);
+    const eng::Vec2 size = look.size;
+    const float stroke = look.stroke;
+    eng::GameObject& bow = rectChild(group, "Bow", size, {1 - stroke / size.x, 0.5f}, {0, 0});
+    picture(bow, look.sprite, look.tint);
+    restShape(bow, size);
     auto& breakout = bow.add<game::ObjectBreakout>();
-    breakout.updateTemplate = eng::Resources::loadTemplate(kBowDebris);
+    breakout.updateTemplate = eng::Resources::loadTemplate(look.debris);
     breakout.breakForceMin = kBowThrowMin;
     breakout.breakForceMax = kBowThrowMax;
     breakout.destroytime = game::StickmanUpdater::kCorpseLifetime;
     breakout.setEnabled(false);
+    // The string's two halves come first: the drawer takes its first two children as its lines.
     auto& string = bow.add<game::LineDrawer>();
-    string.point1 = tip1.transform();
-    string.point2 = tip2.transform();
-    string.center = nock.transform();
     for (int i = 1; i <= 2; ++i) {
         eng::GameObject& line = rectChild(bow, i == 1 ? "String1" : "String2", {1, kStringWidth}, {0, 0.5f}, {0, 0});
         picture(line, kShaftSprite, kStringColour);
         (i == 1 ? string.line1 : string.line2) = line.rectTransform();
     }
+    float tipY = size.y / 2 - stroke;
+    string.point1 = rectChild(bow, "Tip1", {0, 0}, {0.5f, 0.5f}, {-kBowDepth, tipY}).transform();
+    string.point2 = rectChild(bow, "Tip2", {0, 0}, {0.5f, 0.5f}, {-kBowDepth, -tipY}).transform();
+    string.center = nock.transform();
+}
+
+/// The normal weapon group in the front hand: the nock with its anchors, and the bow when there is one.
+/// The string straightens when its fighter dies.
+void addWeapon(eng::GameObject& hand, const FighterWeapon& w, game::StickmanArcherCharacter& character) {
+    eng::GameObject& group =
+        rectChild(hand, "WeaponRegister0", {0, 0}, {0.5f, 0.5f}, {BowGeometry::gripX, 0});
+    group.add<game::WeaponRegister>().Identity = 0;
+    eng::GameObject& nock = rectChild(group, "Nock", {0, 0}, {0.5f, 0.5f}, {BowGeometry::slackX, 0});
+    if (w.grip != Grip::thrown) {
+        addBowPicture(group, w.grip, nock);
+        // Drawn above the bow, so the loaded arrow lies over its grip.
+        nock.setAsLastSibling();
+        if (auto* string = group.child("Bow")->get<game::LineDrawer>())
+            character.onDie.bind({*string, "DestroyLine", eng::BoundCall::Pass::Nothing, {}});
+    }
+    for (std::size_t i = 0; i < w.offsets.size(); ++i)
+        addAnchor(nock, i == 0 ? "Anchor0" : ("Anchor0-" + std::to_string(i)).c_str(), *w.projectile, 0,
+                  w.offsets[i]);
+    bowGuide(nock);
+    if (w.stronger) addAnchor(nock, "AnchorPower", *w.stronger, 1, 0);
+    for (std::size_t i = 0; i < w.powerOffsets.size(); ++i)
+        addAnchor(nock, ("AnchorPower" + std::to_string(i)).c_str(), *w.projectile, 1, w.powerOffsets[i]);
+}
+
+/// The swish and the burst of a throw, at the throwing hand: outside the weapon groups, so a skill
+/// body worn for a shot leaves them in place for the fighter's own weapon.
+void addThrowEffect(eng::GameObject& body, ThrowEffect effect) {
+    eng::GameObject* hand = body.find(kRearWristImage);
+    if (!hand || effect == ThrowEffect::none) return;
+    eng::GameObject& swish = rectChild(*hand, "Swish", kSwishSize, {0.2f, 0.2f}, {0, 0});
+    swish.rectTransform()->setAnchors({1, 0.5f}, {1, 0.5f});
+    swish.rectTransform()->setAnchoredPosition({0, 0});
+    eng::Image& image = picture(swish, blast::swish, eng::Color::white());
+    image.setEnabled(false);
+    eng::GameObject& burst =
+        effect == ThrowEffect::snowPuff ? addSnowPuff(*hand, "ThrowPuff") : addPinFlash(*hand, "PinFlash");
+    burst.rectTransform()->setAnchors({1, 0.5f}, {1, 0.5f});
+    burst.rectTransform()->setAnchoredPosition({0, 0});
+    for (eng::GameObject* o : burst.allDescendants()) o->setLayer(layer::UI);
+    if (effect == ThrowEffect::snowPuff) {
+        auto& trigger = body.add<game::BottleBreakAnimationController>();
+        trigger.image = image;
+        trigger.BottleBreakAnimation = burst.get<game::BottleBreakAnimation>();
+    } else {
+        auto& trigger = body.add<game::GrenadeExplodeAnimationController>();
+        trigger.image = image;
+        trigger.BottleBreakAnimation = burst.get<game::ExplodeBehavior>();
+    }
 }
 
 /// The bow as it falls from a dead hand: the wood and its string at rest, a body that rests on the
 /// ground (and on nothing else), a knock when it lands, and a fade over the corpse's last second.
-std::unique_ptr<eng::GameObject> buildBowDebris() {
-    auto root = eng::GameObject::createTemplate(kBowDebris, true);
+std::unique_ptr<eng::GameObject> buildBowDebris(Grip grip) {
+    const BowLook look = bowLook(grip);
+    auto root = eng::GameObject::createTemplate(look.debris, true);
     root->setLayer(layer::UI);
-    root->rectTransform()->setPivot({1 - kBowStroke / kBowWidth, 0.5f});
-    root->rectTransform()->setSizeDelta({kBowWidth, kBowHeight});
-    picture(*root, kBowSprite, kBowColour);
-    const float tipY = kBowHeight / 2 - kBowStroke;
+    root->rectTransform()->setPivot({1 - look.stroke / look.size.x, 0.5f});
+    root->rectTransform()->setSizeDelta(look.size);
+    picture(*root, look.sprite, look.tint);
+    const float tipY = look.size.y / 2 - look.stroke;
     eng::GameObject& string =
         rectChild(*root, "String", {kStringWidth, 2 * tipY}, {0.5f, 0.5f}, {-kBowDepth, 0});
     picture(string, kShaftSprite, kStringColour);
@@ -246,7 +288,7 @@ std::unique_ptr<eng::GameObject> buildBowDebris() {
     body.setMass(kBowDebrisMass);
     body.setAngularDrag(0.5f);
     auto& shape = root->add<eng::BoxCollider2D>();
-    shape.setSize({kBowWidth, kBowHeight});
+    shape.setSize(look.size);
     shape.setOffset(root->rectTransform()->rect().center());
     addContactSound(*root, root->add<eng::AudioSource>(), sound::knock);
     const float life = game::StickmanUpdater::kCorpseLifetime,
@@ -271,38 +313,49 @@ void addBodyEffects(eng::GameObject& body) {
     }
 }
 
-std::unique_ptr<eng::GameObject> buildFighter(const Fighter& f, const char* rootName) {
+}  // namespace
+
+std::unique_ptr<eng::GameObject> buildFighterTemplate(const FighterWeapon& weapon, const char* rootName) {
     auto root = eng::GameObject::createTemplate(rootName, true);
     root->setLayer(layer::UI);
     root->rectTransform()->setPivot({0.5f, 0});
     root->rectTransform()->setSizeDelta({100, 200});
     auto& character = root->add<game::StickmanArcherCharacter>();
-    character.automaticStickmanStartBowing = f.startBowing;
     addHealthBar(*root);
 
     eng::GameObject& body = eng::instantiate(*eng::Resources::loadTemplate(kStickmanBodyTemplate), root.get());
     standOnFeet(body);
     inkLimbs(body);
     addBodyEffects(body);
+    // A thrower's throwing arm goes behind its other arm, so the projectile in its hand lies over it.
+    if (eng::GameObject* rearArm = body.find(bone::kRearArm); rearArm && weapon.grip == Grip::thrown)
+        rearArm->setAsFirstSibling();
     auto& archer = body.add<game::StickmanArcherController>();
-    archer.arrowLoadingTime = f.arrowLoadingTime;
-    archer.delayShot = f.delayShot;
-    addFighterClips(body.add<eng::Animation>());
-    if (eng::GameObject* hand = body.find(kFrontWristImage)) addBow(*hand, f);
+    archer.arrowLoadingTime = weapon.arrowLoadingTime;
+    archer.delayShot = weapon.delayShot;
+    addFighterClips(
+        body.add<eng::Animation>(),
+        weapon.grip == Grip::thrown
+            ? (weapon.effect == ThrowEffect::none ? FighterClipSet::thrown : FighterClipSet::thrownWithEffect)
+            : FighterClipSet::bow);
+    if (eng::GameObject* hand = body.find(kFrontWristImage)) addWeapon(*hand, weapon, character);
+    addThrowEffect(body, weapon.effect);
     return root;
 }
 
-}  // namespace
-
-void registerFighterTemplates() {
-    eng::Resources::addTemplate(kBowDebris, [] { return buildBowDebris(); });
-    for (const Projectile& p : kOwnProjectiles)
-        addProjectileTemplate(p.name, p.size, p.sharpness, p.piercing, p.destroyDelay, p.damage);
-    for (const Fighter& f : kFighters) eng::Resources::addTemplate(f.resource, [&f] { return buildFighter(f, f.rootName); });
+std::unique_ptr<eng::GameObject> buildFighterTemplate(std::size_t weapon, const char* rootName) {
+    const Fighter& f = kFighters.at(weapon);
+    auto root = buildFighterTemplate(f.weapon, rootName);
+    root->get<game::StickmanArcherCharacter>()->automaticStickmanStartBowing = f.startBowing;
+    return root;
 }
 
-std::unique_ptr<eng::GameObject> buildFighterTemplate(std::size_t weapon, const char* rootName) {
-    return buildFighter(kFighters.at(weapon), rootName);
+void registerFighterTemplates() {
+    eng::Resources::addTemplate(kBowDebris, [] { return buildBowDebris(Grip::bow); });
+    eng::Resources::addTemplate(kGreatBowDebris, [] { return buildBowDebris(Grip::greatBow); });
+    for (std::size_t i = 0; i < kFighters.size(); ++i)
+        eng::Resources::addTemplate(kFighters[i].resource,
+                                    [i] { return buildFighterTemplate(i, kFighters[i].rootName); });
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "content/look/ShopSprites.hpp"
 #include "content/look/Sprites.hpp"
 #include "content/physics/ArenaPhysics.hpp"
+#include "content/templates/ExplosionTemplates.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/anim/Animation.hpp"
 #include "engine/anim/AnimationClip.hpp"
@@ -234,10 +235,10 @@ void registerItemTemplates() {
             dropZone(root, "Items", kStockItems, {14, 24});
         });
     });
-    // The bomb zone of this set waits for the arena bomb; until then it drops the stock items alone.
     Resources::addTemplate(kItemSpawn6, [] {
         return itemSpawn(kItemSpawn6, [](eng::GameObject& root) {
             dropZone(root, "Items", kStockItems, {14, 24});
+            dropZone(root, "Bombs", {kBoomTemplate}, {10, 16}, kUpperZoneLift);
         });
     });
     Resources::addTemplate(kItemSpawn10, [] {

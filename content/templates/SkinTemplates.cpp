@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "content/anim/SkillClips.hpp"
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/templates/FighterTemplates.hpp"
+#include "content/templates/SkillTemplates.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
@@ -15,6 +17,8 @@
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/combat/fighter/StickmanColorChange.hpp"
+#include "game/combat/skills/StickmanSkillInformation.hpp"
+#include "game/combat/skills/StickmanSkillViewRegister.hpp"
 
 namespace content {
 
@@ -23,50 +27,107 @@ namespace {
 using eng::Color;
 using eng::Vec2;
 
+/// A skin's skill: an animated one (its part and clip), or a skill body holding `body`'s weapon.
+struct Skill {
+    enum class Kind { none, animated, body } kind = Kind::none;
+    float loadingTime = 0;
+    SkillPart part = SkillPart::giftSack;
+    std::shared_ptr<const eng::AnimationClip> (*clip)(float length, float apply) = nullptr;
+    float clipLength = 0, applyTime = 0;
+    FighterWeapon body{};
+};
+
+Skill animated(SkillPart part, std::shared_ptr<const eng::AnimationClip> (*clip)(float, float), float length,
+               float apply, float reload) {
+    return {Skill::Kind::animated, reload, part, clip, length, apply, {}};
+}
+
+Skill skillBody(FighterWeapon weapon, float reload) {
+    return {Skill::Kind::body, reload, SkillPart::giftSack, nullptr, 0, 0, std::move(weapon)};
+}
+
 struct Skin {
     const char* id;
     Color body;
     float maximumHealth;
     std::vector<SkinPart> parts;
+    Skill skill = {};
 };
+
+using namespace projectiles;
+/// A skill body's draw and release times.
+constexpr float kBodyLoading = 1, kBodyDelay = 0.3f;
 
 // The head's picture node starts at the neck end; its centre is 20 units above.
 const std::vector<Skin> kSkins = {
     {"none", Color::hex(0x1a1a1a), 200, {}},
-    {"santa", Color::hex(0x7f1d1d), 220,
+    {"santa",
+     Color::hex(0x7f1d1d),
+     220,
      {{"Head_HHH", "skin.santaHat", {54, 46}, {-4, 52}, 0},
       {"Head_HHH", "skin.beard", {34, 34}, {9, 6}, 0, Color::hex(0xf4f4f4)},
-      {"BackBone_BBB", "skin.band", {30, 9}, {0, 2}, 90, Color::hex(0x212121)}}},
-    {"xcap", Color::hex(0x1b3a8c), 224, {{"Head_HHH", "skin.cap", {52, 30}, {8, 40}, 0}}},
-    {"witch", Color::hex(0x4a148c), 230,
+      {"BackBone_BBB", "skin.band", {30, 9}, {0, 2}, 90, Color::hex(0x212121)}},
+     animated(SkillPart::giftSack, santaSkillClip, 1.0f, 0.5f, 12)},
+    {"xcap",
+     Color::hex(0x1b3a8c),
+     224,
+     {{"Head_HHH", "skin.cap", {52, 30}, {8, 40}, 0}},
+     skillBody(
+         {Grip::bow, &arrow, {}, nullptr, kBodyLoading, kBodyDelay, ThrowEffect::none, {-10, -5, 0, 5, 10}},
+         10)},
+    {"witch",
+     Color::hex(0x4a148c),
+     230,
      {{"Shoulder_BBB", "skin.cape", {34, 80}, {-14, -32}, 0, Color::hex(0x6a1b9a)},
-      {"Head_HHH", "skin.witchHat", {60, 70}, {-2, 62}, 0}}},
-    {"chevalier", Color::hex(0x607d8b), 240,
+      {"Head_HHH", "skin.witchHat", {60, 70}, {-2, 62}, 0}},
+     skillBody({Grip::thrown, &fireBolt, {}, nullptr, kBodyLoading, kBodyDelay}, 12)},
+    {"chevalier",
+     Color::hex(0x607d8b),
+     240,
      {{"Head_HHH", "skin.helm", {48, 58}, {-1, 28}, 0},
       {"Shoulder_BBB", "skin.plate", {30, 22}, {0, 14}, 0},
-      {"BackBone_BBB", "skin.plate", {26, 32}, {0, 8}, 90}}},
-    {"cowboy", Color::hex(0x5d4037), 260,
+      {"BackBone_BBB", "skin.plate", {26, 32}, {0, 8}, 90}},
+     skillBody({Grip::thrown, &lance, {}, nullptr, kBodyLoading, 0.35f}, 12)},
+    {"cowboy",
+     Color::hex(0x5d4037),
+     260,
      {{"Head_HHH", "skin.cowboyHat", {66, 36}, {0, 48}, 0},
-      {"Neck_HHH", "skin.scarf", {28, 20}, {3, 8}, 0, Color::hex(0xd32f2f)}}},
-    {"viking", Color::hex(0x8d6e63), 280,
+      {"Neck_HHH", "skin.scarf", {28, 20}, {3, 8}, 0, Color::hex(0xd32f2f)}},
+     animated(SkillPart::gun, cowboySkillClip, 1.0f, 0.55f, 10)},
+    {"viking",
+     Color::hex(0x8d6e63),
+     280,
      {{"Head_HHH", "skin.hornHelm", {76, 46}, {0, 42}, 0},
-      {"Head_HHH", "skin.beard", {34, 40}, {10, 2}, 0, Color::hex(0xe65100)}}},
-    {"zombie", Color::hex(0x558b2f), 300,
+      {"Head_HHH", "skin.beard", {34, 40}, {10, 2}, 0, Color::hex(0xe65100)}},
+     skillBody({Grip::thrown, &axe, {}, nullptr, kBodyLoading, 0.35f, ThrowEffect::none, {-6, 0, 6}}, 12)},
+    {"zombie",
+     Color::hex(0x558b2f),
+     300,
      {{"Pelvis_BBB", "skin.tornShirt", {30, 50}, {0, 26}, 0, Color::hex(0x5c6f82)},
-      {"Head_HHH", "skin.band", {36, 8}, {2, 30}, -20, Color::hex(0xe0e0e0)}}},
-    {"spiderman", Color::hex(0xc62828), 320,
+      {"Head_HHH", "skin.band", {36, 8}, {2, 30}, -20, Color::hex(0xe0e0e0)}},
+     skillBody({Grip::greatBow, &poisonArrow, {}, nullptr, 1.2f, kBodyDelay}, 11)},
+    {"spiderman",
+     Color::hex(0xc62828),
+     320,
      {{"Head_HHH", "skin.webMask", {42, 42}, {0, 20}, 0},
-      {"Shoulder_BBB", "skin.band", {34, 8}, {0, 4}, -35, Color::hex(0x263238)}}},
-    {"ironman", Color::hex(0xb71c1c), 340,
+      {"Shoulder_BBB", "skin.band", {34, 8}, {0, 4}, -35, Color::hex(0x263238)}},
+     animated(SkillPart::webShooter, spidermanSkillClip, 0.9f, 0.4f, 14)},
+    {"ironman",
+     Color::hex(0xb71c1c),
+     340,
      {{"Head_HHH", "skin.ironHelm", {44, 48}, {0, 22}, 0},
       {"BackBone_BBB", "skin.chestPlate", {30, 46}, {0, 8}, 0},
-      {"Shoulder_BBB", "skin.plate", {32, 22}, {0, 16}, 0, Color::hex(0xffb300)}}},
-    {"hulk", Color::hex(0x2e7d32), 360,
+      {"Shoulder_BBB", "skin.plate", {32, 22}, {0, 16}, 0, Color::hex(0xffb300)}},
+     animated(SkillPart::reactor, ironmanSkillClip, 1.0f, 0.5f, 12)},
+    {"hulk",
+     Color::hex(0x2e7d32),
+     360,
      {{"BackBone_BBB", "skin.bulk", {48, 40}, {0, 10}, 90, Color::hex(0x2e7d32)},
       {"L_Femoral_LLL", "skin.bulk", {34, 24}, {3, -16}, -80, Color::hex(0x2e7d32)},
       {"R_Femoral_LLL", "skin.bulk", {34, 24}, {-3, -16}, -100, Color::hex(0x2e7d32)},
       {"Pelvis_BBB", "skin.band", {34, 10}, {0, 2}, 0, Color::hex(0x4e342e)},
-      {"Head_HHH", "skin.band", {42, 8}, {0, 28}, 0, Color::hex(0x212121)}}},
+      {"Head_HHH", "skin.band", {42, 8}, {0, 28}, 0, Color::hex(0x212121)}},
+     skillBody({Grip::thrown, &boulder, {}, nullptr, 1.3f, 0.35f}, 15)},
 };
 
 eng::GameObject* pictureNode(eng::GameObject& root, const char* bone) {
@@ -82,25 +143,47 @@ std::string partName(const char* sprite) {
     return dot == std::string::npos ? name : name.substr(dot + 1);
 }
 
+/// The skin's skill: its data, its part, and the part that points the match screen's indicator at
+/// the player wearing it.
+void addSkill(eng::GameObject& root, const Skin& skin, eng::GameObject* firstPart) {
+    const Skill& skill = skin.skill;
+    if (skill.kind == Skill::Kind::none) return;
+    auto& information = root.add<game::StickmanSkillInformation>();
+    information.SkillLoadingTime = skill.loadingTime;
+    if (skill.kind == Skill::Kind::animated) {
+        information.SkillClip = skill.clip(skill.clipLength, skill.applyTime);
+        information.SkillApplyTime = skill.applyTime;
+        addSkillPart(root, skill.part);
+    }
+    if (firstPart) firstPart->add<game::StickmanSkillViewRegister>();
+}
+
 std::unique_ptr<eng::GameObject> buildSkin(const Skin& skin) {
     const std::string name = std::string("Stickman_") + skin.id;
-    auto root = buildFighterTemplate(0, name.c_str());
+    // A skill body is the skin itself, holding the skill's weapon.
+    auto root = skin.skill.kind == Skill::Kind::body ? buildFighterTemplate(skin.skill.body, name.c_str())
+                                                     : buildFighterTemplate(0, name.c_str());
     auto& character = *root->get<game::StickmanArcherCharacter>();
     character.beHitSound = eng::AudioClip::named("behit");
     character.dieSound = eng::AudioClip::named("die");
     if (auto* bar = root->getInChildren<game::HealthController>(true)) bar->maximumHealth = skin.maximumHealth;
     if (game::StickmanArcherController* archer = character.archer()) {
         archer->gameObject().add<game::StickmanColorChange>().color = skin.body;
-        for (const SkinPart& part : skin.parts) addSkinPart(*root, part);
+        eng::GameObject* first = nullptr;
+        for (const SkinPart& part : skin.parts) {
+            eng::GameObject* added = addSkinPart(*root, part);
+            if (!first) first = added;
+        }
+        addSkill(*root, skin, first);
     }
     return root;
 }
 
 }  // namespace
 
-void addSkinPart(eng::GameObject& root, const SkinPart& part) {
+eng::GameObject* addSkinPart(eng::GameObject& root, const SkinPart& part) {
     eng::GameObject* node = pictureNode(root, part.bone);
-    if (!node) return;
+    if (!node) return nullptr;
     eng::GameObject& o = node->addChild(partName(part.sprite), true);
     o.setLayer(layer::UI);
     o.rectTransform()->setSizeDelta(part.size);
@@ -110,6 +193,7 @@ void addSkinPart(eng::GameObject& root, const SkinPart& part) {
     image.setSprite(eng::SpriteRegistry::load(part.sprite));
     image.setColor(part.tint);
     o.add<game::ArmorUpdateRegister>();
+    return &o;
 }
 
 void registerSkinTemplates() {

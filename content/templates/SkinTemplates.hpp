@@ -22,7 +22,8 @@ struct SkinPart {
 
 /// Registers the eleven skin templates.
 void registerSkinTemplates();
-/// Adds the part under its bone's picture node of the fighter `root` (nothing when the bone is missing).
-void addSkinPart(eng::GameObject& root, const SkinPart& part);
+/// Adds the part under its bone's picture node of the fighter `root`; null (nothing added) when the
+/// bone is missing.
+eng::GameObject* addSkinPart(eng::GameObject& root, const SkinPart& part);
 
 }  // namespace content

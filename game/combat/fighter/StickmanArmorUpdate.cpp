@@ -10,6 +10,7 @@
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/combat/fighter/StickmanColorChange.hpp"
+#include "game/combat/skills/StickmanSkillInformation.hpp"
 
 namespace game {
 
@@ -60,7 +61,25 @@ void StickmanArmorUpdate::UpdateStickmanArmor(const StickmanArcherCharacter& tmp
     if (StickmanArcherController* archer = stickman.archer()) {
         archer->SkillStickmanTemplate.clear();
         if (eng::Animation* anim = archer->anim(); anim && anim->has(archer->skillState)) anim->removeClip(archer->skillState);
+        if (const auto* skill = skin.getInChildren<StickmanSkillInformation>(true))
+            applySkill(*skill, skin, *archer);
     }
+}
+
+void StickmanArmorUpdate::applySkill(const StickmanSkillInformation& skill, const eng::GameObject& skin,
+                                     StickmanArcherController& archer) {
+    if (skill.SkillClip) {
+        if (eng::Animation* anim = archer.anim()) anim->addClip(skill.SkillClip, archer.skillState);
+    } else {
+        // Without a clip the skin is itself the skill body, named as its resource is.
+        std::string name = skin.name();
+        for (std::size_t at; (at = name.find("(Clone)")) != std::string::npos;) name.erase(at, 7);
+        const auto first = name.find_first_not_of(' '), last = name.find_last_not_of(' ');
+        archer.SkillStickmanTemplate =
+            first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+    }
+    archer.SkillLoadingTime = skill.SkillLoadingTime;
+    archer.SkillApplyTime = skill.SkillApplyTime;
 }
 
 }  // namespace game

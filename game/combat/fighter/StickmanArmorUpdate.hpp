@@ -10,6 +10,8 @@ class GameObject;
 namespace game {
 
 class StickmanArcherCharacter;
+class StickmanArcherController;
+class StickmanSkillInformation;
 
 class StickmanArmorUpdate {
 public:
@@ -20,6 +22,11 @@ public:
     /// The names from just below `parent` down to `node`, joined by "/"; empty for a direct child
     /// (which names `parent`'s counterpart itself in a lookup).
     static std::string GetObjectPath(const eng::GameObject& node, const eng::GameObject& parent);
+
+private:
+    /// The skin's skill: its clip as the archer's skill state, or the skin itself as the skill body.
+    static void applySkill(const StickmanSkillInformation& skill, const eng::GameObject& skin,
+                           StickmanArcherController& archer);
 };
 
 }  // namespace game

@@ -123,7 +123,7 @@ TEST_F(Spawner, TheTrialCharacterWinsOverTheSelectionWhenAsked) {
 }
 
 TEST_F(Spawner, DressingAgainReplacesThePartsInsteadOfAddingThem) {
-    ShopArmorList::armors()[8].grant();
+    ShopArmorList::armors()[1].grant();
     StickmanArcherCharacter& fighter = spawn(player("Bowman"));
     int once = parts(fighter);
     StickmanArmorUpdate::ClearStickmanArmor(fighter);
@@ -140,8 +140,9 @@ TEST_F(Spawner, TheOtherSideMovesEveryActiveTemplateLayerObjectTheRootIncluded) 
     EXPECT_EQ(enemy.gameObject().layer(), other) << "rivals are found by the root's layer";
     EXPECT_EQ(bone(enemy, "Head_HHH", true).layer(), other);
     GameObject* power = enemy.gameObject().find(
-        "Stickman/Pelvis_BBB/TTTTTTTT/BackBone_BBB/TTTTTTTT/Shoulder_BBB/TTTTTTTT/Hand_HHHAND/TTTTTTTT/L_Arm_HHHAND/"
-        "TTTTTTTT/L_Wrist_HHHAND/TTTTTTTT/WeaponRegister0/Bow/Nock/AnchorPower0");
+        "Stickman/Pelvis_BBB/TTTTTTTT/BackBone_BBB/TTTTTTTT/Shoulder_BBB/TTTTTTTT/Hand_HHHAND/TTTTTTTT/"
+        "L_Arm_HHHAND/"
+        "TTTTTTTT/L_Wrist_HHHAND/TTTTTTTT/WeaponRegister0/Nock/AnchorPower0");
     ASSERT_NE(power, nullptr);
     EXPECT_EQ(power->layer(), 5) << "an inactive variant keeps its authored layer";
     EXPECT_LT(enemy.archer()->transform().localScale().x, 0) << "facing left";
