@@ -11,6 +11,7 @@
 #include "content/sprites/SkinSprites.hpp"
 #include "content/sprites/WeaponSprites.hpp"
 #include "content/templates/AimPieces.hpp"
+#include "content/templates/CharacterPreviewTemplates.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "content/templates/FighterTemplates.hpp"
 #include "content/templates/SkinTemplates.hpp"
@@ -36,6 +37,7 @@ void registerAll() {
     registerWeaponSprites();
     registerFighterTemplates();
     registerSkinTemplates();
+    registerCharacterPreviewTemplates();
     registerScenes();
 }
 
