@@ -129,6 +129,12 @@ def rows(r):
         fps = r.value("BM_SoftwareUiFrame", "fps")
         return f"{fps:.0f} fps ({ms(1 / fps)})", fps, ">= 120 fps", 120, True
 
+    def shop_frame():
+        # The slower of the shop's two lists: the weapons, and the characters with their previews.
+        frames = [r.value(f"ShopFrameSoftware/{tab}", "fps") for tab in (0, 3)]
+        fps = min(frames)
+        return f"{fps:.0f} fps ({ms(1 / fps)}; weapons {frames[0]:.0f}, characters {frames[1]:.0f})", fps, ">= 120 fps", 120, True
+
     def preference_write():
         write = r.value("writeAndSave", "real_time")
         cpu = r.value("writeAndSave", "cpu_time")
@@ -158,6 +164,7 @@ def rows(r):
         ("PlayingScene load, first", first_load),
         ("PlayingScene load, again", load_again),
         ("UI frame, software 1280x720", ui_frame),
+        ("shop frame, software 1280x720", shop_frame),
         ("preference write + save", preference_write),
         ("preference write, commit only", preference_commit),
         ("physics layer vs raw Box2D", physics_layer),
