@@ -26,6 +26,11 @@
 #include "engine/core/Screen.hpp"
 #include "engine/render/DebugDraw.hpp"
 #include "game/modes/endless/AutoplayArcher.hpp"
+#include "game/modes/level/LevelAutoplay.hpp"
+#include "game/modes/level/LevelList.hpp"
+#include "game/modes/level/LevelPlayingSceneController.hpp"
+#include "game/modes/tryout/TrialAutoplay.hpp"
+#include "game/modes/twoplayer/TwoPlayerAutoplay.hpp"
 
 namespace {
 
@@ -40,6 +45,7 @@ struct Options {
     std::string ads = "ready";
     std::string screenshot;
     bool autoplay = false;
+    int level = 0;  ///< 1 to 200; 0 when not asked for
     std::string size = "1280x720";
     bool debugDraw = false;
 };
@@ -107,7 +113,8 @@ int main(int argc, char** argv) {
     auto* seed = cli.add_option("--seed", o.seed, "Seed of the random source");
     cli.add_option("--ads", o.ads, "How the stand-in video ads answer: ready, skipped, failed or notready");
     cli.add_option("--screenshot", o.screenshot, "Software-render the last frame and write it to this PNG file");
-    cli.add_flag("--autoplay", o.autoplay, "A built-in archer plays endless matches on the player's side");
+    cli.add_flag("--autoplay", o.autoplay, "A built-in archer plays the match (in TwoPlayer both sides)");
+    cli.add_option("--level", o.level, "Start level N of the campaign (1 to 200)");
     cli.add_option("--size", o.size, "Window size in pixels, WIDTHxHEIGHT (headless: the screenshot's size)");
     cli.add_option("--language", o.language, "Language code to use instead of the device's (en, fr, zh-Hant...)");
     cli.add_flag("--debug-draw", o.debugDraw, "Draw the debug lines (aim solves) over the game");
@@ -129,6 +136,12 @@ int main(int argc, char** argv) {
         frames = *parsed;
     }
     if (cli.count("--data-dir") && o.dataDir.empty()) return fail("--data-dir: needs a folder name");
+    if (cli.count("--level")) {
+        if (o.level < 1 || o.level > game::LevelList::kLevelCount)
+            return fail("--level: must be 1 to " + std::to_string(game::LevelList::kLevelCount) + ", not " +
+                        std::to_string(o.level));
+        if (cli.count("--scene")) return fail("--level: the level chooses its own scene; leave out --scene");
+    }
 
     int width = 0, height = 0;
     char sep = 0, rest = 0;
@@ -169,9 +182,17 @@ int main(int argc, char** argv) {
     if (!game) return fail("cannot start: " + eng::Platform::lastError());
     eng::DebugDraw::setEnabled(o.debugDraw);
 
+    if (o.level > 0) {
+        // Read once the player's store is open: the table's first read opens level 1 in it.
+        game::LevelPlayingSceneController::Level = game::LevelList::at(o.level - 1);
+        o.scene = game::LevelPlayingSceneController::Level->SceneName;
+    }
     if (o.autoplay) {
         eng::GameObject& player = eng::GameObject::create("Autoplay");
         player.add<game::AutoplayArcher>();
+        player.add<game::TwoPlayerAutoplay>();
+        player.add<game::TrialAutoplay>();
+        player.add<game::LevelAutoplay>();
         eng::keepAcrossLoads(player);
     }
     eng::Scenes::loadNow(o.scene);

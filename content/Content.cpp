@@ -8,12 +8,15 @@
 #include "content/scenes/SceneList.hpp"
 #include "content/sprites/BackdropSprites.hpp"
 #include "content/sprites/FighterSprites.hpp"
+#include "content/sprites/LevelSprites.hpp"
 #include "content/sprites/SkinSprites.hpp"
 #include "content/sprites/WeaponSprites.hpp"
 #include "content/templates/AimPieces.hpp"
+#include "content/templates/BossTemplates.hpp"
 #include "content/templates/CharacterPreviewTemplates.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "content/templates/FighterTemplates.hpp"
+#include "content/templates/ShieldTemplate.hpp"
 #include "content/templates/SkinTemplates.hpp"
 #include "content/ui/PopupTemplates.hpp"
 
@@ -27,6 +30,8 @@ void registerAll() {
     registerBackdropSprites();
     registerFighterSprites();
     registerSkinSprites();
+    registerLevelSprites();
+    registerBossSprites();
     registerAimSprites();
     registerSounds();
     registerUiClips();
@@ -36,8 +41,10 @@ void registerAll() {
     registerCombatTemplates();
     registerWeaponSprites();
     registerFighterTemplates();
+    registerShieldTemplate();
     registerSkinTemplates();
     registerCharacterPreviewTemplates();
+    registerBossTemplates();
     registerScenes();
 }
 

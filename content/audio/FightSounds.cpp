@@ -152,6 +152,11 @@ Pcm die() {
     return voice({0.9f, 170, 65, {750, 1200}, {450, 800}, 0.05f, 0.4f, 0.04f, 1.2f, 23});
 }
 
+/// A boss's war cry: a rough "aah" swelling up in pitch, held, then breaking off into breath.
+Pcm scream() {
+    return voice({1.1f, 190, 240, {800, 1250}, {700, 1150}, 0.25f, 0.6f, 0.12f, 0.6f, 31});
+}
+
 /// One heartbeat loop at `bpm`: the deep "lub", then the shorter, higher "dub". The clip is one beat
 /// long, so it repeats at that rate without a seam.
 Pcm heartbeat(float bpm) {
@@ -184,6 +189,7 @@ void registerFightSounds() {
     AudioClip::addSynth(sound::die, die);
     AudioClip::addSynth(sound::heartbeatSlow, [] { return heartbeat(70); });
     AudioClip::addSynth(sound::heartbeatFast, [] { return heartbeat(110); });
+    AudioClip::addSynth(sound::scream, scream);
 }
 
 }  // namespace content

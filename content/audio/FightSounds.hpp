@@ -1,6 +1,6 @@
 #pragma once
 // The synthesised sounds of a fight: the bow drawn and loosed, arrows striking, the fighters'
-// voices and the low-health heartbeat.
+// voices, the low-health heartbeat and a boss's war cry.
 
 namespace content {
 
@@ -14,6 +14,7 @@ inline constexpr const char* beHit = "behit";                ///< a fighter hit
 inline constexpr const char* die = "die";                    ///< a fighter's death
 inline constexpr const char* heartbeatSlow = "tim dap 50";   ///< low health, looped
 inline constexpr const char* heartbeatFast = "tim dap 25";   ///< very low health, looped
+inline constexpr const char* scream = "scream";              ///< a boss's war cry as it comes
 }  // namespace sound
 
 /// Registers every sound above.

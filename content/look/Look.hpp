@@ -45,6 +45,7 @@ inline constexpr eng::Color metalLight = eng::Color::hex(0xc3cbdb);  ///< their 
 inline constexpr eng::Color fletching = eng::Color::hex(0xe8463a);   ///< arrow feathers
 inline constexpr eng::Color healthPlayer = eng::Color::hex(0x35d04a);  ///< the player side's health fill
 inline constexpr eng::Color healthEnemy = eng::Color::hex(0xe53935);   ///< the enemy side's health fill
+inline constexpr eng::Color healthBoss = eng::Color::hex(0xb71cff);    ///< a boss's health fill
 
 // ---- sizes (canvas units at 1280 x 720; text never below 18) ----
 inline constexpr float fontTitle = 96;   ///< the game's name

@@ -22,7 +22,8 @@ inline constexpr const char* globe = "icon.online";     ///< online play
 inline constexpr const char* cross = "icon.close";      ///< close
 inline constexpr const char* back = "icon.back";        ///< back arrow
 inline constexpr const char* share = "icon.share";      ///< three linked dots: pass it on
-inline constexpr const char* menuBackdrop = "menu.backdrop";  ///< the menus' sky, hills and ground (BackdropSprites)
+inline constexpr const char* menuBackdrop =
+    "menu.backdrop";                                  ///< the menus' sky, hills and ground (BackdropSprites)
 inline constexpr const char* archer = "menu.archer";  ///< a stick archer drawing his bow, cut to the figure
 }  // namespace sprite
 

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/combat/projectile/ArrowTimelyDestroy.hpp"
 #include "game/foundation/scenes/RandomBackgroundController.hpp"
+#include "game/services/ads/RectTransformResizeByAds.hpp"
 
 namespace content {
 
@@ -14,6 +15,9 @@ using namespace ui;
 
 void arenaBackdrop(const ui::Canvases& c) {
     eng::GameObject& arena = *c.arena;
+    // The fighters stand in the banner-safe panel, the ground does not: a banner may cover the ground
+    // band below their feet, but must never lift them off it.
+    c.arenaSafe->get<game::RectTransformResizeByAds>()->freeSize = 360 + kGroundTop;
     // The backdrop paints the ground band: the collider alone stands here.
     eng::GameObject& ground = rect(arena, "Ground", at({0.5f, 0.5f}, {0, kGroundTop - 60}, {1400, 120}));
     ground.setTag("Ground");

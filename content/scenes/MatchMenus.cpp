@@ -17,15 +17,6 @@ namespace {
 using namespace ui;
 using eng::Vec2;
 
-/// A light value row: caption left, number right; returns the row.
-eng::GameObject& valueRow(eng::GameObject& parent, const char* name, const char* captionID, float y, eng::Color color) {
-    eng::GameObject& row = rect(parent, name, at({0.5f, 0.5f}, {0, y}, {460, 56}));
-    label(row, "Caption", captionID, {}, look::fontButton, look::ink, at({0, 0.5f}, {120, 0}, {240, 56}),
-          eng::TextAnchor::MiddleLeft);
-    label(row, "Value", {}, "0", look::fontHeading, color, at({1, 0.5f}, {-110, 0}, {220, 56}), eng::TextAnchor::MiddleRight);
-    return row;
-}
-
 /// Marks the graphics below that were made deaf to touches (shadows, icons, labels), so that the
 /// revive offer's touch switch leaves them so.
 void keepTouchesOff(eng::GameObject& root) {
@@ -35,6 +26,14 @@ void keepTouchesOff(eng::GameObject& root) {
 }
 
 }  // namespace
+
+eng::GameObject& valueRow(eng::GameObject& parent, const char* name, const char* captionID, float y, eng::Color color) {
+    eng::GameObject& row = rect(parent, name, at({0.5f, 0.5f}, {0, y}, {460, 56}));
+    label(row, "Caption", captionID, {}, look::fontButton, look::ink, at({0, 0.5f}, {120, 0}, {240, 56}),
+          eng::TextAnchor::MiddleLeft);
+    label(row, "Value", {}, "0", look::fontHeading, color, at({1, 0.5f}, {-110, 0}, {220, 56}), eng::TextAnchor::MiddleRight);
+    return row;
+}
 
 game::SaveMeMenuController& saveMeMenu(eng::GameObject& safe) {
     eng::GameObject& root = popupRoot(safe, "SaveMeMenu", "Panel");

@@ -6,6 +6,10 @@
 
 namespace content {
 
+/// A light value row at `y` of `parent`: caption (by language id) left, number ("Value") right.
+eng::GameObject& valueRow(eng::GameObject& parent, const char* name, const char* captionID, float y,
+                          eng::Color color);
+
 /// Builds the revive offer under the banner-safe panel.
 game::SaveMeMenuController& saveMeMenu(eng::GameObject& safe);
 /// Builds the pause menu; its buttons lead home or restart through the match.

@@ -9,6 +9,7 @@
 #include "content/scenes/ArenaPieces.hpp"
 #include "content/scenes/EnemySpawnerSetup.hpp"
 #include "content/scenes/MatchMenus.hpp"
+#include "content/scenes/MatchPieces.hpp"
 #include "content/templates/AimPieces.hpp"
 #include "content/ui/BackKey.hpp"
 #include "content/ui/Counters.hpp"
@@ -26,25 +27,7 @@ namespace {
 using namespace ui;
 using eng::Vec2;
 
-/// The inactive player template: clone root → placeholder → the whole-screen drag area, with the
-/// walking path "StickmanMovePoint" beside the placeholder.
-eng::GameObject& playerTemplate(eng::GameObject& arenaSafe) {
-    eng::GameObject& root = arenaSafe.addChild("PlayerTemplate", true);
-    root.setActive(false);
-    root.transform().setLocalPosition({-kSideX, kGroundTop, 0});
-    eng::GameObject& o = root.addChild("Player", true);
-    auto& p = o.add<game::StickmanUpdater>();
-    p.normalType = true;
-    p.watchRight = true;
-    p.useArmor = true;
-    p.useTrialArmor = true;
-    p.lowHealthAlert = true;
-    p.HealthColor = look::healthPlayer;
-    dragArea(o, {kSideX, -kGroundTop}, {1280, 720});
-    eng::GameObject& path = root.addChild("StickmanMovePoint", true);
-    for (float x : {-80.0f, 80.0f}) path.addChild("Point", true).transform().setLocalPosition({x, 0, 0});
-    return root;
-}
+}  // namespace
 
 /// The enemy spawner on the right, within the bots' reach of the player.
 game::AutomaticSpawnController& enemySpawner(eng::GameObject& arenaSafe) {
@@ -58,13 +41,7 @@ game::AutomaticSpawnController& enemySpawner(eng::GameObject& arenaSafe) {
     return spawner;
 }
 
-/// Two white bars: the pause sign.
-void pauseSign(eng::GameObject& button) {
-    eng::GameObject* face = button.child("Face");
-    eng::GameObject& on = face ? *face : button;
-    for (float x : {-9.0f, 9.0f})
-        image(on, x < 0 ? "BarL" : "BarR", {}, look::textLight, at({0.5f, 0.5f}, {x, 0}, {10, 32})).setRaycastTarget(false);
-}
+namespace {
 
 void hud(eng::GameObject& hud, game::PauseMenuController& pause) {
     eng::GameObject& bar = image(hud, "ScoreBar", sprite::pill, look::panelDark.withAlpha(0.85f),
@@ -73,27 +50,18 @@ void hud(eng::GameObject& hud, game::PauseMenuController& pause) {
     bar.add<game::ScoreBarController>();
     label(hud, "ScoreCaption", "GOScore", {}, look::fontSmall, look::textMuted, at({0.5f, 1}, {0, -108}, {220, 28}));
 
-    auto& pauseButton = button(hud, "PauseButton", chip(), {}, {}, {}, at({0, 1}, {64, -56}, {80, 80}));
-    pauseSign(pauseButton.gameObject());
-    bind(pauseButton.onClick, pause, "Show");
+    pauseButton(hud, pause);
 
     coinCounter(hud, at({1, 1}, {-140, -56}, {200, 60}), Shortcuts::None);
 }
 
-// An inactive copy of a barrier in the middle of the arena, cloned by the match when a barrier shows.
-eng::GameObject* barrierTemplate(eng::GameObject& arenaSafe, const char* name) {
-    // Copied under a sleeping holder so that the copy never wakes, then moved into the arena.
-    eng::GameObject& holder = arenaSafe.addChild("BarrierHolder", true);
-    holder.setActive(false);
-    eng::GameObject& copy = eng::instantiate(*eng::Resources::loadTemplate(name), &holder);
-    copy.setActive(false);
-    copy.setParent(&arenaSafe, false);
-    copy.transform().setLocalPosition({0, kGroundTop, 0});
-    eng::destroy(holder);
-    return &copy;
-}
-
 }  // namespace
+
+void twoAutomaticStickman(eng::GameObject& arena) {
+    eng::GameObject& two = rect(arena, "TwoAutomaticStickman", fill());
+    rect(two, "SideArea", at({0.5f, 0.5f}, {kSideX, kGroundTop + kEnemySize.y / 2}, {160, kEnemySize.y}));
+    rect(two, "CenterArea", at({0.5f, 0.5f}, {60, kGroundTop + kEnemySize.y / 2}, {200, kEnemySize.y}));
+}
 
 void buildPlayingScene(eng::Scene&) {
     applyArenaCollisions();
@@ -110,10 +78,7 @@ void buildPlayingScene(eng::Scene&) {
         barrierTemplate(*c.arenaSafe, kBarrierRotateTemplate)->get<game::BarrierRotateController>();
     match.playerTemplate = playerTemplate(*c.arenaSafe);
     match.mainAutomatic = enemySpawner(*c.arenaSafe);
-    // Where the two enemies of a two-enemy phase stand: the side one (first) and the middle one.
-    eng::GameObject& two = rect(*c.arena, "TwoAutomaticStickman", fill());
-    rect(two, "SideArea", at({0.5f, 0.5f}, {kSideX, kGroundTop + kEnemySize.y / 2}, {160, kEnemySize.y}));
-    rect(two, "CenterArea", at({0.5f, 0.5f}, {60, kGroundTop + kEnemySize.y / 2}, {200, kEnemySize.y}));
+    twoAutomaticStickman(*c.arena);
 
     match.saveMeMenu = saveMeMenu(*c.safe);
     match.gameOverMenu = gameOverMenu(*c.safe, match);

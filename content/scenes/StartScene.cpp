@@ -3,6 +3,7 @@
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
 #include "content/scenes/ServicesObject.hpp"
+#include "content/scenes/StageMap.hpp"
 #include "content/scenes/TestBuildTools.hpp"
 #include "content/ui/Counters.hpp"
 #include "content/ui/UiKit.hpp"
@@ -40,6 +41,8 @@ void switchFaces(eng::GameObject& row, const char* first, const char* firstID, c
 
 /// The width of the menu's middle column (the play button), which the archer keeps clear of.
 constexpr float kColumnWidth = 380;
+/// The levels button beside the column: as wide as still fits a 4:3 screen.
+constexpr float kLevelsWidth = 230;
 
 /// The archer fills what the middle column leaves on the left, standing above the row of icon
 /// buttons, as large as that room allows: from 4:3 to 21:9 it touches no button.
@@ -114,8 +117,15 @@ void buildStartScene(eng::Scene&) {
     bind(play.onClick, controller, "playButton");
     label(hud, "Score", "", "BEST SCORE: 0", look::fontButton, look::textLight,
           at({0.5f, 0.5f}, {0, -62}, {kColumnWidth, 44}));
-    auto& two = button(hud, "TwoPlayer", secondary(), "SSTwoPlayer", {}, {}, at({0.5f, 0.5f}, {0, -140}, {320, 80}));
+    auto& two =
+        button(hud, "TwoPlayer", secondary(), "SSTwoPlayer", {}, {}, at({0.5f, 0.5f}, {0, -140}, {320, 80}));
     bind(two.onClick, controller, "twoPlayerButton");
+    // The campaign's way in stands beside the endless match's, across the column from the archer.
+    game::Popup& map = stageMap(*c.safe);
+    auto& levels =
+        button(hud, "Levels", secondary(), "SSLevels", {}, "Medal_Golden",
+               at({0.5f, 0.5f}, {kColumnWidth / 2 + 40 + kLevelsWidth / 2, 30}, {kLevelsWidth, 116}));
+    bind(levels.onClick, map, "show");
 
     coinCounter(hud, at({0, 1}, {155, -50}, {260, 60}), Shortcuts::Shop);
     diamondCounter(hud, at({0, 1}, {415, -50}, {220, 60}), Shortcuts::Shop);

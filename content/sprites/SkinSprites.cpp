@@ -16,6 +16,11 @@ using eng::Vec2;
 constexpr Color kWhite = Color::white();
 constexpr Color kSteel = Color::hex(0x9aa8b5);
 constexpr Color kSteelDark = Color::hex(0x5b6874);
+constexpr Color kGold = Color::hex(0xf5c542);
+constexpr Color kGoldDark = Color::hex(0xb8860b);
+constexpr Color kBronze = Color::hex(0xc08a3e);
+constexpr Color kBronzeDark = Color::hex(0x7a5320);
+constexpr Color kInk = Color::hex(0x111111);
 
 void add(const char* name, int w, int h, eng::SpriteRegistry::Paint paint) {
     eng::SpriteRegistry::addProcedural(name, w, h, std::move(paint));
@@ -125,6 +130,84 @@ void registerSkinSprites() {
     // A band tied round the head or waist (white; the image colours it).
     add("skin.band", 64, 16, [](Painter& p, Vec2) {
         p.fillRoundedRect({0, 2, 64, 12}, 5, kWhite);
+    });
+}
+
+void registerBossSprites() {
+    // A crown of five points, each tipped with a ball, a band of gems.
+    add("boss.crown", 96, 64, [](Painter& p, Vec2) {
+        poly(p, {{6, 4}, {90, 4}, {94, 46}, {76, 26}, {66, 54}, {48, 24}, {30, 54}, {20, 26}, {2, 46}},
+             kGold);
+        for (Vec2 tip : {Vec2{2, 48}, Vec2{30, 56}, Vec2{66, 56}, Vec2{94, 48}}) p.fillCircle(tip, 5, kGold);
+        p.fillRoundedRect({4, 2, 88, 14}, 4, kGoldDark);
+        for (float x : {20.0f, 48.0f, 76.0f}) p.fillCircle({x, 9}, 4.5f, Color::hex(0xd32f2f));
+    });
+    // A knitted cap with a bobble and a folded brim (white; the image colours it).
+    add("boss.beanie", 80, 72, [](Painter& p, Vec2) {
+        p.fillRoundedRect({6, 10, 68, 44}, 30, kWhite);
+        p.fillRoundedRect({2, 4, 76, 16}, 6, Color::hex(0xdddddd));
+        p.fillCircle({40, 60}, 10, kWhite);
+    });
+    // A bronze helmet with a cheek guard and an eye opening at the front.
+    add("boss.helmet", 80, 88, [](Painter& p, Vec2) {
+        p.fillRoundedRect({6, 4, 66, 78}, 28, kBronze);
+        poly(p, {{44, 40}, {78, 40}, {78, 52}, {58, 52}, {56, 16}, {46, 16}}, kInk);
+        p.fillRoundedRect({38, 50, 42, 6}, 3, kBronzeDark);
+        p.ring({38, 46}, 34, 3, kBronzeDark);
+    });
+    // The helmet's crest of horsehair, front to back (white; the image colours it).
+    add("boss.crest", 112, 48, [](Painter& p, Vec2) {
+        poly(p, {{96, 4}, {104, 16}, {92, 34}, {64, 44}, {32, 44}, {8, 36}, {2, 20}, {14, 4}}, kWhite);
+        for (float x : {24.0f, 44.0f, 64.0f, 84.0f}) p.line({x, 6}, {x - 6, 40}, 2, Color::hex(0xcccccc));
+    });
+    // A round shield with a rim and a boss in the middle (white face; the image colours it).
+    add("boss.shield", 96, 96, [](Painter& p, Vec2) {
+        p.fillCircle({48, 48}, 46, Color::hex(0xbdbdbd));
+        p.fillCircle({48, 48}, 38, kWhite);
+        p.ring({48, 48}, 26, 4, Color::hex(0xbdbdbd));
+        p.fillCircle({48, 48}, 10, Color::hex(0x9e9e9e));
+    });
+    // A jackal's head: tall ears, a long snout to the front, a gold collar.
+    add("boss.jackal", 96, 112, [](Painter& p, Vec2) {
+        poly(p, {{22, 60}, {26, 110}, {42, 70}}, kInk);
+        poly(p, {{40, 64}, {50, 108}, {60, 66}}, kInk);
+        p.fillCircle({42, 46}, 30, kInk);
+        poly(p, {{54, 58}, {94, 40}, {94, 30}, {56, 24}}, kInk);
+        p.fillCircle({56, 54}, 4, kGold);
+        p.fillRoundedRect({14, 8, 56, 12}, 5, kGold);
+        p.fillRoundedRect({16, 20, 52, 5}, 2, Color::hex(0x1565c0));
+    });
+    // Flying goggles: two round lenses on a strap.
+    add("boss.goggles", 80, 40, [](Painter& p, Vec2) {
+        p.fillRoundedRect({0, 14, 80, 10}, 4, Color::hex(0x4e342e));
+        for (float x : {38.0f, 62.0f}) {
+            p.fillCircle({x, 20}, 13, Color::hex(0x3e2723));
+            p.fillCircle({x, 20}, 9, Color::hex(0x80deea));
+            p.fillCircle({x - 3, 23}, 3, kWhite);
+        }
+    });
+    // A miner's hard hat with a lamp at the front.
+    add("boss.minerHelm", 96, 64, [](Painter& p, Vec2) {
+        p.fillRoundedRect({12, 10, 68, 48}, 26, Color::hex(0xfbc02d));
+        p.fillRoundedRect({2, 6, 92, 12}, 6, Color::hex(0xf9a825));
+        p.fillRoundedRect({42, 12, 6, 42}, 2, Color::hex(0xf57f17));
+        p.fillRoundedRect({70, 22, 18, 20}, 6, Color::hex(0x424242));
+        p.fillCircle({86, 32}, 8, Color::hex(0xfff59d));
+    });
+    // A blade of light with its dark hilt: a soft glow around a white core.
+    add("boss.saber", 32, 160, [](Painter& p, Vec2) {
+        p.capsule({16, 50}, {16, 150}, 14, Color{0.3f, 0.9f, 1.0f, 0.35f});
+        p.capsule({16, 50}, {16, 150}, 8, Color::hex(0x40e0ff));
+        p.capsule({16, 52}, {16, 148}, 3.5f, kWhite);
+        p.fillRoundedRect({8, 2, 16, 46}, 4, Color::hex(0x37474f));
+        p.fillRoundedRect({4, 40, 24, 8}, 3, Color::hex(0x90a4ae));
+    });
+    // A tall black hat with a red band.
+    add("boss.topHat", 80, 96, [](Painter& p, Vec2) {
+        p.fillRoundedRect({0, 4, 80, 12}, 6, kInk);
+        p.fillRoundedRect({14, 10, 52, 82}, 6, kInk);
+        p.fillRoundedRect({14, 18, 52, 12}, 0, Color::hex(0xc62828));
+        p.fillRoundedRect({20, 80, 6, 10}, 2, Color::hex(0x424242));
     });
 }
 

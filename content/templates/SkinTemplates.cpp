@@ -23,21 +23,11 @@ namespace {
 using eng::Color;
 using eng::Vec2;
 
-/// One skin part on a bone's picture node, placed in the standing pose's world axes.
-struct Part {
-    const char* bone;    ///< the bone whose picture node carries it
-    const char* sprite;  ///< "skin." picture
-    Vec2 size;           ///< canvas units
-    Vec2 offset;         ///< from the bone's joint: x towards the enemy, y up
-    float angle = 0;     ///< degrees, from upright
-    Color tint = Color::white();
-};
-
 struct Skin {
     const char* id;
     Color body;
     float maximumHealth;
-    std::vector<Part> parts;
+    std::vector<SkinPart> parts;
 };
 
 // The head's picture node starts at the neck end; its centre is 20 units above.
@@ -85,18 +75,11 @@ eng::GameObject* pictureNode(eng::GameObject& root, const char* bone) {
     return nullptr;
 }
 
-void addPart(eng::GameObject& root, const Part& part) {
-    eng::GameObject* node = pictureNode(root, part.bone);
-    if (!node) return;
-    eng::GameObject& o = node->addChild(std::string(part.sprite).substr(5), true);
-    o.setLayer(layer::UI);
-    o.rectTransform()->setSizeDelta(part.size);
-    o.transform().setPosition(node->transform().position().xy() + part.offset);
-    o.transform().setAngle(part.angle);
-    auto& image = o.add<eng::Image>();
-    image.setSprite(eng::SpriteRegistry::load(part.sprite));
-    image.setColor(part.tint);
-    o.add<game::ArmorUpdateRegister>();
+/// "skin.santaHat" names its part "santaHat".
+std::string partName(const char* sprite) {
+    std::string name = sprite;
+    std::size_t dot = name.find('.');
+    return dot == std::string::npos ? name : name.substr(dot + 1);
 }
 
 std::unique_ptr<eng::GameObject> buildSkin(const Skin& skin) {
@@ -108,12 +91,26 @@ std::unique_ptr<eng::GameObject> buildSkin(const Skin& skin) {
     if (auto* bar = root->getInChildren<game::HealthController>(true)) bar->maximumHealth = skin.maximumHealth;
     if (game::StickmanArcherController* archer = character.archer()) {
         archer->gameObject().add<game::StickmanColorChange>().color = skin.body;
-        for (const Part& part : skin.parts) addPart(*root, part);
+        for (const SkinPart& part : skin.parts) addSkinPart(*root, part);
     }
     return root;
 }
 
 }  // namespace
+
+void addSkinPart(eng::GameObject& root, const SkinPart& part) {
+    eng::GameObject* node = pictureNode(root, part.bone);
+    if (!node) return;
+    eng::GameObject& o = node->addChild(partName(part.sprite), true);
+    o.setLayer(layer::UI);
+    o.rectTransform()->setSizeDelta(part.size);
+    o.transform().setPosition(node->transform().position().xy() + part.offset);
+    o.transform().setAngle(part.angle);
+    auto& image = o.add<eng::Image>();
+    image.setSprite(eng::SpriteRegistry::load(part.sprite));
+    image.setColor(part.tint);
+    o.add<game::ArmorUpdateRegister>();
+}
 
 void registerSkinTemplates() {
     for (const Skin& skin : kSkins)

@@ -96,6 +96,8 @@ void DragConsoleController::start() {
             if (DragConsoleController* area = self.get()) area->onStickmanArcherDie();
         });
     }
+    // Killed in the frame it was made, before the area could listen: the modes still hear of it.
+    if (StickmanArcherController* a = archer(); a && !a->alive()) onStickmanArcherDie();
 }
 
 void DragConsoleController::onStickmanArcherDie() {
@@ -106,9 +108,7 @@ void DragConsoleController::onStickmanArcherDie() {
 
 // ---------------------------------------------------------------- pointer events
 
-void DragConsoleController::onPointerDown(const eng::PointerEventData& e) {
-    // One drag per area: a second finger landing while the first still holds does not take it over.
-    if (inDrag && ownerHeld()) return;
+void DragConsoleController::onPointerDown(const eng::PointerEventData&) {
     if (showGuide) updateGuideVector();
     if (eng::AudioSource* source = audio_.get()) {
         std::string name = gameObject().name();
@@ -116,7 +116,7 @@ void DragConsoleController::onPointerDown(const eng::PointerEventData& e) {
         for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         if (name.find("archer") != std::string::npos) source->play();
     }
-    fingerID = e.pointerId;
+    fingerID = fingerInside();
     startDrag(pointerLocal());
 }
 
@@ -132,10 +132,14 @@ void DragConsoleController::onPointerUp(const eng::PointerEventData& e) {
     fingerID = -1;
 }
 
-bool DragConsoleController::ownerHeld() const {
-    if (fingerID < 0) return eng::Input::mouse().held;
-    const eng::Touch* t = eng::Input::touch(fingerID);
-    return t && t->phase != eng::TouchPhase::Ended && t->phase != eng::TouchPhase::Cancelled;
+int DragConsoleController::fingerInside() const {
+    const eng::RectTransform* area = gameObject().rectTransform();
+    if (!area) return fingerID;
+    // Newest first: of two fingers inside the area, the one that landed later draws the bow.
+    const std::vector<eng::Touch>& touches = eng::Input::touches();
+    for (auto t = touches.rbegin(); t != touches.rend(); ++t)
+        if (area->rect().contains(screenToLocal(t->position))) return t->fingerId;
+    return fingerID;
 }
 
 eng::Touch DragConsoleController::getTouch(int fingerID) {
@@ -359,11 +363,12 @@ bool DragConsoleController::frozen() const {
 }
 
 void DragConsoleController::faceRight(bool right) {
-    StickmanArcherCharacter* c = archerCharacter.get();
-    if (!c) return;
-    eng::Vec2 s = c->transform().localScale();
-    c->transform().setLocalScale({right ? std::abs(s.x) : -std::abs(s.x), s.y});
-    if (StickmanUpdater* placeholder = stickman.get()) placeholder->watchRight = right;
+    // The placeholder turns the archer alone, so the health bar above the fighter stays readable.
+    if (StickmanUpdater* placeholder = stickman.get()) return placeholder->setWatchRight(right);
+    if (StickmanArcherController* a = archer()) {
+        eng::Vec2 s = a->transform().localScale();
+        a->transform().setLocalScale({right ? std::abs(s.x) : -std::abs(s.x), s.y});
+    }
 }
 
 std::optional<eng::Vec2> DragConsoleController::projectileAcceleration() const {

@@ -145,7 +145,8 @@ private:
     /// local units.
     eng::Vec2 pointerLocal() const;
     eng::Vec2 screenToLocal(eng::Vec2 screen) const;
-    bool ownerHeld() const;
+    /// The newest touch inside the area, or the current owner when none lies inside.
+    int fingerInside() const;
     /// Turns the archer to face right or left, as the placeholder's facing does.
     void faceRight(bool right);
 

@@ -50,4 +50,12 @@ void MovableObject::stopMove() {
     eng::destroy(this);
 }
 
+void MovableObject::stopWalking(eng::GameObject& root) {
+    std::vector<MovableObject*> movers = root.selfOrDescendants<MovableObject>(true);
+    if (movers.empty()) return;
+    for (MovableObject* mover : movers) eng::destroy(mover);
+    eng::Tweens::killTweens(root);
+    for (eng::GameObject* o : root.allDescendants()) eng::Tweens::killTweens(*o);
+}
+
 }  // namespace game

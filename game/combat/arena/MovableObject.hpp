@@ -28,6 +28,8 @@ public:
     static float distance(const std::vector<eng::Ref<eng::Transform>>& paths);
     /// Stops where the object is and removes the mover.
     void stopMove();
+    /// Stops every walker on or below `root` where it is (a fighter that died falls where it stood).
+    static void stopWalking(eng::GameObject& root);
 
     void start() override;
 };

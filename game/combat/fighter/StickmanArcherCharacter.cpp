@@ -69,6 +69,23 @@ void StickmanArcherCharacter::start() {
     if (HealthController* bar = health.get()) bar->lowHealthAlert = lowHealthAlert;
 }
 
+bool StickmanArcherCharacter::addShield(bool force, bool, float duration) {
+    StickmanArcherController* a = archer();
+    if (!a || !a->alive()) return false;
+    std::vector<ShieldController*> bubbles = gameObject().descendants<ShieldController>(true);
+    if (!bubbles.empty() && !force) return false;
+    const eng::GameObject* tmpl = eng::Resources::loadTemplate(kShieldTemplate);
+    if (!tmpl) return false;
+    for (ShieldController* old : bubbles) eng::destroy(old->gameObject());
+    eng::GameObject& bubble = eng::instantiate(*tmpl, &gameObject());
+    bubble.transform().setLocalAngle(0);
+    if (eng::RectTransform* rect = bubble.rectTransform()) rect->setAnchoredPosition({0, 0});
+    ShieldController* shield = bubble.get<ShieldController>();
+    if (!shield) shield = &bubble.add<ShieldController>();
+    shield->duration = duration;
+    return true;
+}
+
 void StickmanArcherCharacter::setFreeze(bool value) {
     StickmanArcherController* a = archer();
     // A corpse's clip player stays off: switching it back on would re-animate the ragdoll.

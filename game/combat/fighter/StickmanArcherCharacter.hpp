@@ -29,6 +29,8 @@ public:
     using HealthChangeType = game::HealthChangeType;
     using LastImpactInfo = game::LastImpactInfo;
 
+    /// The resource name of the shield bubble's template.
+    static constexpr const char* kShieldTemplate = "shield";
     /// The cue shown beside a fighter killed by a head hit; it removes itself.
     static constexpr const char* kHeadshotTip = "HeadshotTip";
     /// The cue rising over a healed fighter.
@@ -86,6 +88,10 @@ public:
     void beHit(float healthDamage, eng::Vec2 CollisionPoint, eng::Vec2 CollisionVector);
     /// Heals; false when dead, already full or out of health for good.
     bool addHealth(float numberOfHealth);
+    /// Puts a shield bubble (the template "shield") around the fighter for `duration` game seconds;
+    /// false when it is dead, or when it holds a bubble already and `force` is off (forced, the old
+    /// bubble goes). `showOnlineItem` has no effect.
+    bool addShield(bool force, bool showOnlineItem, float duration);
     /// One powered shot: the power variant until the next shot.
     void FreePower();
     /// The death sequence pushed by the last impact (or a default push).

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Handlers.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"
@@ -27,6 +28,11 @@ constexpr float kSuperHealth = 1.5f;
 }  // namespace
 
 AutomaticSpawnController::AutomaticSpawnController() {
+    static const bool registered = [] {
+        eng::Handlers::add("Spawn", &AutomaticSpawnController::Spawn);
+        return true;
+    }();
+    (void)registered;
     // Weights by kind, in the order of the kind list; a kill count of 20 takes the middle row.
     StickmanScoreRange = {
         {{0, 2}, RandomArray({20, 3, 0, 3, 0, 0, 0, 0})},
@@ -125,10 +131,8 @@ void AutomaticSpawnController::onStickmanDie(eng::Ref<eng::GameObject> clone, en
     dieEvent.raise(p ? p->stickman : nullptr);
     // The body falls where the walk left it.
     if (eng::GameObject* c = clone.get(); c && !c->selfOrDescendants<MovableObject>(true).empty()) {
-        for (MovableObject* mover : c->selfOrDescendants<MovableObject>(true)) eng::destroy(mover);
         for (TweenAction* tween : c->selfOrDescendants<TweenAction>(true)) eng::destroy(tween);
-        eng::Tweens::killTweens(*c);
-        for (eng::GameObject* o : c->allDescendants()) eng::Tweens::killTweens(*o);
+        MovableObject::stopWalking(*c);
     }
     // A listener may have switched the spawner off or removed it: then no successor.
     if (!pendingDestroy() && isActiveAndEnabled()) {
@@ -156,6 +160,11 @@ bool AutomaticSpawnController::superHealth() {
     if (HealthScale != 1) return false;
     HealthScale = kSuperHealth;
     return true;
+}
+
+void AutomaticSpawnController::superHealthNext() {
+    for (AutomaticSpawnController* spawner : eng::findAll<AutomaticSpawnController>())
+        if (spawner->superHealth()) return;
 }
 
 void AutomaticSpawnController::setOriginPosition() {

@@ -80,6 +80,8 @@ public:
     std::string GetStickman(int score) const;
     /// Raises new enemies' health to 1.5 times, once; false when it was raised already.
     bool superHealth();
+    /// Raises it for the next spawner of the scene: the first, in creation order, not raised yet.
+    static void superHealthNext();
     /// Puts the latest enemy back where its template placed it.
     void setOriginPosition();
 

@@ -6,10 +6,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Layers.hpp"
-#include "engine/core/Objects.hpp"
-#include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
-#include "game/combat/aim/AimSolve.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/foundation/save/GamePref.hpp"
@@ -17,28 +14,13 @@
 
 namespace game {
 
-namespace {
-
-/// The nearest living archer of the other side.
-StickmanArcherController* nearestEnemy(eng::Vec2 from) {
-    const int sideB = eng::Layers::number("StickmanB");
-    StickmanArcherController* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (StickmanArcherController* a : eng::findAll<StickmanArcherController>()) {
-        if (!a->alive() || a->gameObject().layer() != sideB) continue;
-        float d = (a->transform().position().xy() - from).length();
-        if (d < bestDistance) bestDistance = d, best = a;
-    }
-    return best;
+void printLine(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
 }
 
-}  // namespace
-
 AutoplayArcher::AutoplayArcher() {
-    report = [](const std::string& line) {
-        std::fputs((line + "\n").c_str(), stdout);
-        std::fflush(stdout);
-    };
+    report = printLine;
 }
 
 void AutoplayArcher::update() {
@@ -48,18 +30,17 @@ void AutoplayArcher::update() {
         match_ = match;
         matchStart_ = eng::Time::time();
         overAt_ = -1;
-        dragFrame_ = -1;
-        shotsSinceKill_ = 0;
+        shooter_.reset();
         killsSeen_ = 0;
     }
     if (match->atomscore != killsSeen_) {
         killsSeen_ = match->atomscore;
-        shotsSinceKill_ = 0;
+        shooter_.killed();
     }
 
     if (match->gameOverMenu && match->gameOverMenu->gameObject().activeInHierarchy()) {
         if (overAt_ < 0) matchOver();
-        if (eng::Time::realtimeSinceStartup() - overAt_ >= kRestartDelay) {
+        if (eng::Time::realtimeSinceStartup() - overAt_ >= AutoplayShooter::kRestartDelay) {
             overAt_ = std::numeric_limits<double>::max();
             match->resetGame();
         }
@@ -78,22 +59,10 @@ void AutoplayArcher::update() {
     StickmanArcherController* archer = player ? player->archer() : nullptr;
     DragConsoleController* drag = dragArea(match->playingStickman.get());
     if (!PlayingSceneController::playing || !archer || !archer->alive() || !drag) {
-        dragFrame_ = -1;
+        shooter_.idle();
         return;
     }
-    if (dragFrame_ >= 0) {
-        // The pull grows over the drag, as a finger's does.
-        float t = std::min(1.0f, static_cast<float>(++dragFrame_) / (kDragFrames - 4));
-        drag->Dragging(-pull_ * t);
-        if (dragFrame_ >= kDragFrames) {
-            drag->stopDrag(-pull_);
-            dragFrame_ = -1;
-            sinceShot_ = 0;
-        }
-        return;
-    }
-    sinceShot_ += eng::Time::deltaTime();
-    if (sinceShot_ >= kShotGap && archer->isShootable()) aim(*drag);
+    shooter_.update(*drag, eng::Layers::number("StickmanB"));
 }
 
 DragConsoleController* AutoplayArcher::dragArea(eng::GameObject* player) {
@@ -106,35 +75,12 @@ DragConsoleController* AutoplayArcher::dragArea(eng::GameObject* player) {
     return drag_.get();
 }
 
-void AutoplayArcher::aim(DragConsoleController& drag) {
-    StickmanArcherController* archer = drag.archerCharacter ? drag.archerCharacter->archer() : nullptr;
-    if (!archer) return;
-    StickmanArcherController* enemy = nearestEnemy(archer->transform().position().xy());
-    if (!enemy) return;
-    // An ordinary player: the upper body, some shots at the head, and some that go well wide.
-    eng::Vec2 target = enemy->transform().position().xy() + eng::Vec2{0, eng::Random::range(80.0f, 150.0f)};
-    if (eng::Random::value() < kMissShare) target.x += eng::Random::range(140.0f, 260.0f) * (eng::Random::value() < 0.5f ? -1 : 1);
-    // Straight shots that keep missing are blocked, most likely by a wall that stays until kills
-    // send it off: then every other shot goes over it.
-    bool lob = shotsSinceKill_ >= kShotsBeforeLob && shotsSinceKill_ % 2 == 0;
-    auto shot = solveAim(*archer, target, drag.minForce, drag.minForce + drag.maxForce, 
-                         lob ? eng::Random::range(kLobAngle, 68.0f) : 2);
-    if (!shot && lob) shot = solveAim(*archer, target, drag.minForce, drag.minForce + drag.maxForce);
-    if (!shot) return;
-    ++shotsSinceKill_;
-    float t = (shot->force - drag.minForce) / drag.maxForce;
-    float length = drag.minimumDragDistance + t * (drag.maximumDragDistance - drag.minimumDragDistance);
-    pull_ = eng::Vec2::fromAngle(shot->angle) * length;
-    drag.startDrag({0, 0});
-    dragFrame_ = 0;
-}
-
 void AutoplayArcher::matchOver() {
     overAt_ = eng::Time::realtimeSinceStartup();
     PlayingSceneController& match = *PlayingSceneController::i;
     ++matches;
-    report(fmt::format("match {}: score {}, kills {}, headshots {}, {:.1f} s", matches, match.score, match.atomscore,
-                       match.score - match.atomscore, eng::Time::time() - matchStart_));
+    report(fmt::format("match {}: score {}, kills {}, headshots {}, {:.1f} s", matches, match.score,
+                       match.atomscore, match.score - match.atomscore, eng::Time::time() - matchStart_));
 }
 
 }  // namespace game

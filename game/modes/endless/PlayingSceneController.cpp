@@ -6,13 +6,13 @@
 #include "engine/core/Handlers.hpp"
 #include "engine/core/Layers.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/tween/LoopType.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "engine/core/Objects.hpp"
 #include "game/combat/aim/DragConsoleController.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
-#include "game/combat/items/ShieldController.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/foundation/scenes/BackgroundAudioController.hpp"
 #include "game/foundation/scenes/GameSceneManager.hpp"
@@ -21,6 +21,7 @@
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
+#include "game/modes/bots/BotSchedule.hpp"
 #include "game/modes/endless/ScoreBarController.hpp"
 #include "game/services/ads/BannerAds.hpp"
 #include "game/services/facade/GlobalFunction.hpp"
@@ -28,16 +29,6 @@
 namespace game {
 
 namespace {
-
-/// The enemies' schedule at a kill count reached exactly.
-struct Step {
-    int kills;
-    int shotMin, shotMax;  ///< 0: unchanged
-    float delay;           ///< 0: unchanged
-};
-constexpr Step kSchedule[] = {{7, 2, 4, 0}, {10, 1, 4, 3.5f}, {20, 1, 3, 0}, {30, 0, 0, 3}};
-/// Kill counts at which the next spawner's enemies come with more health.
-constexpr int kSuperHealthKills[] = {50, 60};
 
 /// The weapon whose fighter the player gets; a stored index naming no weapon falls back to the first.
 const WeaponPref::WeaponProperty& playerWeapon(int trialWeapon) {
@@ -66,9 +57,7 @@ void PlayingSceneController::awake() {
         WeaponPref::TrialWeapon = -1;
     }
     bestscore = GamePref::getScore();
-    AutomaticStickmanController::perfectShotCountMin = 3;
-    AutomaticStickmanController::perfectShotCountMax = 6;
-    AutomaticStickmanController::shootDelay = 4.5f;
+    BotSchedule::reset();
     if (BackgroundAudioController* music = BackgroundAudioController::i()) music->EnableSound(false);
     ShopArmorList::UpdateWeaponTrial();
     BannerAds::AdsSceneVisibility(true);
@@ -76,7 +65,7 @@ void PlayingSceneController::awake() {
 
 void PlayingSceneController::start() {
     // The first barrier comes between kill 5 and kill 31.
-    ScoreShowCount_ = eng::Random::range(3, 30);
+    barriers_.begin();
     const std::string weapon = playerWeapon(TrialWeapon).resourceName;
     GlobalFunction::PushEvent((TrialWeapon >= 0 ? "Start Try Endless " : "Start Endless ") + weapon);
 
@@ -132,10 +121,30 @@ void PlayingSceneController::updateSameSize(const eng::Transform& source, eng::T
     target.setLocalScale(source.localScale());
 }
 
-void PlayingSceneController::InitializeStickman() {
-    eng::GameObject* holder = nullptr;
+eng::GameObject* PlayingSceneController::find(std::string_view path) {
     for (eng::Canvas* canvas : eng::findAll<eng::Canvas>())
-        if ((holder = canvas->gameObject().child("TwoAutomaticStickman"))) break;
+        if (eng::GameObject* found = canvas->gameObject().find(path)) return found;
+    return nullptr;
+}
+
+MovableObject* PlayingSceneController::moveStickarcher(StickmanUpdater& player) {
+    eng::GameObject* parent = player.gameObject().parent();
+    eng::GameObject* path = parent ? parent->child("StickmanMovePoint") : nullptr;
+    if (!path) {
+        eng::log::warn(fmt::format("{}: no \"StickmanMovePoint\" beside it; it stands", player.describe()));
+        return nullptr;
+    }
+    eng::Vec3 at = path->transform().position();
+    path->transform().setPosition(eng::Vec3{player.transform().position().x, at.y, at.z});
+    auto& mover = player.gameObject().add<MovableObject>();
+    mover.speed = 120;
+    mover.loopType = eng::LoopType::PingPong;
+    mover.points = &path->transform();
+    return &mover;
+}
+
+void PlayingSceneController::InitializeStickman() {
+    eng::GameObject* holder = find("TwoAutomaticStickman");
     if (!holder || holder->childCount() < 2) {
         eng::log::error("endless match: no \"TwoAutomaticStickman\" with two markers; one enemy at a time");
         return;
@@ -234,16 +243,18 @@ void PlayingSceneController::generatePlayer() {
 
 void PlayingSceneController::onPlayerInitialized(StickmanUpdater& placeholder,
                                                  eng::Ref<eng::GameObject> previousClone) {
-    if (player.isSet()) {
-        if (previousClone) eng::destroy(*previousClone);
-        const int sideA = eng::Layers::number("StickmanA");
-        for (StickmanArcherController* archer : eng::findAll<StickmanArcherController>())
-            if (!archer->alive() && archer->gameObject().layer() == sideA) eng::destroy(archer->gameObject());
-    }
+    if (player.isSet()) removeReplacedPlayer(previousClone);
     player = placeholder.stickman;
     if (!firstPlayer_ && player) startRoutine(reviveShield(player));
     firstPlayer_ = false;
     onPlayerChange.raise();
+}
+
+void PlayingSceneController::removeReplacedPlayer(eng::Ref<eng::GameObject> previousClone) {
+    if (previousClone) eng::destroy(*previousClone);
+    const int sideA = eng::Layers::number("StickmanA");
+    for (StickmanArcherController* archer : eng::findAll<StickmanArcherController>())
+        if (!archer->alive() && archer->gameObject().layer() == sideA) eng::destroy(archer->gameObject());
 }
 
 eng::Routine PlayingSceneController::reviveShield(eng::Ref<StickmanArcherCharacter> character) {
@@ -254,10 +265,7 @@ eng::Routine PlayingSceneController::reviveShield(eng::Ref<StickmanArcherCharact
         }
         if (!character) co_return;
         // Forced: a fresh five seconds replaces any bubble still up.
-        for (ShieldController* old : character->gameObject().descendants<ShieldController>(true))
-            eng::destroy(old->gameObject());
-        eng::GameObject& bubble = character->gameObject().addChild("ReviveShield", true);
-        bubble.add<ShieldController>().duration = 5;
+        character->addShield(true, true, 5);
     }
 }
 
@@ -273,56 +281,20 @@ void PlayingSceneController::addScore(eng::Ref<StickmanArcherCharacter> archer) 
 }
 
 void PlayingSceneController::UpdateBarrier() {
-    if (atomscore < 3) return;
-    if (BarrierShowCount_ >= 1) {
-        if (--BarrierShowCount_ == 0) HideBarrier();
-        return;
-    }
-    // The last barrier's end animation is still running.
-    if (BarrierRotateActioning_ || BarrierVerticalActioning_) return;
-    if (--ScoreShowCount_ > 0) return;
-    ScoreShowCount_ = eng::Random::range(3, 30);
-    BarrierShowCount_ = eng::Random::range(6, 8);
-    ShowBarrier();
+    barriers_.update(atomscore, BarrierVertical, BarrierRotate);
 }
-
 void PlayingSceneController::ShowBarrier() {
-    bool vertical = eng::Random::range(0, 2) == 1;
-    eng::Component* source = vertical ? static_cast<eng::Component*>(BarrierVertical.get()) : BarrierRotate.get();
-    if (!source) {
-        eng::log::error("The match has no barrier template to show");
-        return;
-    }
-    eng::GameObject& t = source->gameObject();
-    eng::GameObject& copy = eng::instantiate(t, t.parent());
-    copy.setSiblingIndex(t.siblingIndex());
-    copy.setActive(true);
-    if (vertical)
-        BarrierVerticalActioning_ = copy.get<BarrierVerticalController>();
-    else
-        BarrierRotateActioning_ = copy.get<BarrierRotateController>();
+    barriers_.show(BarrierVertical, BarrierRotate);
 }
-
 void PlayingSceneController::HideBarrier() {
-    if (BarrierVerticalActioning_) BarrierVerticalActioning_->End();
-    if (BarrierRotateActioning_) BarrierRotateActioning_->End();
+    barriers_.hide();
 }
 
 void PlayingSceneController::difficulty() {
     for (AutomaticSpawnController* spawner : eng::findAll<AutomaticSpawnController>()) spawner->Difficulity = atomscore;
-    for (const Step& s : kSchedule) {
-        if (s.kills != atomscore) continue;
-        if (s.shotMin > 0) {
-            AutomaticStickmanController::perfectShotCountMin = s.shotMin;
-            AutomaticStickmanController::perfectShotCountMax = s.shotMax;
-        }
-        if (s.delay > 0) AutomaticStickmanController::shootDelay = s.delay;
-    }
-    for (int k : kSuperHealthKills) {
-        if (k != atomscore) continue;
-        for (AutomaticSpawnController* spawner : eng::findAll<AutomaticSpawnController>())
-            if (spawner->superHealth()) break;
-    }
+    BotSchedule::step(kMatchSchedule, atomscore);
+    for (int k : kSuperHealthCounts)
+        if (k == atomscore) AutomaticSpawnController::superHealthNext();
 }
 
 void PlayingSceneController::onPlayerDie() {

@@ -2,15 +2,19 @@
 // The endless match: the player's fighter against a stream of enemies. Creates the player from the
 // active weapon, scores kills (two for a headshot), tightens the enemies' schedule as kills mount,
 // offers one revive after the first death and ends with the game-over menu.
+#include <string_view>
+
 #include "engine/core/Component.hpp"
-#include "game/combat/arena/BarrierRotateController.hpp"
-#include "game/combat/arena/BarrierVerticalController.hpp"
 #include "engine/core/Event.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"
+#include "game/combat/arena/BarrierRotateController.hpp"
+#include "game/combat/arena/BarrierVerticalController.hpp"
+#include "game/combat/arena/MovableObject.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
 #include "game/modes/bots/AutomaticSpawnController.hpp"
+#include "game/modes/endless/BarrierSchedule.hpp"
 #include "game/modes/endless/ScoreBarInterface.hpp"
 #include "game/modes/menus/GameOverMenuController.hpp"
 #include "game/modes/menus/PauseMenuController.hpp"
@@ -92,6 +96,15 @@ public:
     /// Copies the rectangle's offsets and anchors (when both are rects), the world position, the local
     /// rotation and the local scale of `source` onto `target`.
     static void updateSameSize(const eng::Transform& source, eng::Transform& target);
+    /// The first object at that path below any canvas of the scene (inactive included), or none.
+    static eng::GameObject* find(std::string_view path);
+    /// Sends the placeholder back and forth at 120 along the "StickmanMovePoint" path beside it, the
+    /// path first moved to where the placeholder stands; none without a path.
+    static MovableObject* moveStickarcher(StickmanUpdater& player);
+    /// A re-created player's shield: four forced five-second bubbles, 0.1 s and a frame apart.
+    static eng::Routine reviveShield(eng::Ref<StickmanArcherCharacter> character);
+    /// Clears the arena of a replaced player: its clone and the dead archers of the player's side.
+    static void removeReplacedPlayer(eng::Ref<eng::GameObject> previousClone);
 
     void awake() override;
     void start() override;
@@ -115,7 +128,6 @@ private:
     float drawTwoStickmanPeriod() const;
     /// An enemy of the main spawner died: perhaps the start of a two-enemy phase.
     void onMainStickmanDie();
-    eng::Routine reviveShield(eng::Ref<StickmanArcherCharacter> character);
 
     ScoreBarInterface* scoreBar() const { return dynamic_cast<ScoreBarInterface*>(scoreBar_.get()); }
 
@@ -125,10 +137,7 @@ private:
     bool firstPlayer_ = true;
     bool startSaveMeMenu_ = false;
     float TwoStickanGeneratePeriod_ = 0;
-    int BarrierShowCount_ = 0;
-    int ScoreShowCount_ = 0;
-    eng::Ref<BarrierRotateController> BarrierRotateActioning_;
-    eng::Ref<BarrierVerticalController> BarrierVerticalActioning_;
+    BarrierSchedule barriers_;
 };
 
 }  // namespace game

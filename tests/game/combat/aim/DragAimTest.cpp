@@ -1,6 +1,7 @@
 // Aiming by drag through the real engine and scripted pointers: the pull's length and direction as
-// force and angle for both facings, one shot per release, taps and same-frame lifts, a second finger,
-// the guided preview and its perfect-shot report, a frozen fighter and the fighter's death.
+// force and angle for both facings, one shot per release, taps and same-frame lifts, two fingers in
+// one area, the turn-around, the guided preview and its perfect-shot report, a frozen fighter and the
+// fighter's death.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -142,23 +143,56 @@ TEST_F(DragAim, ReleaseShootsOnceTapsDoNot) {
     }
 }
 
-TEST_F(DragAim, ASecondFingerDoesNotStealTheDrag) {
-    DragConsoleController& area = player();
-    InputScript s;
-    s.fingerDown(1, 0, {800, 400});
-    s.fingerMove(2, 0, {700, 400}).fingerMove(3, 0, {600, 400});
-    // A second finger lands, pulls hard upwards and lifts while the first still holds.
-    s.fingerDown(4, 1, {300, 200}).fingerMove(5, 1, {300, 0}).fingerMove(6, 1, {200, 0}).fingerUp(7, 1, {200, 0});
-    s.fingerMove(9, 0, {575, 400}).fingerUp(10, 0, {575, 400});
-    play(std::move(s));
-    step(8);
-    EXPECT_TRUE(shots_.empty());
-    EXPECT_TRUE(area.inDrag);
-    EXPECT_EQ(area.fingerID, 0);
-    step(4);
-    ASSERT_EQ(shots_.size(), 1u);
-    EXPECT_NEAR(shots_[0].force, 400, 0.05f);
-    EXPECT_NEAR(shots_[0].angle, 0, 0.05f);
+TEST_F(DragAim, OfTwoFingersInOneAreaTheLaterOneDraws) {
+    struct Case {
+        const char* what;
+        int secondDown;  // frame the second finger lands (the first lands in frame 1)
+    };
+    // The first finger pulls 250 (full draw), the second 225 (force 400): the shot tells whose it was.
+    for (Case c : {Case{"both land in one frame", 1}, Case{"the second lands while the first holds", 4}}) {
+        SCOPED_TRACE(c.what);
+        DragConsoleController& area = player();
+        shots_.clear();
+        InputScript s;
+        s.fingerDown(1, 0, {800, 400}).fingerMove(2, 0, {675, 400}).fingerMove(3, 0, {550, 400});
+        s.fingerDown(c.secondDown, 1, {300, 200}).fingerMove(c.secondDown + 1, 1, {75, 200});
+        // The first finger lifts while the second still holds: it no longer owns the drag.
+        s.fingerUp(c.secondDown + 2, 0, {550, 400}).fingerUp(c.secondDown + 4, 1, {75, 200});
+        play(std::move(s));
+        step(c.secondDown + 3);
+        EXPECT_TRUE(shots_.empty());
+        EXPECT_TRUE(area.inDrag);
+        EXPECT_EQ(area.fingerID, 1);
+        step(4);
+        ASSERT_EQ(shots_.size(), 1u);
+        EXPECT_NEAR(shots_[0].force, 400, 0.05f);
+        EXPECT_NEAR(shots_[0].angle, 0, 0.05f);
+        EXPECT_EQ(area.fingerID, -1);
+        destroy(*area.gameObject().parent());
+        step(90);
+    }
+}
+
+TEST_F(DragAim, APullBehindTheFighterTurnsItButNotItsHealthBar) {
+    for (bool startsRight : {true, false}) {
+        SCOPED_TRACE(startsRight ? "starts facing right" : "starts facing left");
+        DragConsoleController& area = player(-300, startsRight);
+        area.flipStickman = true;
+        StickmanArcherCharacter& c = fighter(area);
+        // Behind it first, then back the way it started.
+        for (bool right : {!startsRight, startsRight}) {
+            shots_.clear();
+            pull(0, {right ? 250.0f : -250.0f, 0});
+            EXPECT_EQ(c.archer()->transform().lossyScale().x > 0, right);
+            EXPECT_EQ(area.stickman->watchRight, right);
+            EXPECT_GT(c.health->transform().lossyScale().x, 0) << "the health bar is mirrored";
+            ASSERT_EQ(shots_.size(), 1u);
+            EXPECT_NEAR(shots_[0].angle, right ? 0 : 180, 0.05f);
+            step(90);
+        }
+        destroy(*area.gameObject().parent());
+        step();
+    }
 }
 
 TEST_F(DragAim, GuideEntryFollowsTheShapeOfTheSafePanel) {
@@ -273,6 +307,20 @@ TEST_F(DragAim, TheFightersDeathRaisesBothEventsAndRemovesTheArea) {
     EXPECT_EQ(died, 1);
     EXPECT_NE(reported.get(), nullptr);
     EXPECT_EQ(handle.get(), nullptr);
+}
+
+TEST_F(DragAim, AFighterKilledBeforeItsAreaStartsIsStillReported) {
+    GameObject& o = make("Player", &arena(), true);
+    o.transform().setPosition(Vec2{-300, kGround});
+    auto& placeholder = o.add<game::StickmanUpdater>();
+    placeholder.stickmanName = "Bowman";
+    placeholder.onEnable();
+    DragConsoleController& area = content::dragArea(o, Vec2{300, -kGround}, {1280, 720});
+    int died = 0;
+    area.onDie.addListener([&] { ++died; });
+    placeholder.stickman->die();
+    step(2);
+    EXPECT_EQ(died, 1);
 }
 
 }  // namespace

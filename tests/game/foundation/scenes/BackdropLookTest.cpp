@@ -21,6 +21,7 @@
 #include "engine/core/Resources.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/render/Pixmap.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/scenes/RandomBackgroundController.hpp"
 #include "support/UiTest.hpp"
@@ -53,6 +54,24 @@ Pixmap painted(int index, bool decoration = true) {
 
 /// The ground line's row in a backdrop (canvas units and backdrop pixels are one).
 constexpr int kGroundRow = int(360 + content::kGroundTop);
+
+/// Whether the text is drawn on an opaque picture of its own (a banner's plate), which hides the
+/// backdrop behind it whatever lies there.
+bool onOpaquePlate(const eng::Text& text) {
+    const auto corners = text.gameObject().rectTransform()->worldCorners();
+    for (const eng::GameObject* o = text.gameObject().parent(); o; o = o->parent()) {
+        const eng::Image* plate = o->get<eng::Image>();
+        const eng::RectTransform* r = o->rectTransform();
+        if (!plate || !r || plate->color().a < 0.99f) continue;
+        const auto around = r->worldCorners();
+        const Vec2 lo = around[0], hi = around[2];
+        if (std::all_of(corners.begin(), corners.end(), [&](Vec2 c) {
+                return c.x >= lo.x - 0.5f && c.x <= hi.x + 0.5f && c.y >= lo.y - 0.5f && c.y <= hi.y + 0.5f;
+            }))
+            return true;
+    }
+    return false;
+}
 
 class BackdropLookTest : public testing_support::UiTest {
 protected:
@@ -127,7 +146,8 @@ TEST_F(BackdropLookTest, NoDecorationLiesBehindTheHudTextsOfAnyMatch) {
         const eng::Canvas* arena = backdrop->gameObject().selfOrAncestors<eng::Canvas>()->rootCanvas();
         for (eng::Text* text : eng::findAll<eng::Text>()) {
             const eng::Canvas* canvas = text->gameObject().selfOrAncestors<eng::Canvas>();
-            if (!canvas || canvas->rootCanvas() == arena || text->text().empty()) continue;
+            if (!canvas || canvas->rootCanvas() == arena || text->text().empty() || onOpaquePlate(*text))
+                continue;
             ++checkedTexts;
             // The text's rectangle in backdrop pixels (the picture's lower-left corner is pixel 0).
             Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};

@@ -1,0 +1,85 @@
+#include "game/modes/level/LevelAutoplay.hpp"
+
+#include <fmt/format.h>
+
+#include <limits>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Layers.hpp"
+#include "engine/core/Time.hpp"
+#include "game/combat/fighter/StickmanArcherController.hpp"
+#include "game/foundation/save/GamePref.hpp"
+#include "game/modes/endless/AutoplayArcher.hpp"
+#include "game/modes/level/LevelPlayingSceneController.hpp"
+
+namespace game {
+
+namespace {
+
+bool shown(const eng::Component* c) {
+    return c && c->gameObject().activeInHierarchy();
+}
+
+}  // namespace
+
+LevelAutoplay::LevelAutoplay() {
+    report = printLine;
+}
+
+void LevelAutoplay::update() {
+    LevelPlayingSceneController* match = LevelPlayingSceneController::i.get();
+    const LevelPlayingScoreManager* score = match ? match->Score.get() : nullptr;
+    if (!score) return;
+    if (match_ != match) {
+        match_ = match;
+        levelStart_ = eng::Time::time();
+        overAt_ = -1;
+        killsSeen_ = 0;
+        shooter_.reset();
+    }
+    if (score->KilledStickman != killsSeen_) {
+        killsSeen_ = score->KilledStickman;
+        shooter_.killed();
+    }
+
+    const bool won = shown(match->GameWinUI.get());
+    if (won || shown(match->GameOverUI.get())) {
+        if (overAt_ < 0) levelOver(*match, won);
+        if (eng::Time::realtimeSinceStartup() - overAt_ >= AutoplayShooter::kRestartDelay) {
+            overAt_ = std::numeric_limits<double>::max();
+            if (won)
+                match->GameWinUI->NextLevelButton();
+            else
+                match->GameOverUI->RetryButton();
+        }
+        return;
+    }
+    if (SaveMeMenuController* offer = match->saveMeMenu.get(); shown(offer) && !offer->answered()) {
+        if (GamePref::getCoin() >= 500)
+            offer->buyByCoin();
+        else
+            offer->closeMenu();
+        return;
+    }
+
+    const LevelPlayingScenePlayerGenerator* generator = match->PlayerGenerator.get();
+    eng::GameObject* clone = generator ? generator->playingStickman.get() : nullptr;
+    DragConsoleController* drag = clone ? clone->getInChildren<DragConsoleController>() : nullptr;
+    StickmanArcherCharacter* player = generator ? generator->player.get() : nullptr;
+    if (match->playing && drag && player && player->archer() && player->archer()->alive())
+        shooter_.update(*drag, eng::Layers::number("StickmanB"));
+    else
+        shooter_.idle();
+}
+
+void LevelAutoplay::levelOver(const LevelPlayingSceneController& match, bool won) {
+    overAt_ = eng::Time::realtimeSinceStartup();
+    ++levels;
+    const LevelPlayingScoreManager& score = *match.Score;
+    const int level = LevelPlayingSceneController::Level ? LevelPlayingSceneController::Level->Index + 1 : 0;
+    report(fmt::format("level {}: {}, score {}, kills {}, headshots {}, {:.1f} s", level,
+                       won ? "win" : "lost", score.Score, score.KilledStickman, score.HeadShot,
+                       eng::Time::time() - levelStart_));
+}
+
+}  // namespace game

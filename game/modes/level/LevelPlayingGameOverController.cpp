@@ -1,0 +1,9 @@
+#include "game/modes/level/LevelPlayingGameOverController.hpp"
+
+namespace game {
+
+void LevelPlayingGameOverController::Init(const Param&) {
+    showNumbers(false);
+}
+
+}  // namespace game
