@@ -24,8 +24,8 @@ constexpr eng::Vec2 kInfoSize{kRowButtonWidth, 60};
 /// A line of the info strip: caption on the left, its value's holder "Value" on the right.
 eng::GameObject& infoLine(eng::GameObject& info, const char* name, const char* textID, float y) {
     eng::GameObject& line = rect(info, name, {{0, 0.5f}, {1, 0.5f}, {0, y}, {-20, 26}});
-    caption(line, "Caption", textID, {{0, 0}, {0.42f, 1}, {0, 0}, {0, 0}});
-    rect(line, "Value", {{0.42f, 0}, {1, 1}, {0, 0}, {0, 0}});
+    caption(line, "Caption", textID, {{0, 0}, {0.44f, 1}, {0, 0}, {0, 0}});
+    rect(line, "Value", {{0.47f, 0}, {1, 1}, {0, 0}, {0, 0}});
     return line;
 }
 
