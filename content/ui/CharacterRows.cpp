@@ -87,31 +87,29 @@ void info(eng::GameObject& row, Row& controller, const game::ShopArmorList::Armo
     controller.Skill->setLineSpacing(0.9f);
 }
 
+/// One of the buttons sharing the slots: its face, icon and label, bound to the row's handler; the
+/// button's rect goes to `button` and its label to `text`.
+void slotButton(eng::GameObject& row, Row& controller, const char* name, eng::Color face, const char* icon,
+                float x, const char* handler, eng::Ref<eng::RectTransform>& button,
+                eng::Ref<eng::Text>& text) {
+    ButtonStyle style = primary();
+    style.face = face;
+    style.fontSize = look::fontSmall;
+    auto made = iconLabelButton(row, name, style, icon, "Label", "0",
+                                at({0.5f, 0}, {x, kButtonsY}, {kSlotWidth, kButtonHeight}), true);
+    bind(made.button.onClick, controller, handler);
+    button = made.button.gameObject().rectTransform();
+    text = made.label;
+}
+
 /// The prices, the videos, and for an owned character the equip button or the equipped mark.
 void buttons(eng::GameObject& row, Row& controller) {
-    ButtonStyle coins = primary();
-    coins.fontSize = look::fontSmall;
-    auto coin = iconLabelButton(row, "BuyCoin", coins, sprite::coin, "Price", "0",
-                                at({0.5f, 0}, {kSlotX, kButtonsY}, {kSlotWidth, kButtonHeight}), true);
-    bind(coin.button.onClick, controller, "buy");
-    controller.buyButton = coin.button.gameObject().rectTransform();
-    controller.price = coin.label;
-
-    ButtonStyle gems = coins;
-    gems.face = look::diamondDark;
-    auto diamond = iconLabelButton(row, "BuyDiamond", gems, sprite::gem, "Price", "0",
-                                   at({0.5f, 0}, {kSlotX, kButtonsY}, {kSlotWidth, kButtonHeight}), true);
-    bind(diamond.button.onClick, controller, "BuyDiamond");
-    controller.buyDiamondButton = diamond.button.gameObject().rectTransform();
-    controller.DiamondPrice = diamond.label;
-
-    ButtonStyle watch = secondary();
-    watch.fontSize = look::fontSmall;
-    auto video = iconLabelButton(row, "BuyVideos", watch, sprite::video, "Count", "(0/0)",
-                                 at({0.5f, 0}, {-kSlotX, kButtonsY}, {kSlotWidth, kButtonHeight}), true);
-    bind(video.button.onClick, controller, "BuyVideoAds");
-    controller.buyAdsButton = video.button.gameObject().rectTransform();
-    controller.videoAdsCount = video.label;
+    slotButton(row, controller, "BuyCoin", look::accent, sprite::coin, kSlotX, "buy", controller.buyButton,
+               controller.price);
+    slotButton(row, controller, "BuyDiamond", look::diamondDark, sprite::gem, kSlotX, "BuyDiamond",
+               controller.buyDiamondButton, controller.DiamondPrice);
+    slotButton(row, controller, "BuyVideos", look::secondary, sprite::video, -kSlotX, "BuyVideoAds",
+               controller.buyAdsButton, controller.videoAdsCount);
 
     auto& equip = button(row, "Equip", secondary(), "ShopEquip", {}, {},
                          at({0.5f, 0}, {0, kButtonsY}, {kRowButtonWidth, kButtonHeight}));

@@ -185,7 +185,7 @@ bool ShopArmorItemController::BuyWeapon(const ShopArmorList::Armor& armorInfo) {
 
 void ShopArmorItemController::granted() {
     UpdateUIAll();
-    if (auto* window = gameObject().inAncestors<ShopCoinController>()) window->changedWeapon = true;
+    markWindowChanged();
     ShopCoinController::ItemBuySound();
 }
 
@@ -193,6 +193,11 @@ void ShopArmorItemController::equip() {
     const ShopArmorList::Armor* ch = character();
     if (!ch || !ShopArmorList::setCurrentArmor(ch->index)) return;
     UpdateUIAll();
+    markWindowChanged();
+}
+
+void ShopArmorItemController::markWindowChanged() {
+    // The nearest window the row sits in; a row outside any window has none to tell.
     if (auto* window = gameObject().inAncestors<ShopCoinController>()) window->changedWeapon = true;
 }
 

@@ -88,6 +88,8 @@ public:
 private:
     /// What follows a grant on screen: every row, the window's change mark and the buy sound.
     void granted();
+    /// Marks the window the row sits in as changed, so that closing it reloads the scene.
+    void markWindowChanged();
     /// Places the price and video buttons on the two slots mirrored about the row's centre line.
     void placeButtons(const ShopArmorList::Armor& ch);
 };

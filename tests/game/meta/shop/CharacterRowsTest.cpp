@@ -149,14 +149,7 @@ TEST_F(CharacterRowsTest, TwoTapsInOneFramePayOnce) {
     row(1).buy();
     row(1).buy();
     EXPECT_EQ(GamePref::getCoin(), 12500);
-    const auto corners = row(2).buyButton->worldCorners();
-    const eng::Vec2 centre = (corners[0] + corners[2]) * 0.5f + eng::Vec2{640, 360};
-    play(eng::InputScript{}
-             .fingerDown(0, 0, centre)
-             .fingerDown(0, 1, centre)
-             .fingerUp(1, 0, centre)
-             .fingerUp(1, 1, centre));
-    step(3);
+    tapTwiceInOneFrame(row(2).buyButton->gameObject());
     EXPECT_EQ(GamePref::getCoin(), 3500);
     EXPECT_TRUE(ShopArmorList::armors()[2].isHasBought());
 }

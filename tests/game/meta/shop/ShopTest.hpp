@@ -81,6 +81,17 @@ protected:
         for (const auto& call : analytics.calls().of("event")) n += call["text"] == text;
         return n;
     }
+    /// Two fingers tap the middle of the object in the same frame.
+    void tapTwiceInOneFrame(const eng::GameObject& target) {
+        const auto corners = target.rectTransform()->worldCorners();
+        const eng::Vec2 centre = (corners[0] + corners[2]) * 0.5f + eng::Vec2{640, 360};
+        play(eng::InputScript{}
+                 .fingerDown(0, 0, centre)
+                 .fingerDown(0, 1, centre)
+                 .fingerUp(1, 0, centre)
+                 .fingerUp(1, 1, centre));
+        step(3);
+    }
     /// The shop window of the scene, or null.
     static game::ShopCoinController* shop() { return eng::findFirst<game::ShopCoinController>(); }
     /// The page the window shows: the one active panel's tab number, -1 for none or several.

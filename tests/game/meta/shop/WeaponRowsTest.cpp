@@ -123,20 +123,28 @@ TEST_F(WeaponRowsTest, TwoTapsInOneFramePayOnce) {
     GamePref::addCoin(5000);
     startScreen();
     showShop(game::ShopCoinController::weaponsTab);
-    const auto corners = row(1).gameObject().find("Locked/Buy")->rectTransform()->worldCorners();
-    const eng::Vec2 centre = (corners[0] + corners[2]) * 0.5f + eng::Vec2{640, 360};
-    play(eng::InputScript{}
-             .fingerDown(0, 0, centre)
-             .fingerDown(0, 1, centre)
-             .fingerUp(1, 0, centre)
-             .fingerUp(1, 1, centre));
-    step(3);
+    tapTwiceInOneFrame(*row(1).gameObject().find("Locked/Buy"));
     EXPECT_EQ(GamePref::getCoin(), 4500);
     row(2).buyButtonClicked();
     row(2).buyButtonClicked();
     EXPECT_EQ(GamePref::getCoin(), 2500);
     EXPECT_EQ(analyticsCount("Success Weapon Snowboy"), 1);
     EXPECT_TRUE(WeaponPref::weapons()[2].isActive());
+}
+
+// The change mark goes to the window the row sits in, the nearest one, and a row in no window buys
+// all the same.
+TEST_F(WeaponRowsTest, TheChangeGoesToTheRowsOwnWindowOnly) {
+    GamePref::addCoin(1000);
+    startScreen();
+    auto& window = showShop(game::ShopCoinController::coinsTab);
+    eng::GameObject& loose = make("Loose row", nullptr, true);
+    loose.setActive(false);
+    loose.add<WeaponItemController>().WeaponID = 1;
+    loose.setActive(true);
+    loose.get<WeaponItemController>()->buyButtonClicked();
+    EXPECT_TRUE(WeaponPref::weapons()[1].isActive());
+    EXPECT_FALSE(window.changedWeapon) << "a window the row is not in";
 }
 
 TEST_F(WeaponRowsTest, ARefusedPurchaseChangesNothingAndOffersNoTry) {
