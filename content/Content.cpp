@@ -18,6 +18,7 @@
 #include "content/templates/FighterTemplates.hpp"
 #include "content/templates/ShieldTemplate.hpp"
 #include "content/templates/SkinTemplates.hpp"
+#include "content/ui/PlayerLevel.hpp"
 #include "content/ui/PopupTemplates.hpp"
 
 namespace content {
@@ -27,6 +28,7 @@ void registerAll() {
     if (done) return;
     done = true;
     registerSprites();
+    registerPlayerLevelSprites();
     registerBackdropSprites();
     registerFighterSprites();
     registerSkinSprites();

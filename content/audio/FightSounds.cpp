@@ -12,11 +12,6 @@ namespace {
 using namespace synth;
 using Pcm = eng::AudioClip::Pcm;
 
-/// A value gliding exponentially from `from` to `to` as `k` runs from 0 to 1.
-float glide(float from, float to, float k) {
-    return from * std::pow(to / from, k);
-}
-
 /// The bow drawn: the wood creaks in stick-slip jolts that come faster as the string tightens,
 /// each jolt ringing the limb's few resonances.
 Pcm aiming() {
@@ -59,15 +54,6 @@ Pcm shoot() {
     }
     normalise(s, 0.6f);
     return toPcm(s);
-}
-
-/// A low body falling in pitch and dying away at `fall` per second, as something soft struck. Its
-/// octave overtone lets small speakers, which lose the fundamental, still carry it; `attack` seconds
-/// of onset soften the strike.
-float thump(float t, float from, float to, float fall, float attack = 0) {
-    const float phase = twoPi * (to * t + (from - to) * (1 - std::exp(-t * fall)) / fall);
-    const float onset = attack > 0 ? std::min(1.0f, t / attack) : 1;
-    return onset * std::exp(-t * fall) * (std::sin(phase) + 0.35f * std::sin(2 * phase));
 }
 
 /// An arrow sticking in wood or ground: a sharp click, then a low thunk.

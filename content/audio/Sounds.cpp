@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/audio/EffectSounds.hpp"
 #include "content/audio/FightSounds.hpp"
 #include "content/audio/Synth.hpp"
 #include "engine/audio/AudioClip.hpp"
@@ -98,6 +99,26 @@ Pcm win() {
     return m.pcm();
 }
 
+/// Something bought: two coins ringing, the second a fourth above the first. A struck coin's
+/// partials are not harmonic, which is what makes it sound like metal rather than a note.
+Pcm buy() {
+    constexpr float length = 0.6f;
+    std::vector<float> s(static_cast<std::size_t>(length * rate), 0.0f);
+    const float partials[][2] = {{1, 1}, {2.76f, 0.5f}, {5.4f, 0.25f}, {8.9f, 0.12f}};  // ratio, weight
+    const float strikes[][2] = {{0, midi(83)}, {0.09f, midi(88)}};                      // seconds, Hz
+    for (const auto& [at, freq] : strikes)
+        for (std::size_t i = static_cast<std::size_t>(at * rate); i < s.size(); ++i) {
+            const float t = i / rate - at;
+            float v = 0;
+            for (const auto& [ratio, weight] : partials)
+                v += weight * std::sin(twoPi * freq * ratio * t) * std::exp(-t * (6 + 5 * ratio));
+            s[i] += std::min(1.0f, t / 0.002f) * v;
+        }
+    synth::fadeOut(s, 0.05f);
+    synth::normalise(s, 0.6f);
+    return synth::toPcm(s);
+}
+
 /// A loop of `bars` bars of four beats: a bass on each bar, an arpeggio over a chord progression,
 /// and (for the match) a kick on the beats. It ends exactly on a bar so it repeats seamlessly.
 Pcm loop(float bpm, const std::vector<std::vector<int>>& chords, bool kicks, float gain) {
@@ -125,11 +146,13 @@ void registerSounds() {
     AudioClip::addSynth(sound::ting, [] { return cue(84, 91); });
     AudioClip::addSynth(sound::ready, [] { return cue(72, 79); });
     AudioClip::addSynth(sound::win, win);
+    AudioClip::addSynth(sound::buy, buy);
     AudioClip::addSynth(sound::menu1, [] { return loop(110, {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}, false, 0.3f); });
     AudioClip::addSynth(sound::menu2, [] { return loop(110, {{62, 65, 69}, {58, 62, 65}, {60, 64, 67}, {57, 60, 64}}, false, 0.3f); });
     AudioClip::addSynth(sound::match1, [] { return loop(90, {{57, 60, 64}, {53, 57, 60}}, true, 0.3f); });
     AudioClip::addSynth(sound::match2, [] { return loop(90, {{55, 58, 62}, {51, 55, 58}}, true, 0.3f); });
     registerFightSounds();
+    registerEffectSounds();
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces the synthesised sounds are made of: a repeatable noise source, a tunable band-pass, a
-// low-pass, and the step from a float buffer to the clip's 16-bit samples.
+// low-pass, a pitch glide and a soft thump, and the step from a float buffer to the clip's 16-bit
+// samples.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -72,6 +73,20 @@ inline eng::AudioClip::Pcm toPcm(const std::vector<float>& s) {
     for (std::size_t i = 0; i < s.size(); ++i)
         out[i] = static_cast<std::int16_t>(std::clamp(s[i], -1.0f, 1.0f) * 30000);
     return out;
+}
+
+/// A value gliding exponentially from `from` to `to` as `k` runs from 0 to 1.
+inline float glide(float from, float to, float k) {
+    return from * std::pow(to / from, k);
+}
+
+/// A low body falling in pitch and dying away at `fall` per second, as something soft struck. Its
+/// octave overtone lets small speakers, which lose the fundamental, still carry it; `attack` seconds
+/// of onset soften the strike.
+inline float thump(float t, float from, float to, float fall, float attack = 0) {
+    const float phase = twoPi * (to * t + (from - to) * (1 - std::exp(-t * fall)) / fall);
+    const float onset = attack > 0 ? std::min(1.0f, t / attack) : 1;
+    return onset * std::exp(-t * fall) * (std::sin(phase) + 0.35f * std::sin(2 * phase));
 }
 
 /// A buffer of that many seconds of silence.

@@ -46,6 +46,8 @@ inline constexpr eng::Color fletching = eng::Color::hex(0xe8463a);   ///< arrow 
 inline constexpr eng::Color healthPlayer = eng::Color::hex(0x35d04a);  ///< the player side's health fill
 inline constexpr eng::Color healthEnemy = eng::Color::hex(0xe53935);   ///< the enemy side's health fill
 inline constexpr eng::Color healthBoss = eng::Color::hex(0xb71cff);    ///< a boss's health fill
+inline constexpr eng::Color blood = eng::Color::hex(0xa8111b);         ///< fresh blood, a dark red
+inline constexpr eng::Color bloodDeep = eng::Color::hex(0x6a0910);     ///< its darkest drops
 
 // ---- sizes (canvas units at 1280 x 720; text never below 18) ----
 inline constexpr float fontTitle = 96;   ///< the game's name

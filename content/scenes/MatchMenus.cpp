@@ -1,8 +1,8 @@
 #include "content/scenes/MatchMenus.hpp"
 
-#include <string>
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
+#include "content/templates/EffectPieces.hpp"
 #include "content/ui/BackKey.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
@@ -15,7 +15,6 @@ namespace content {
 namespace {
 
 using namespace ui;
-using eng::Vec2;
 
 /// Marks the graphics below that were made deaf to touches (shadows, icons, labels), so that the
 /// revive offer's touch switch leaves them so.
@@ -129,11 +128,11 @@ game::GameOverMenuController& gameOverMenu(eng::GameObject& safe, game::PlayingS
     menu.ButtonsTransform = *buttons.rectTransform();
     backKey(root, backOrder::menu, match, "toStartMenu");
 
-    // A burst of stars around the title for a new best.
+    // Fireworks for a new best, on both sides of the card and behind it, so they never cover a number.
     eng::GameObject& firework = rect(root, "Firework", fill());
-    const Vec2 stars[] = {{-360, 230}, {360, 240}, {-300, 300}, {300, 310}, {-390, 150}, {390, 160}};
-    for (int i = 0; i < 6; ++i)
-        image(firework, "Star" + std::to_string(i), sprite::star, look::coin, at({0.5f, 0.5f}, stars[i], {44, 44}));
+    firework.setSiblingIndex(0);
+    addFireworks(rect(firework, "Left", at({0, 0.5f}, {160, 70}, {240, 440})));
+    addFireworks(rect(firework, "Right", at({1, 0.5f}, {-160, 70}, {240, 440})));
     firework.setActive(false);
     root.setActive(false);
     return menu;

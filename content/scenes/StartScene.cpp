@@ -6,6 +6,7 @@
 #include "content/scenes/StageMap.hpp"
 #include "content/scenes/TestBuildTools.hpp"
 #include "content/ui/Counters.hpp"
+#include "content/ui/PlayerLevel.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/ui/RatioFitter.hpp"
 #include "game/foundation/scenes/GameSceneManager.hpp"
@@ -129,6 +130,7 @@ void buildStartScene(eng::Scene&) {
 
     coinCounter(hud, at({0, 1}, {155, -50}, {260, 60}), Shortcuts::Shop);
     diamondCounter(hud, at({0, 1}, {415, -50}, {220, 60}), Shortcuts::Shop);
+    levelBadge(hud, at({1, 1}, {-236, -50}, {240, 60}));
     services();
 
     struct Icon {

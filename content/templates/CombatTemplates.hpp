@@ -18,7 +18,8 @@ void addProjectileTemplate(const char* name, eng::Vec2 size, float sharpness, fl
 void registerProjectileTemplates();
 /// Registers the fighter body and its reference body "JointedStickman".
 void registerBodyTemplates();
-/// Registers the fighter's hit and heal cues "HeadshotTip" and "HealthUpAnimation".
+/// Registers the fighter's cues and effects: "HeadshotTip", "HealthUpAnimation", the blood sprays
+/// "Blood" and "Blood2", the damage number "Blood Count" and the coin pick-up "CoinTake".
 void registerEffectTemplates();
 /// Registers the two forms of a body part's picture that the picture tool swaps.
 void registerAppearanceToolTemplates();

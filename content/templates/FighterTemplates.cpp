@@ -14,17 +14,24 @@
 #include "content/sprites/FighterSprites.hpp"
 #include "content/sprites/WeaponSprites.hpp"
 #include "content/templates/CombatTemplates.hpp"
+#include "content/templates/EffectPieces.hpp"
 #include "engine/anim/Animation.hpp"
+#include "engine/anim/AnimationClip.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/combat/body/StickmanStartGenerator.hpp"
+#include "game/combat/effects/ObjectBreakout.hpp"
+#include "game/combat/effects/StickmanCollisionController.hpp"
 #include "game/combat/fighter/HealthController.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
+#include "game/combat/fighter/StickmanUpdater.hpp"
 #include "game/combat/fighter/WeaponGenerator.hpp"
 #include "game/combat/fighter/WeaponIdentifier.hpp"
 #include "game/combat/fighter/WeaponRegister.hpp"
@@ -98,6 +105,12 @@ constexpr std::string_view kStickSprite = "stick";
 /// The health bar above the head.
 constexpr eng::Vec2 kBarSize{70, 8};
 constexpr float kBarHeight = 214;
+/// The bow flung from a dead fighter's hand: it lies as long as the body does and fades with it.
+constexpr const char* kBowDebris = "BowDebris";
+constexpr eng::Vec2 kBowThrowMin{60, 150}, kBowThrowMax{140, 260};
+constexpr float kBowDebrisMass = 0.6f;
+/// The image nodes whose strikes knock: the heavy trunk and the head.
+const char* const kKnockingBones[] = {"Pelvis_BBB", "Head_HHH"};
 /// Path of the front forearm's image node below the archer's object.
 constexpr const char* kFrontWristImage =
     "Pelvis_BBB/TTTTTTTT/BackBone_BBB/TTTTTTTT/Shoulder_BBB/TTTTTTTT/Hand_HHHAND/TTTTTTTT/L_Arm_HHHAND/TTTTTTTT/"
@@ -155,6 +168,7 @@ void addHealthBar(eng::GameObject& root) {
     bar.add<game::HealthController>().maximumHealth = 200;
     eng::GameObject& top = rectChild(bar, "Top", kBarSize, {0, 0.5f}, {-kBarSize.x / 2, 0});
     picture(top, sprite::pill, look::on).setType(eng::ImageType::Sliced);
+    addHealthGlow(bar);
 }
 
 /// A weapon part's shape for when its fighter lies dead: off while the fighter lives (shots and aiming
@@ -199,6 +213,12 @@ void addBow(eng::GameObject& hand, const Fighter& f) {
     }
     for (std::size_t i = 0; i < f.power.offsets.size(); ++i)
         addAnchor(nock, ("AnchorPower" + std::to_string(i)).c_str(), f.projectile, 1, f.power.offsets[i]);
+    auto& breakout = bow.add<game::ObjectBreakout>();
+    breakout.updateTemplate = eng::Resources::loadTemplate(kBowDebris);
+    breakout.breakForceMin = kBowThrowMin;
+    breakout.breakForceMax = kBowThrowMax;
+    breakout.destroytime = game::StickmanUpdater::kCorpseLifetime;
+    breakout.setEnabled(false);
     auto& string = bow.add<game::LineDrawer>();
     string.point1 = tip1.transform();
     string.point2 = tip2.transform();
@@ -207,6 +227,47 @@ void addBow(eng::GameObject& hand, const Fighter& f) {
         eng::GameObject& line = rectChild(bow, i == 1 ? "String1" : "String2", {1, kStringWidth}, {0, 0.5f}, {0, 0});
         picture(line, kShaftSprite, kStringColour);
         (i == 1 ? string.line1 : string.line2) = line.rectTransform();
+    }
+}
+
+/// The bow as it falls from a dead hand: the wood and its string at rest, a body that rests on the
+/// ground (and on nothing else), a knock when it lands, and a fade over the corpse's last second.
+std::unique_ptr<eng::GameObject> buildBowDebris() {
+    auto root = eng::GameObject::createTemplate(kBowDebris, true);
+    root->setLayer(layer::UI);
+    root->rectTransform()->setPivot({1 - kBowStroke / kBowWidth, 0.5f});
+    root->rectTransform()->setSizeDelta({kBowWidth, kBowHeight});
+    picture(*root, kBowSprite, kBowColour);
+    const float tipY = kBowHeight / 2 - kBowStroke;
+    eng::GameObject& string =
+        rectChild(*root, "String", {kStringWidth, 2 * tipY}, {0.5f, 0.5f}, {-kBowDepth, 0});
+    picture(string, kShaftSprite, kStringColour);
+    auto& body = root->add<eng::Rigidbody2D>();
+    body.setMass(kBowDebrisMass);
+    body.setAngularDrag(0.5f);
+    auto& shape = root->add<eng::BoxCollider2D>();
+    shape.setSize({kBowWidth, kBowHeight});
+    shape.setOffset(root->rectTransform()->rect().center());
+    addContactSound(*root, root->add<eng::AudioSource>(), sound::knock);
+    const float life = game::StickmanUpdater::kCorpseLifetime,
+                fade = game::StickmanUpdater::kCorpseFadeSeconds;
+    auto clip = std::make_shared<eng::AnimationClip>("BowDebrisFade", life, eng::WrapMode::Once);
+    const eng::AnimationCurve alpha = eng::AnimationCurve::polyline({{0, 1}, {life - fade, 1}, {life, 0}});
+    clip->curve("", eng::ClipProperty::ColorA, alpha).curve("String", eng::ClipProperty::ColorA, alpha);
+    root->add<eng::Animation>().setDefaultClip(clip);
+    return root;
+}
+
+/// What a fighter's body sheds: blood from the hard bumps of every part, and a knock from the trunk
+/// and the head, on one source of the body.
+void addBodyEffects(eng::GameObject& body) {
+    auto& source = body.add<eng::AudioSource>();
+    for (eng::GameObject* node : body.allDescendants()) {
+        if (node->name() != game::StickmanStartGenerator::colliderName) continue;
+        node->add<game::StickmanCollisionController>();
+        const eng::GameObject* bone = node->parent();
+        for (const char* knocking : kKnockingBones)
+            if (bone && bone->name() == knocking) addContactSound(*node, source, sound::bump);
     }
 }
 
@@ -222,6 +283,7 @@ std::unique_ptr<eng::GameObject> buildFighter(const Fighter& f, const char* root
     eng::GameObject& body = eng::instantiate(*eng::Resources::loadTemplate(kStickmanBodyTemplate), root.get());
     standOnFeet(body);
     inkLimbs(body);
+    addBodyEffects(body);
     auto& archer = body.add<game::StickmanArcherController>();
     archer.arrowLoadingTime = f.arrowLoadingTime;
     archer.delayShot = f.delayShot;
@@ -233,6 +295,7 @@ std::unique_ptr<eng::GameObject> buildFighter(const Fighter& f, const char* root
 }  // namespace
 
 void registerFighterTemplates() {
+    eng::Resources::addTemplate(kBowDebris, [] { return buildBowDebris(); });
     for (const Projectile& p : kOwnProjectiles)
         addProjectileTemplate(p.name, p.size, p.sharpness, p.piercing, p.destroyDelay, p.damage);
     for (const Fighter& f : kFighters) eng::Resources::addTemplate(f.resource, [&f] { return buildFighter(f, f.rootName); });

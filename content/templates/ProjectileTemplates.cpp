@@ -4,6 +4,7 @@
 #include "content/sprites/FighterSprites.hpp"
 #include "content/sprites/WeaponSprites.hpp"
 #include "content/templates/CombatTemplates.hpp"
+#include "content/templates/EffectPieces.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
@@ -12,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/combat/effects/ColliderShapness.hpp"
 #include "game/combat/projectile/ArrowController.hpp"
 
 namespace content {
@@ -60,6 +62,9 @@ std::unique_ptr<eng::GameObject> buildProjectile(const ProjectileSpec& spec) {
     arrow.destroyDelay = spec.destroyDelay;
     arrow.damage = spec.damage;
     arrow.arrowFixedDamageSound = eng::AudioClip::named("arrowFlesh");
+    // A projectile's blood is its hit's: its strike on a body part sheds no bump blood besides.
+    root->add<game::ColliderShapness>().setSharpness(0);
+    addProjectileTrail(*root, spec.size);
     return root;
 }
 

@@ -205,7 +205,7 @@ void mergeSorted(std::vector<Entry>& list, const std::vector<Entry>& fresh) {
 void Engine::forgetLive(Component& c) {
     c.inLiveList_ = false;
     ++detail::liveSetVersion;
-    detail::noticeLiveChange(c);
+    detail::noticeLiveLeave(c);
     if (nullOut(live_, c)) {
         liveHoles_ = true;
         nullOut(updaters_, c);

@@ -47,6 +47,16 @@ void noticeLiveChange(Component& c) {
     for (LiveCache* cache : caches.byClass[k]) markStale(*cache);
 }
 
+void noticeLiveLeave(Component& c) {
+    LiveCaches& caches = liveCaches();
+    const std::size_t k = c.classIndex();
+    if (k < caches.known.size() && caches.known[k]) {
+        for (LiveCache* cache : caches.byClass[k]) markStale(*cache);
+        return;
+    }
+    for (LiveCache* cache : caches.all) markStale(*cache);
+}
+
 void noticeLiveReset() {
     for (LiveCache* cache : liveCaches().all) markStale(*cache);
 }

@@ -25,6 +25,10 @@ struct LiveCache {
 /// Marks the lists that `c` belongs in stale: it joined or left the live set, or its object was
 /// activated or deactivated.
 void noticeLiveChange(Component& c);
+/// The same for a component leaving as it is destroyed, when it no longer tells its class: the
+/// lists it belongs in are those worked out while it lived, or every list when that is not known,
+/// so that no cast of the half-destroyed component teaches the casts a wrong answer for good.
+void noticeLiveLeave(Component& c);
 /// Marks every list stale (an engine came or went).
 void noticeLiveReset();
 

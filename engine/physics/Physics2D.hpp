@@ -2,6 +2,7 @@
 // Game-facing access to the physics world: gravity, layer filtering, ignored pairs and queries.
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -46,6 +47,9 @@ public:
     static std::vector<Collider2D*> overlapCircleAll(Vec2 centre, float radius, std::uint32_t layerMask = kAllLayers);
     /// The first collider (creation order) holding the point, or null.
     static Collider2D* overlapPoint(Vec2 point, std::uint32_t layerMask = kAllLayers);
+    /// For each point, whether a solid collider that never moves (no body or a static one) holds it;
+    /// triggers do not count. One pose push and one broad-phase query serve the whole batch.
+    static std::vector<bool> insideStatic(std::span<const Vec2> points, std::uint32_t layerMask = kAllLayers);
 
     /// Pushes moved transforms into the world now (queries do this themselves).
     static void syncTransforms();

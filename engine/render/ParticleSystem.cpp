@@ -1,9 +1,12 @@
 #include "engine/render/ParticleSystem.hpp"
 
 #include <algorithm>
+#include <limits>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/physics/Physics2D.hpp"
 #include "engine/render/DrawContext.hpp"
 #include "engine/render/Painter.hpp"
 
@@ -39,12 +42,22 @@ void ParticleSystem::play() {
     emitting_ = true;
     cycleTime_ = 0;
     emitDebt_ = 0;
+    // An inactive object's pose may still change before it shows (a copy placed after activation).
+    startBurstsDue_ = !gameObject().activeInHierarchy();
+    if (!startBurstsDue_) emitStartBursts();
+}
+
+void ParticleSystem::emitStartBursts() {
+    startBurstsDue_ = false;
     for (const ParticleBurst& b : bursts)
         if (b.time <= 0) emit(b.count);
 }
 
 void ParticleSystem::awake() {
     random_.seed(nextSeed());  // copies of one system must not scatter alike
+}
+
+void ParticleSystem::onEnable() {
     if (playOnAwake) play();
 }
 
@@ -60,8 +73,13 @@ void ParticleSystem::emit(int n) {
             direction = Vec2::fromAngle(shape.direction + (2 * u - 1) * shape.angle);
             position = Vec2::fromAngle(shape.direction + 90) * pick({-shape.radius, shape.radius});
         }
-        Particle p{position, direction * pick(startSpeed), 0, std::max(1e-3f, pick(startLifetime)), pick(startSize),
-                   Color::lerp(startColorA, startColorB, pick({0, 1}))};
+        Particle p{position,
+                   direction * pick(startSpeed),
+                   0,
+                   std::max(1e-3f, pick(startLifetime)),
+                   pick(startSize),
+                   Color::lerp(startColorA, startColorB, pick({0, 1})),
+                   false};
         if (worldSpace) {
             p.position = m.point(p.position);
             p.velocity = m.vector(p.velocity);
@@ -70,18 +88,36 @@ void ParticleSystem::emit(int n) {
     }
 }
 
+Rect ParticleSystem::worldBounds() const {
+    const Affine2& m = transform().localToWorld();
+    if (particles_.empty()) {
+        const Vec2 at = transform().position().xy();
+        return {at.x, at.y, 0, 0};
+    }
+    Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, hi = -lo;
+    for (const Particle& p : particles_) {
+        const Vec2 at = worldSpace ? p.position : m.point(p.position);
+        lo = {std::min(lo.x, at.x), std::min(lo.y, at.y)};
+        hi = {std::max(hi.x, at.x), std::max(hi.y, at.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 void ParticleSystem::update() { simulate(useRealTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 void ParticleSystem::simulate(float dt) {
-    if (dt <= 0) return;
+    if (dt <= 0 || (!emitting_ && particles_.empty())) return;
+    if (startBurstsDue_) emitStartBursts();
     Vec2 gravity = kGravity * gravityModifier;
     if (!worldSpace) gravity = transform().inverseTransformVector(gravity);
     for (Particle& p : particles_) {
         p.age += dt;
+        if (p.resting) continue;
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (collision) collide();
     if (!emitting_) return;
     float before = cycleTime_;
     cycleTime_ += dt;
@@ -100,6 +136,24 @@ void ParticleSystem::simulate(float dt) {
             emitting_ = false;
         }
     }
+}
+
+void ParticleSystem::collide() {
+    std::vector<Vec2> moving;
+    std::vector<Particle*> who;
+    const Affine2& m = transform().localToWorld();
+    for (Particle& p : particles_)
+        if (!p.resting) {
+            moving.push_back(worldSpace ? p.position : m.point(p.position));
+            who.push_back(&p);
+        }
+    if (moving.empty()) return;
+    std::vector<bool> inside = Physics2D::insideStatic(moving, collisionMask);
+    for (std::size_t i = 0; i < who.size(); ++i)
+        if (inside[i]) {
+            who[i]->resting = true;
+            who[i]->velocity = {};
+        }
 }
 
 void ParticleSystem::draw(DrawContext& context) {

@@ -35,7 +35,9 @@ struct ParticleBurst {
 
 /// Emits for `duration` seconds per cycle (repeating when looping) at `rate` per second plus bursts;
 /// each particle flies straight under gravity, its size and colour scaled over its life. `play` and
-/// `stop` work on inactive objects too; the simulation runs while the object is active.
+/// `stop` work on inactive objects too: the simulation, and a played cycle's first bursts, wait until
+/// the object is active. With `collision` on, a particle that enters a collider that never moves stops
+/// where it entered, for the rest of its life.
 class ParticleSystem : public Cloneable<ParticleSystem, WorldRenderer> {
 public:
     ParticleSystem();
@@ -55,9 +57,11 @@ public:
     bool isPlaying() const { return emitting_; }
     /// Live particles.
     int particleCount() const { return int(particles_.size()); }
+    /// The world rectangle around the live particles' centres (empty, at the object, when none).
+    Rect worldBounds() const;
 
     // ---- settings ----
-    bool playOnAwake = true;          ///< plays when the object first becomes active
+    bool playOnAwake = true;          ///< plays (again) whenever the object becomes active
     bool looping = true;              ///< starts a new cycle after each duration
     float duration = 5;               ///< seconds of one cycle (set it while stopped)
     ParticleRange startLifetime{1, 1};   ///< seconds each particle lives
@@ -75,9 +79,12 @@ public:
     ColorGradient colorOverLifetime;  ///< multiplies the colour over life (0..1)
     bool useRealTime = false;         ///< runs on real time (effects on paused screens)
     int maxParticles = 1000;          ///< emission stops at this many live particles
+    bool collision = false;           ///< particles stop in colliders that never move (ground, walls)
+    std::uint32_t collisionMask = ~0u;  ///< the layers whose colliders stop them
     std::shared_ptr<Sprite> sprite;   ///< the picture of a particle; none: a soft round dot
 
     void awake() override;
+    void onEnable() override;
     void update() override;
     void draw(DrawContext& context) override;
 
@@ -86,12 +93,17 @@ private:
         Vec2 position, velocity;
         float age, lifetime, size;
         Color color;
+        bool resting = false;  // stopped in a collider
     };
     float pick(ParticleRange r);
     void simulate(float dt);
+    void emitStartBursts();
+    /// Stops the particles that moved into a collider this frame.
+    void collide();
 
     std::vector<Particle> particles_;
     bool emitting_ = false;
+    bool startBurstsDue_ = false;  // played while inactive: the first bursts wait for the object
     float cycleTime_ = 0;
     float emitDebt_ = 0;
     std::minstd_rand random_;

@@ -312,4 +312,23 @@ Collider2D* PhysicsWorld::overlapPoint(Vec2 point, std::uint32_t layerMask) {
     return out.empty() ? nullptr : out.front();
 }
 
+std::vector<bool> PhysicsWorld::insideStatic(std::span<const Vec2> points, std::uint32_t layerMask) {
+    std::vector<bool> inside(points.size(), false);
+    if (points.empty()) return inside;
+    pushPoses();
+    Vec2 lo = points.front(), hi = points.front();
+    for (Vec2 p : points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    BoxCollector collect;
+    world_->QueryAABB(&collect, b2AABB{toB2(lo), toB2(hi)});
+    for (b2Fixture* f : collect.fixtures) {
+        if (f->IsSensor() || f->GetBody()->GetType() != b2_staticBody || !colliderIn(*f, layerMask)) continue;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (!inside[i] && f->TestPoint(toB2(points[i]))) inside[i] = true;
+    }
+    return inside;
+}
+
 }  // namespace eng::detail

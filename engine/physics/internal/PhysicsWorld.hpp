@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -72,6 +73,7 @@ public:
     std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask);
     std::vector<Collider2D*> overlapCircleAll(Vec2 centre, float radius, std::uint32_t layerMask);
     Collider2D* overlapPoint(Vec2 point, std::uint32_t layerMask);
+    std::vector<bool> insideStatic(std::span<const Vec2> points, std::uint32_t layerMask);
 
 private:
     void SayGoodbye(b2Joint* joint) override;

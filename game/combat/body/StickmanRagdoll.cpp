@@ -58,7 +58,8 @@ void StickmanRagdoll::restWeapons(eng::GameObject& archer) {
     std::vector<eng::Collider2D*> weapon, body;
     for (WeaponRegister* group : archer.descendants<WeaponRegister>())
         for (eng::Collider2D* c : group->gameObject().selfOrDescendants<eng::Collider2D>())
-            if (!c->enabled()) weapon.push_back(c);
+            // A part flung away at death (or about to go) takes its shape with it.
+            if (!c->enabled() && !c->pendingDestroy()) weapon.push_back(c);
     if (weapon.empty()) return;
     for (eng::Collider2D* c : archer.descendants<eng::Collider2D>())
         if (std::find(weapon.begin(), weapon.end(), c) == weapon.end()) body.push_back(c);

@@ -13,10 +13,17 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "game/combat/arena/MovableObject.hpp"
+#include "game/combat/effects/BloodController.hpp"
+#include "game/combat/effects/BloodCountController.hpp"
+#include "game/combat/effects/CoinTakeController.hpp"
+#include "game/combat/effects/ObjectBreakout.hpp"
 #include "game/combat/fighter/CharacterDamageReceiver.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/combat/items/ShieldController.hpp"
+#include "game/foundation/save/GamePref.hpp"
 #include "game/foundation/util/TweenAction.hpp"
+#include "game/foundation/util/UniGOFunc.hpp"
+#include "game/foundation/util/UniversalFunc.hpp"
 
 namespace game {
 
@@ -29,6 +36,13 @@ constexpr eng::Vec2 kDefaultDeathPush{50, 50};
 constexpr eng::Vec2 kDeathLift{0, 50};
 /// How far beside the fighter's rect the headshot cue stands.
 constexpr float kHeadshotTipGap = 30;
+/// How far above the fighter's rect the damage number floats.
+constexpr eng::Vec2 kBloodCountLift{0, 36};
+/// Seconds a hit sprays blood: a killing hit a moment longer.
+constexpr float kBloodSeconds = 0.12f;
+constexpr float kKillingBloodSeconds = 0.13f;
+/// The damage whose spray is twice the template's.
+constexpr float kDoubleBloodDamage = 140;
 }  // namespace
 
 eng::RectTransform* StickmanArcherCharacter::rectTransform() const { return gameObject().rectTransform(); }
@@ -42,6 +56,8 @@ void StickmanArcherCharacter::awake() {
     audio_ = gameObject().add<eng::AudioSource>();
     headShotTemplate = eng::Resources::loadTemplate(kHeadshotTip);
     healthUpAnimation = eng::Resources::loadTemplate(kHealthUpAnimation);
+    blood = eng::Resources::loadTemplate(BloodController::kHitTemplate);
+    coinTakeTemplate = eng::Resources::loadTemplate(CoinTakeController::kTemplate);
     if (!health)
         if (eng::GameObject* bar = gameObject().child("Health")) health = bar->get<HealthController>();
     eng::Ref<StickmanArcherCharacter> self(*this);
@@ -117,10 +133,18 @@ void StickmanArcherCharacter::beHit(float healthDamage, eng::Collision2D coll) {
         lastHitHeadshot = false;
         healthChanges.push_back(HealthChangeType::damage);
     }
-    if (hit)
-        lastImpactInfo = LastImpactInfo{hit->attachedRigidbody(), *hit, {}, -coll.relativeVelocity};
-    else
+    if (GamePref::isBloodCount) bloodCount();
+    if (hit) {
+        const eng::Vec2 force = -UniGOFunc::collisionVelocity(coll);
+        lastImpactInfo = LastImpactInfo{hit->attachedRigidbody(), *hit, {}, force};
+        eng::Collider2D* projectile = coll.collider.get();
+        eng::Vec2 at = coll.pointCount > 0 ? coll.points[0]
+                       : projectile        ? projectile->transform().position().xy()
+                                           : hit->transform().position().xy();
+        showBlood(*hit, at, force, damage);
+    } else {
         lastImpactInfo.reset();
+    }
     if (bar && bar->currentHealth - damage > 0) beHitSoundPlay(false);
     if (a) a->beHit();
     if (bar) bar->addHealth(-damage);
@@ -132,6 +156,7 @@ void StickmanArcherCharacter::beHit(float healthDamage, eng::Vec2 CollisionPoint
         for (const eng::RaycastHit2D& h : eng::Physics2D::raycastAll(CollisionPoint, CollisionVector)) {
             if (!h.collider || !h.rigidbody || h.isTrigger || h.layer == kRaySkipLayer) continue;
             if (h.collider->gameObject().selfOrAncestors<StickmanArcherCharacter>() != this) continue;
+            showBlood(*h.collider, h.point, CollisionVector, healthDamage);
             lastImpactInfo = LastImpactInfo{h.rigidbody, h.collider, {}, CollisionVector};
             break;
         }
@@ -194,6 +219,7 @@ void StickmanArcherCharacter::die(eng::Collider2D* behitColl, eng::Vec2 force) {
     if (!a || !a->alive() || immortal) return;
     stopMove();
     play(dieSound);
+    for (ObjectBreakout* part : gameObject().descendants<ObjectBreakout>(true)) part->setEnabled(true);
     a->stopAllRoutines();
     a->die(behitColl, force);
     if (HealthController* bar = health.get()) bar->addHealth(-bar->maximumHealth);
@@ -222,6 +248,35 @@ void StickmanArcherCharacter::headShotTip() {
     const bool facingRight = a->transform().localScale().x >= 0;
     shown.transform().setLocalPosition(
         {facingRight ? r.max().x + kHeadshotTipGap : r.min().x - kHeadshotTipGap, r.max().y, 0});
+}
+
+void StickmanArcherCharacter::showBlood(eng::Collider2D& hit, eng::Vec2 at, eng::Vec2 force, float damage) {
+    const eng::GameObject* spray = blood.get();
+    HealthController* bar = health.get();
+    StickmanArcherController* a = archer();
+    if (!spray || !bar || !a) return;
+    eng::GameObject& shown = eng::instantiate(*spray, &hit.gameObject(), at, 0);
+    auto* b = shown.get<BloodController>();
+    if (!b) return;
+    // The spray is set in its own space, whose x a left-facing fighter mirrors.
+    const float side = a->transform().localScale().x < 0 ? 1.0f : -1.0f;
+    b->angle = UniversalFunc::vector2ToAngle(force * side);
+    b->duration = bar->currentHealth - damage <= 0 ? kKillingBloodSeconds : kBloodSeconds;
+    b->rateOverTimeScale = 2 * damage / kDoubleBloodDamage;
+    eng::destroy(shown, b->duration + b->lifeTime);
+}
+
+void StickmanArcherCharacter::bloodCount() {
+    if (!bloodCount_) bloodCount_ = eng::Resources::loadTemplate(BloodCountController::kTemplate);
+    const eng::GameObject* number = bloodCount_.get();
+    StickmanArcherController* a = archer();
+    eng::Canvas* canvas = gameObject().inAncestors<eng::Canvas>();
+    eng::RectTransform* body = a ? a->rectTransform() : nullptr;
+    if (!number || !canvas || !body) return;
+    eng::GameObject& shown = eng::instantiate(*number, &canvas->gameObject());
+    const eng::Rect r = body->rect();
+    shown.transform().setPosition(body->transformPoint(eng::Vec2{r.center().x, r.max().y} + kBloodCountLift));
+    if (auto* count = shown.get<BloodCountController>()) count->SetText(headshot ? 2000 : 1000);
 }
 
 void StickmanArcherCharacter::play(const std::shared_ptr<const eng::AudioClip>& clip) const {

@@ -72,6 +72,10 @@ public:
     eng::Ref<eng::GameObject> headShotTemplate;
     /// The heal cue ("HealthUpAnimation"), loaded when the character is made.
     eng::Ref<eng::GameObject> healthUpAnimation;
+    /// A hit's blood spray ("Blood"), loaded when the character is made.
+    eng::Ref<eng::GameObject> blood;
+    /// The coin pick-up ("CoinTake"), loaded when the character is made and kept for it.
+    eng::Ref<eng::GameObject> coinTakeTemplate;
 
     /// The root's rect.
     eng::RectTransform* rectTransform() const;
@@ -100,6 +104,8 @@ public:
     void die(eng::Collider2D* behitColl, eng::Vec2 force);
     /// Shows the headshot cue beside the fighter's head, on the side it faces.
     void headShotTip();
+    /// The floating damage number of test builds over the fighter's head.
+    void bloodCount();
     /// Plays the death (true) or hit (false) sound while alive.
     void beHitSoundPlay(bool die);
     /// Stops what moves the character: its path movers and tweens.
@@ -118,9 +124,12 @@ private:
     void play(const std::shared_ptr<const eng::AudioClip>& clip) const;
     /// Whether the collider's object, parent or grandparent is named as the head.
     bool isHead(const eng::Collider2D& collider) const;
+    /// Sprays blood from `at` under the hit collider's object, away along the impact `force`.
+    void showBlood(eng::Collider2D& hit, eng::Vec2 at, eng::Vec2 force, float damage);
 
     bool freeze_ = false;
     eng::Ref<eng::AudioSource> audio_;
+    eng::Ref<eng::GameObject> bloodCount_;  // "Blood Count", loaded on its first use
     mutable eng::Ref<StickmanArcherController> archer_;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/combat/effects/ObjectBreakout.hpp"
 #include "game/combat/fighter/HealthController.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
@@ -130,16 +131,19 @@ void StickmanUpdater::dress(StickmanArcherCharacter& fighter) const {
 void StickmanUpdater::onStickmanDie() {
     onDie.raise();
     StickmanArcherCharacter* character = stickman.get();
-    if (!character || character->immortal || onDieDestroyTime < 0) return;
+    if (!character || character->immortal) return;
     StickmanArcherController* archer = character->archer();
-    if (!archer) return;
-    eng::GameObject& corpse = archer->gameObject();
-    eng::destroy(corpse, kCorpseLifetime);
-    // The body fades out over its last moment instead of vanishing from one frame to the next.
-    eng::Ref<eng::CanvasGroup> group(corpse.add<eng::CanvasGroup>());
-    eng::Tweens::value(corpse, 1, 0, kCorpseFadeSeconds, [group](float alpha) {
-        if (group) group->setAlpha(alpha);
-    }).delay(kCorpseLifetime - kCorpseFadeSeconds);
+    if (archer && onDieDestroyTime >= 0) {
+        eng::GameObject& corpse = archer->gameObject();
+        eng::destroy(corpse, kCorpseLifetime);
+        // The body fades out over its last moment instead of vanishing from one frame to the next.
+        eng::Ref<eng::CanvasGroup> group(corpse.add<eng::CanvasGroup>());
+        eng::Tweens::value(corpse, 1, 0, kCorpseFadeSeconds, [group](float alpha) {
+            if (group) group->setAlpha(alpha);
+        }).delay(kCorpseLifetime - kCorpseFadeSeconds);
+    }
+    if (auto parts = gameObject().selfOrDescendants<ObjectBreakout>(true); !parts.empty())
+        parts.front()->setEnabled(true);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Layers.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/ui/Button.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/modes/endless/AutoplayArcher.hpp"
@@ -18,6 +19,23 @@ namespace {
 
 bool shown(const eng::Component* c) {
     return c && c->gameObject().activeInHierarchy();
+}
+
+/// Taps the screen's button bound to `handler`, as a player would; calls the handler itself when
+/// the screen has no such button.
+void press(LevelResultScreen& screen, std::string_view handler) {
+    for (eng::Button* b : screen.gameObject().descendants<eng::Button>()) {
+        if (!b->isInteractable()) continue;
+        for (const eng::BoundCall& call : b->onClick.bound())
+            if (call.handler == handler && call.target.get() == &screen) {
+                b->onClick.raise();
+                return;
+            }
+    }
+    if (handler == "NextLevelButton")
+        screen.NextLevelButton();
+    else
+        screen.RetryButton();
 }
 
 }  // namespace
@@ -48,9 +66,9 @@ void LevelAutoplay::update() {
         if (eng::Time::realtimeSinceStartup() - overAt_ >= AutoplayShooter::kRestartDelay) {
             overAt_ = std::numeric_limits<double>::max();
             if (won)
-                match->GameWinUI->NextLevelButton();
+                press(*match->GameWinUI, "NextLevelButton");
             else
-                match->GameOverUI->RetryButton();
+                press(*match->GameOverUI, "RetryButton");
         }
         return;
     }

@@ -1,5 +1,6 @@
 // Every sound the game plays is one of ours, never the stand-in blip: each made at its length and
-// ending in silence, and a whole endless match (shots, hits, low health, a death) asking for no other.
+// ending in silence, and a whole endless match (shots, hits, low health, a death, a body falling)
+// asking for no other.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "content/audio/EffectSounds.hpp"
 #include "content/audio/FightSounds.hpp"
 #include "content/audio/Sounds.hpp"
 #include "engine/audio/AudioSystem.hpp"
@@ -43,6 +45,10 @@ TEST_F(FightSoundsTest, EachSoundIsMadeAtItsLengthAndEndsInSilence) {
         {sound::click, 0.025f},
         {sound::ting, std::nullopt},
         {sound::ready, std::nullopt},
+        {sound::buy, 0.6f},
+        {sound::fireWork, std::nullopt},
+        {sound::bump, 0.2f},
+        {sound::knock, 0.14f},
     };
     eng::log::Capture log;
     for (const Case& c : cases) {
@@ -92,10 +98,15 @@ TEST_F(FightSoundsTest, AWholeMatchPlaysOnlyOurSounds) {
     step(2);
     listen();
     killPlayer();
-    step(5);
-    listen();
+    // Until the body has struck the ground.
+    stepUntil(
+        [&] {
+            listen();
+            return heard.contains("bump");
+        },
+        120);
 
-    for (const char* name : {"shoot", "behit", "die", "tim dap 25"})
+    for (const char* name : {"shoot", "behit", "die", "tim dap 25", "bump"})
         EXPECT_TRUE(heard.contains(name)) << name;
     EXPECT_TRUE(heard.contains("arrowFlesh") || heard.contains("arrowConnect"));
     // Whether asked for first here or earlier in the run, none of them is the stand-in.

@@ -314,6 +314,24 @@ TEST_F(ObjectModelTest, ALookupFirstAskedForLateFollowsEveryLaterChange) {
     EXPECT_EQ(findAll<Recorder>().size(), 1u);
 }
 
+// A component's class is recognised for good the first time it is asked: also when that first
+// question comes as its component is destroyed (by then it no longer tells its own class), as for
+// a component asked for only while its object was inactive.
+class FirstAskedDying : public Cloneable<FirstAskedDying> {};
+
+TEST_F(ObjectModelTest, AClassFirstAskedForAsItsComponentDiesIsStillRecognised) {
+    GameObject& a = make("a");
+    a.add<FirstAskedDying>();
+    a.setActive(false);
+    EXPECT_TRUE(findAll<FirstAskedDying>().empty());
+    destroy(a);
+    step();
+    GameObject& b = make("b");
+    FirstAskedDying& again = b.add<FirstAskedDying>();
+    EXPECT_EQ(b.get<FirstAskedDying>(), &again);
+    EXPECT_EQ(findAll<FirstAskedDying>(), std::vector<FirstAskedDying*>{&again});
+}
+
 TEST_F(ObjectModelTest, SiblingOrderAndReparenting) {
     GameObject& root = make("root");
     GameObject& a = root.addChild("a");

@@ -224,9 +224,9 @@ TEST_F(ArrowFlight, BrokenHoldingJointLeavesItFlyingWithADisabledCopy) {
 
 TEST_F(ArrowFlight, ParticleHandlersPlayAndStopTheNamedChild) {
     ArrowController& arrow = arrowAt({0, 0}, 0);
-    auto& trail = arrow.gameObject().addChild("Trail").add<ParticleSystem>();
-    trail.playOnAwake = false;
+    auto& trail = *arrow.gameObject().child("Trail")->get<ParticleSystem>();  // the motes it sheds in flight
     step();
+    ASSERT_FALSE(trail.isPlaying());
     Handlers::call(arrow, "startParticle", std::array<std::any, 1>{std::string("Trail")});
     EXPECT_TRUE(trail.isPlaying());
     Handlers::call(arrow, "startParticle", std::array<std::any, 1>{std::string("Missing")});

@@ -1,5 +1,5 @@
-// A dead fighter drawn in software: its bow and the arrow on it come to rest on the ground with the
-// body, above the ground line, however the blow threw it.
+// A dead fighter drawn in software: its bow leaves the hand and comes to rest on the ground, on the
+// ground line (neither above it nor in it), however the blow threw the body.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -39,12 +39,12 @@ protected:
             if (o->name() == "Bow" && o->activeInHierarchy()) return o;
         return nullptr;
     }
-    /// The shown pictures of the weapon in that hand: the bow, its string and the loaded arrow.
-    static std::vector<Ref<GameObject>> weaponParts(GameObject& bow) {
-        std::vector<Ref<GameObject>> parts{bow};
-        for (GameObject* o : bow.allDescendants())
-            if (o->activeInHierarchy() && o->get<Image>()) parts.emplace_back(*o);
-        return parts;
+    /// The bows thrown from dead hands.
+    static std::vector<GameObject*> thrown() {
+        std::vector<GameObject*> found;
+        for (Image* i : findAll<Image>())
+            if (i->gameObject().name() == "BowDebris") found.push_back(&i->gameObject());
+        return found;
     }
     static Collider2D* part(StickmanArcherCharacter& fighter, const std::string& bone) {
         for (GameObject* o : fighter.gameObject().allDescendants())
@@ -77,10 +77,13 @@ TEST_F(CorpseLookTest, DeadFightersBowsRestAboveTheGround) {
         enemy->die(*c.bone ? part(*enemy, c.bone) : nullptr, c.blow);
         step(240);
 
-        for (const Ref<GameObject>& b : bows) {
-            ASSERT_TRUE(b);
-            for (const Vec2& corner : b->rectTransform()->worldCorners())
-                EXPECT_GT(corner.y, content::kGroundTop - 4);
+        for (const Ref<GameObject>& b : bows) EXPECT_FALSE(b) << "out of the hand";
+        ASSERT_EQ(thrown().size(), 2u);
+        for (GameObject* b : thrown()) {
+            float lowest = 1e9f;
+            for (const Vec2& corner : b->rectTransform()->worldCorners()) lowest = std::min(lowest, corner.y);
+            EXPECT_GT(lowest, content::kGroundTop - 4);
+            EXPECT_LT(lowest, content::kGroundTop + 4) << "lying on the ground, not floating";
         }
         // Nothing of the bows' wood is drawn in the ground band: its top is 110 pixels up at 1280 x 720.
         auto r = render();

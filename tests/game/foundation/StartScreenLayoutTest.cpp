@@ -60,7 +60,7 @@ protected:
             out.push_back({&b->gameObject(), box});
         }
         for (const char* text : {"SinglePlayer/Score", "ArenaCanvas/Title/Text", "ArenaCanvas/Tagline",
-                                 "SinglePlayer/Diamonds"}) {
+                                 "SinglePlayer/Diamonds", "SinglePlayer/LevelBadge"}) {
             eng::GameObject* o = eng::findInScene(text);
             if (!o) {
                 ADD_FAILURE() << "no " << text;

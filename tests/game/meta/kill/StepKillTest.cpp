@@ -5,9 +5,6 @@
 // day's value without its day).
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +23,7 @@
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
 #include "game/meta/kill/Holdings.hpp"
+#include "game/meta/kill/KilledAtWrite.hpp"
 #include "game/meta/kill/StoreWriteLog.hpp"
 #include "game/meta/offers/FirstPlayButtonController.hpp"
 #include "game/meta/offers/FirstPlayPref.hpp"
@@ -169,24 +167,14 @@ std::pair<std::string, std::string> beforeAndAfter(const Step& step) {
 // Runs the step in a game process on `dir`, killed at the `moment`-th moment of the step's store
 // writes; whether the kill came before the step ended.
 bool runKilledAt(const Step& step, const fs::path& dir, int moment) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        armStoreKill();
-        auto platform = startGame(dir);
-        if (!platform) ::_exit(4);
-        step.setUp();
-        killAtStoreEvent(moment);
-        step.run();
-        ::_exit(0);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child) {
-        ADD_FAILURE() << "no game process";
-        return false;
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return false;
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
-    return true;
+    return killedAtWrite(
+        moment,
+        [&] {
+            auto platform = startGame(dir);
+            if (platform) step.setUp();
+            return platform;
+        },
+        [&] { step.run(); });
 }
 
 class StepKillTest : public ::testing::TestWithParam<Step> {

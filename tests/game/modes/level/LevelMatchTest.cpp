@@ -74,6 +74,8 @@ TEST_F(LevelMatchTest, ScriptedShotsWinTheFirstLevel) {
     EXPECT_FALSE(shown(m.GameOverUI.get()));
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0) << "the result screen stops time";
     EXPECT_EQ(text(m.GameWinUI->KillText), "4");
+    // The score counts up in real time under the stopped game.
+    stepSeconds(1);
     EXPECT_EQ(text(m.GameWinUI->ScoreText), std::to_string(score().Score));
 }
 

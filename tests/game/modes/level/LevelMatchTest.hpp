@@ -16,6 +16,7 @@
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/combat/items/ShieldController.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
+#include "game/meta/progression/UserLevelList.hpp"
 #include "game/modes/level/LevelList.hpp"
 #include "game/modes/level/LevelPlayingSceneController.hpp"
 #include "support/UiTest.hpp"
@@ -31,12 +32,14 @@ protected:
         game::SaveMeMenuController::connectionCheckUrl.clear();
         game::WeaponPref::TrialWeapon = -1;
         game::LevelList::reset();
+        game::UserLevelList::reset();
         game::LevelPlayingSceneController::Level.reset();
         content::registerAll();
     }
     void TearDown() override {
         game::LevelPlayingSceneController::Level.reset();
         game::LevelList::reset();
+        game::UserLevelList::reset();
         eng::LocalClock::setOverride(std::nullopt);
         UiTest::TearDown();
         eng::setStore(nullptr);

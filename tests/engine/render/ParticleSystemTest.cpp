@@ -1,0 +1,116 @@
+// Particle systems played before they show, played again each time they show, and drops that settle
+// on what never moves: the ground and walls, not bodies in motion, triggers or other layers.
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "support/EngineTest.hpp"
+
+namespace {
+
+using eng::Vec2;
+
+class ParticleSystemTest : public testing_support::EngineTest {
+protected:
+    /// A system that emits `count` particles at once when played, straight down at 300 units/s.
+    eng::ParticleSystem& drops(eng::GameObject& o, int count) {
+        auto& ps = o.add<eng::ParticleSystem>();
+        ps.playOnAwake = false;
+        ps.looping = false;
+        ps.duration = 0.1f;
+        ps.rateOverTime = 0;
+        ps.bursts = {{0, count}};
+        ps.shape.kind = eng::ParticleShape::Kind::Cone;
+        ps.shape.direction = -90;
+        ps.shape.angle = 0;
+        ps.startSpeed = {300, 300};
+        ps.startLifetime = {3, 3};
+        return ps;
+    }
+    /// A box 400 wide whose top is at y = 0.
+    eng::GameObject& floor(const char* name, eng::BodyType type, int layer = 0) {
+        eng::GameObject& o = make(name);
+        o.setLayer(layer);
+        o.transform().setPosition(Vec2{0, -50});
+        auto& body = o.add<eng::Rigidbody2D>();
+        body.setBodyType(type);
+        body.setGravityScale(0);
+        o.add<eng::BoxCollider2D>().setSize({400, 100});
+        return o;
+    }
+};
+
+TEST_F(ParticleSystemTest, APlayBeforeTheObjectShowsBurstsWhereItShows) {
+    eng::GameObject& o = make("Burst");
+    o.setActive(false);
+    auto& ps = drops(o, 5);
+    ps.startSpeed = {0, 0};
+    ps.play();
+    EXPECT_TRUE(ps.isPlaying());
+    EXPECT_EQ(ps.particleCount(), 0) << "nothing yet at a place it may still leave";
+    o.transform().setPosition(Vec2{200, 100});
+    o.setActive(true);
+    step();
+    ASSERT_EQ(ps.particleCount(), 5);
+    EXPECT_EQ(ps.worldBounds().center(), (Vec2{200, 100}));
+}
+
+TEST_F(ParticleSystemTest, PlayOnAwakePlaysEachTimeTheObjectShowsAgain) {
+    eng::GameObject& o = make("Puff");
+    o.setActive(false);
+    auto& ps = drops(o, 3);
+    ps.playOnAwake = true;
+    o.setActive(true);
+    step();
+    EXPECT_EQ(ps.particleCount(), 3);
+    step(70);  // the cycle ended
+    ASSERT_FALSE(ps.isPlaying());
+    o.setActive(false);
+    o.setActive(true);
+    EXPECT_TRUE(ps.isPlaying());
+    EXPECT_EQ(ps.particleCount(), 6);
+}
+
+TEST_F(ParticleSystemTest, WithCollisionDropsSettleOnlyInCollidersThatNeverMove) {
+    struct Case {
+        const char* what;
+        eng::BodyType type;
+        bool trigger;
+        int layer;
+        bool settles;
+    };
+    const Case cases[] = {
+        {"static ground", eng::BodyType::Static, false, 0, true},
+        {"a moving body", eng::BodyType::Dynamic, false, 0, false},
+        {"a trigger", eng::BodyType::Static, true, 0, false},
+        {"a layer the drops pass", eng::BodyType::Static, false, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::GameObject& ground = floor("Floor", c.type, c.layer);
+        ground.get<eng::BoxCollider2D>()->setTrigger(c.trigger);
+        if (c.type == eng::BodyType::Dynamic)
+            ground.get<eng::Rigidbody2D>()->setConstraints(eng::BodyConstraints::FreezeAll);
+        eng::GameObject& o = make("Blood");
+        o.transform().setPosition(Vec2{0, 100});
+        auto& ps = drops(o, 4);
+        ps.collision = true;
+        ps.collisionMask = 1u << 0;
+        ps.play();
+        step(60);  // 300 units down if nothing holds them
+        ASSERT_EQ(ps.particleCount(), 4);
+        const float lowest = ps.worldBounds().min().y;
+        if (c.settles) {
+            EXPECT_LT(lowest, 0) << "inside the ground's top";
+            EXPECT_GT(lowest, -6) << "stopped where they entered";
+        } else {
+            EXPECT_LT(lowest, -150);
+        }
+        eng::destroy(o);
+        eng::destroy(ground);
+        step();
+    }
+}
+
+}  // namespace
