@@ -5,6 +5,7 @@
 #include "content/audio/Sounds.hpp"
 #include "content/look/Sprites.hpp"
 #include "content/physics/ArenaPhysics.hpp"
+#include "content/scenes/ItemPanelHud.hpp"
 #include "content/scenes/SceneList.hpp"
 #include "content/sprites/BackdropSprites.hpp"
 #include "content/sprites/FighterSprites.hpp"
@@ -16,6 +17,7 @@
 #include "content/templates/CharacterPreviewTemplates.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "content/templates/FighterTemplates.hpp"
+#include "content/templates/ItemTemplates.hpp"
 #include "content/templates/ShieldTemplate.hpp"
 #include "content/templates/SkinTemplates.hpp"
 #include "content/ui/PlayerLevel.hpp"
@@ -44,6 +46,8 @@ void registerAll() {
     registerWeaponSprites();
     registerFighterTemplates();
     registerShieldTemplate();
+    registerItemTemplates();
+    registerItemPanelSprites();
     registerSkinTemplates();
     registerCharacterPreviewTemplates();
     registerBossTemplates();

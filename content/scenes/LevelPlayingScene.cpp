@@ -10,6 +10,7 @@
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/ArenaPieces.hpp"
 #include "content/scenes/EnemySpawnerSetup.hpp"
+#include "content/scenes/ItemPanelHud.hpp"
 #include "content/scenes/LevelResultScreens.hpp"
 #include "content/scenes/MatchMenus.hpp"
 #include "content/scenes/MatchPieces.hpp"
@@ -23,6 +24,8 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
+#include "game/combat/items/LevelPlayingItemSpawnController.hpp"
+#include "game/combat/items/LevelPlayingPowerButton.hpp"
 #include "game/combat/projectile/ArrowTimelyDestroy.hpp"
 #include "game/foundation/util/BlankBehaviour.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
@@ -151,6 +154,11 @@ void boss(eng::GameObject& arenaSafe, const Layout& l, game::LevelPlayingSceneCo
     match.BossPositionRange = *footprint.rectTransform();
 }
 
+/// A banner is a message only: taps go through it to the item buttons it passes over.
+void passTapsThrough(eng::GameObject& banner) {
+    for (eng::Image* image : banner.descendants<eng::Image>(true)) image->setRaycastTarget(false);
+}
+
 void hud(eng::GameObject& hud, game::LevelPlayingSceneController& match, game::PauseMenuController& pause) {
     pauseButton(hud, pause);
     eng::GameObject& title = image(hud, "LevelTitle", sprite::pill, look::panelDark.withAlpha(0.85f),
@@ -190,6 +198,7 @@ void roundStart(eng::GameObject& hud, game::LevelPlayingSceneController& match) 
     auto& banner = root.add<game::RoundStartController>();
     banner.anim = anim;
     match.RoundStartView = banner;
+    passTapsThrough(root);
     auto& opener = root.add<game::BlankBehaviour>();
     bind(opener.onStart, banner, "Show");
     // The number comes from the row once the match has woken.
@@ -212,6 +221,7 @@ void bossAlert(eng::GameObject& hud, game::LevelPlayingSceneController& match) {
     alert.anim = anim;
     alert.audioSource = source;
     alert.ScreamSound = eng::AudioClip::named(sound::scream);
+    passTapsThrough(root);
     root.setActive(false);
     match.BossSpawnAlert = alert;
 }
@@ -225,6 +235,7 @@ void victoryBanner(eng::GameObject& hud, game::LevelPlayingSceneController& matc
     // It comes while the boss's fall slows game time to a stop.
     anim.updateMode = eng::Animator::UpdateMode::RealTime;
     match.GameWinCongratulation = root.add<game::GameWinCongratulationController>();
+    passTapsThrough(root);
     root.setActive(false);
 }
 
@@ -258,6 +269,8 @@ void buildLevel(const Layout& l) {
     rect(two, "CenterArea", at({0.5f, 0.5f}, l.middleCentre, l.middleSize));
     match.BotGenerator = director;
     boss(*c.arenaSafe, l, match);
+    // The level's drop zones come here when the match wakes, drawn in front of the terrain.
+    match.ItemSpawn = rect(*c.arenaSafe, "ItemSpawn", fill()).add<game::LevelPlayingItemSpawnController>();
 
     match.saveMeMenu = saveMeMenu(*c.safe);
     match.GameOverUI = levelLostScreen(*c.safe);
@@ -265,6 +278,11 @@ void buildLevel(const Layout& l) {
     // Last, so that it covers whichever panel it pauses.
     game::PauseMenuController& pause = pauseMenu(*c.safe);
     hud(*c.hud, match, pause);
+    match.ItemPanel = itemPanel(*c.hud);
+    auto& power = eng::GameObject::create("PlayerPower").add<game::LevelPlayingPowerButton>();
+    power.PlayerGenerator = generator;
+    power.ItemPanel = match.ItemPanel;
+    generator.PlayerPower = power;
     roundStart(*c.hud, match);
     bossAlert(*c.hud, match);
     victoryBanner(*c.hud, match);

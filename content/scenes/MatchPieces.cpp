@@ -24,6 +24,9 @@ eng::GameObject& playerTemplate(eng::GameObject& arenaSafe, eng::Vec2 feet) {
     p.useTrialArmor = true;
     p.lowHealthAlert = true;
     p.HealthColor = look::healthPlayer;
+    // A "video" pick-up offers the video reward; free power shots go through the power button.
+    p.forceUseVideoReward = false;
+    p.isUseSuperDamageButton = true;
     dragArea(o, -feet, {1280, 720});
     eng::GameObject& path = root.addChild("StickmanMovePoint", true);
     for (float x : {-80.0f, 80.0f}) path.addChild("Point", true).transform().setLocalPosition({x, 0, 0});

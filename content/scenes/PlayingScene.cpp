@@ -8,9 +8,11 @@
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/ArenaPieces.hpp"
 #include "content/scenes/EnemySpawnerSetup.hpp"
+#include "content/scenes/ItemPanelHud.hpp"
 #include "content/scenes/MatchMenus.hpp"
 #include "content/scenes/MatchPieces.hpp"
 #include "content/templates/AimPieces.hpp"
+#include "content/templates/ItemTemplates.hpp"
 #include "content/ui/BackKey.hpp"
 #include "content/ui/Counters.hpp"
 #include "content/ui/UiKit.hpp"
@@ -79,12 +81,22 @@ void buildPlayingScene(eng::Scene&) {
     match.playerTemplate = playerTemplate(*c.arenaSafe);
     match.mainAutomatic = enemySpawner(*c.arenaSafe);
     twoAutomaticStickman(*c.arena);
+    // The reward zone drops only when a kill count asks it to; the other drops on its own clock.
+    game::ItemSpawnController& rewards =
+        dropZone(*c.arenaSafe, "VideoRewardSpawner", kStockItems, {1e6f, 1e6f}, kUpperZoneLift);
+    rewards.delayFirst = 1e6f;
+    match.videoRewardSpawner = rewards;
+    std::vector<const char*> pickUps = kStockItems;
+    pickUps.push_back(kHealItem);
+    dropZone(*c.arenaSafe, "ItemSpawn", pickUps, {15, 30});
 
     match.saveMeMenu = saveMeMenu(*c.safe);
     match.gameOverMenu = gameOverMenu(*c.safe, match);
     // Last, so that it covers whichever panel it pauses.
     match.PauseMenu = pauseMenu(*c.safe);
     hud(*c.hud, *match.PauseMenu);
+    match.ItemPanel = itemPanel(*c.hud);
+    match.PlayerPower = eng::GameObject::create("PlayerPower").add<game::PlayerPowerController>();
 
     backKey(controllerObject, backOrder::match, *match.PauseMenu, "Show");
 }

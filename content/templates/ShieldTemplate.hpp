@@ -1,5 +1,6 @@
 #pragma once
-// The shield bubble fighters get from pick-ups, revives and respawns: a pale ring around the body.
+// The shield bubble fighters get from pick-ups, revives and respawns: a pale ring around the body
+// that turns the other side's projectiles away and blinks out at the end.
 namespace content {
 
 /// Registers the template "shield" and its picture.

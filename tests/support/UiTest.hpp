@@ -69,6 +69,11 @@ public:
         if (const char* dir = std::getenv("BOWSTRING_LOOK_DIR"))
             r.savePng(std::string(dir) + "/" + name + ".png");
     }
+    /// The middle of an object's rect in screen pixels (origin bottom-left, on a 1280 x 720 screen).
+    static eng::Vec2 screenCentreOf(const eng::GameObject& o) {
+        const auto corners = o.rectTransform()->worldCorners();
+        return (corners[0] + corners[2]) * 0.5f + eng::Vec2{640, 360};
+    }
     /// Screen pixel (origin bottom-left, y up) to the renderer's row-from-top pixel.
     static eng::Color pixelAt(const eng::Renderer& r, int x, int yUp) { return r.readPixel(x, r.height() - 1 - yUp); }
 };

@@ -1,6 +1,7 @@
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/anim/Animation.hpp"
 #include "engine/core/GameObject.hpp"
@@ -18,12 +19,18 @@
 #include "game/combat/effects/CoinTakeController.hpp"
 #include "game/combat/effects/ObjectBreakout.hpp"
 #include "game/combat/fighter/CharacterDamageReceiver.hpp"
+#include "game/combat/fighter/FreezeElement.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
+#include "game/combat/items/GameplayItemController.hpp"
+#include "game/combat/items/HealthItemController.hpp"
+#include "game/combat/items/LevelPlayingPowerButton.hpp"
+#include "game/combat/items/PlayerPowerController.hpp"
 #include "game/combat/items/ShieldController.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/foundation/util/TweenAction.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
 #include "game/foundation/util/UniversalFunc.hpp"
+#include "game/meta/rewards/VideoRewardController.hpp"
 
 namespace game {
 
@@ -43,6 +50,14 @@ constexpr float kBloodSeconds = 0.12f;
 constexpr float kKillingBloodSeconds = 0.13f;
 /// The damage whose spray is twice the template's.
 constexpr float kDoubleBloodDamage = 140;
+
+/// Whether the object's name holds "video" in any letter case: a video pick-up.
+bool isVideoItem(const eng::GameObject& o) {
+    std::string name = o.name();
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return name.find("video") != std::string::npos;
+}
 }  // namespace
 
 eng::RectTransform* StickmanArcherCharacter::rectTransform() const { return gameObject().rectTransform(); }
@@ -58,6 +73,8 @@ void StickmanArcherCharacter::awake() {
     healthUpAnimation = eng::Resources::loadTemplate(kHealthUpAnimation);
     blood = eng::Resources::loadTemplate(BloodController::kHitTemplate);
     coinTakeTemplate = eng::Resources::loadTemplate(CoinTakeController::kTemplate);
+    freezeTemplate = eng::Resources::loadTemplate(kFreezeTemplate);
+    shieldTemplate = eng::Resources::loadTemplate(kShieldTemplate);
     if (!health)
         if (eng::GameObject* bar = gameObject().child("Health")) health = bar->get<HealthController>();
     eng::Ref<StickmanArcherCharacter> self(*this);
@@ -66,6 +83,10 @@ void StickmanArcherCharacter::awake() {
             if (self) self->die();
         });
     if (StickmanArcherController* a = archer()) {
+        a->onArrowTriggerEnter.addListener(
+            *this, [self](eng::Ref<eng::GameObject> arrow, eng::Ref<eng::Collider2D> coll) {
+                if (self) self->OnArrowTriggerEnter(arrow, coll);
+            });
         auto& receiver = a->gameObject().add<CharacterDamageReceiver>();
         receiver.archer = *this;
         receiver.onBeHit.addListener(*this, [self](float damage, eng::Collision2D coll) {
@@ -90,7 +111,7 @@ bool StickmanArcherCharacter::addShield(bool force, bool, float duration) {
     if (!a || !a->alive()) return false;
     std::vector<ShieldController*> bubbles = gameObject().descendants<ShieldController>(true);
     if (!bubbles.empty() && !force) return false;
-    const eng::GameObject* tmpl = eng::Resources::loadTemplate(kShieldTemplate);
+    const eng::GameObject* tmpl = shieldTemplate.get();
     if (!tmpl) return false;
     for (ShieldController* old : bubbles) eng::destroy(old->gameObject());
     eng::GameObject& bubble = eng::instantiate(*tmpl, &gameObject());
@@ -187,10 +208,41 @@ bool StickmanArcherCharacter::addHealth(float numberOfHealth) {
     return true;
 }
 
+bool StickmanArcherCharacter::freezeEnemy(bool force) {
+    StickmanArcherController* a = archer();
+    if (!a || !a->alive()) return false;
+    bool frozen = false;
+    for (StickmanArcherCharacter* other : eng::findAll<StickmanArcherCharacter>())
+        if (other != this && other->gameObject().layer() != gameObject().layer())
+            frozen |= other->addFreeze(force);
+    return frozen;
+}
+
+bool StickmanArcherCharacter::addFreeze(bool force) {
+    StickmanArcherController* a = archer();
+    if (!a || !a->alive() || (freeze_ && !force)) return false;
+    const eng::GameObject* tmpl = freezeTemplate.get();
+    if (!tmpl) return false;
+    destroyComponent<FreezeElement>();
+    eng::instantiate(*tmpl, &gameObject());
+    return true;
+}
+
 void StickmanArcherCharacter::FreePower() {
     StickmanArcherController* a = archer();
     HealthController* bar = health.get();
     if (!a || !a->alive() || !bar || bar->currentHealth <= 0) return;
+    if (isUseSuperDamageButton) {
+        for (PlayerPowerController* power : eng::findAll<PlayerPowerController>()) {
+            power->FreePower = 1;
+            power->UpdateState();
+        }
+        for (LevelPlayingPowerButton* power : eng::findAll<LevelPlayingPowerButton>()) {
+            power->FreePower = 1;
+            power->UpdateState();
+        }
+        return;
+    }
     a->weaponID = 1;
     a->UpdateWeapon();
     eng::Ref<StickmanArcherCharacter> self(*this);
@@ -202,10 +254,70 @@ void StickmanArcherCharacter::FreePower() {
     };
 }
 
+void StickmanArcherCharacter::OnArrowTriggerEnter(eng::Ref<eng::GameObject> arrow,
+                                                  eng::Ref<eng::Collider2D> coll) {
+    _OnArrowTriggerEnter(arrow, coll);
+}
+
+bool StickmanArcherCharacter::_OnArrowTriggerEnter(eng::Ref<eng::GameObject>,
+                                                   eng::Ref<eng::Collider2D> coll) {
+    eng::Collider2D* collider = coll.get();
+    if (!collider) return false;
+    eng::GameObject& touched = collider->gameObject();
+    if (auto* heal = touched.get<HealthItemController>()) {
+        heal->onHealthItemCollide(eng::Ref<eng::GameObject>(touched), *this);
+        return true;
+    }
+    // A pick-up already taken in this step goes at the sweep: a second projectile takes nothing.
+    if (coll.pendingDestroy()) return true;
+    if (isVideoItem(touched)) {
+        if (forceUseVideoReward)
+            randomVideoReward();
+        else
+            VideoRewardController::potentialVideoReward();
+        eng::destroy(touched);
+        return true;
+    }
+    if (auto* item = touched.selfOrAncestors<GameplayShieldItemController>()) {
+        addShield(true, true, kItemShieldSeconds);
+        item->DestroyItem();
+    } else if (auto* item = touched.selfOrAncestors<GameplayHealthItemController>()) {
+        addHealth(kItemHealth);
+        item->DestroyItem();
+    } else if (auto* item = touched.selfOrAncestors<GameplayFreezeItemController>()) {
+        freezeEnemy(true);
+        item->DestroyItem();
+    } else if (auto* item = touched.selfOrAncestors<GameplaySuperArrowItemController>()) {
+        FreePower();
+        item->DestroyItem();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void StickmanArcherCharacter::randomVideoReward() {
+    switch (eng::Random::range(0, 4)) {
+        case 0:
+            addShield(true, true, kItemShieldSeconds);
+            break;
+        case 1:
+            addHealth(kItemHealth);
+            break;
+        case 2:
+            freezeEnemy(true);
+            break;
+        default:
+            FreePower();
+            break;
+    }
+}
+
 void StickmanArcherCharacter::die() {
     StickmanArcherController* a = archer();
     if (!a || !a->alive()) return;
     destroyComponent<ShieldController>();
+    destroyComponent<FreezeElement>();
     if (lastImpactInfo) {
         eng::Vec2 force = (lastImpactInfo->Force + kDeathLift) * eng::Random::range(1.0f, 1.7f);
         die(lastImpactInfo->Collider.get(), force);

@@ -1,6 +1,7 @@
 #pragma once
-// The root of every fighter: its health, the hits it takes (head hits count double), its freeze
-// state and the death sequence that ends in the archer's ragdoll.
+// The root of every fighter: its health, the hits it takes (head hits count double), the pick-ups
+// its projectiles take, its shield, freeze and heal effects and the death sequence that ends in the
+// archer's ragdoll.
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,12 @@ public:
 
     /// The resource name of the shield bubble's template.
     static constexpr const char* kShieldTemplate = "shield";
+    /// The resource name of the freeze effect's template.
+    static constexpr const char* kFreezeTemplate = "freeze";
+    /// What a stock heal pick-up or a heal drawn by a "video" pick-up restores.
+    static constexpr float kItemHealth = 100;
+    /// Game seconds of a shield from a pick-up.
+    static constexpr float kItemShieldSeconds = 5;
     /// The cue shown beside a fighter killed by a head hit; it removes itself.
     static constexpr const char* kHeadshotTip = "HeadshotTip";
     /// The cue rising over a healed fighter.
@@ -58,6 +65,10 @@ public:
     float automaticStickmanStartBowing = 0.5f;
     /// Set by the first head hit, never cleared.
     bool headshot = false;
+    /// A "video" pick-up grants one of four rewards at once; off, it offers the video reward instead.
+    bool forceUseVideoReward = true;
+    /// A free power shot goes to the match's power button rather than straight to the archer.
+    bool isUseSuperDamageButton = false;
     /// Hit sound ("behit" when the template sets none).
     std::shared_ptr<const eng::AudioClip> beHitSound;
     /// Death sound ("die" when the template sets none).
@@ -76,6 +87,10 @@ public:
     eng::Ref<eng::GameObject> blood;
     /// The coin pick-up ("CoinTake"), loaded when the character is made and kept for it.
     eng::Ref<eng::GameObject> coinTakeTemplate;
+    /// The freeze effect ("freeze"), loaded when the character is made.
+    eng::Ref<eng::GameObject> freezeTemplate;
+    /// The shield bubble ("shield"), loaded when the character is made.
+    eng::Ref<eng::GameObject> shieldTemplate;
 
     /// The root's rect.
     eng::RectTransform* rectTransform() const;
@@ -96,8 +111,18 @@ public:
     /// false when it is dead, or when it holds a bubble already and `force` is off (forced, the old
     /// bubble goes). `showOnlineItem` has no effect.
     bool addShield(bool force, bool showOnlineItem, float duration);
-    /// One powered shot: the power variant until the next shot.
+    /// Freezes every living fighter of the other side; false when this one is dead or none froze.
+    bool freezeEnemy(bool force);
+    /// Freezes this fighter for a while (the template "freeze"); false when it is dead, or already
+    /// frozen and `force` is off (forced, the freeze starts over).
+    bool addFreeze(bool force);
+    /// One powered shot: through the match's power button with `isUseSuperDamageButton`, else the
+    /// archer's power variant until its next shot. Nothing for a dead fighter.
     void FreePower();
+    /// One of this fighter's projectiles touched a trigger: takes it when it is a pick-up.
+    void OnArrowTriggerEnter(eng::Ref<eng::GameObject> arrow, eng::Ref<eng::Collider2D> coll);
+    /// Takes the pick-up that `coll` belongs to for this fighter; whether it was one.
+    bool _OnArrowTriggerEnter(eng::Ref<eng::GameObject> arrow, eng::Ref<eng::Collider2D> coll);
     /// The death sequence pushed by the last impact (or a default push).
     void die();
     /// The death sequence: nothing when already dead or immortal.
@@ -120,6 +145,8 @@ public:
     void start() override;
 
 private:
+    /// A "video" pick-up's reward drawn at once: shield, heal, freeze or a free power shot.
+    void randomVideoReward();
     /// Plays a clip on the character's source.
     void play(const std::shared_ptr<const eng::AudioClip>& clip) const;
     /// Whether the collider's object, parent or grandparent is named as the head.

@@ -81,6 +81,7 @@ void StickmanUpdater::create() {
     }
     stickman = *character;
     setWatchRight(watchRight);
+    character->isUseSuperDamageButton = isUseSuperDamageButton;
     eng::GameObject& fighter = character->gameObject();
     fighter.transform().setLocalPosition({0, 0, 0});
     eng::Ref<StickmanUpdater> self(*this);
@@ -94,6 +95,7 @@ void StickmanUpdater::create() {
         archer->onArrowHit.addListener(*this, [self](float damage, eng::Ref<ArrowController> arrow, eng::Collision2D c) {
             if (self) self->onArrowHit.raise(damage, arrow, c);
         });
+    character->forceUseVideoReward = forceUseVideoReward;
     character->lowHealthAlert = lowHealthAlert;
     HealthController* bar = fighter.getInChildren<HealthController>(true);
     if (bar) {

@@ -46,6 +46,10 @@ public:
     bool InterruptWhenBeHit = false;
     /// Low-health heartbeat for the fighter.
     bool lowHealthAlert = false;
+    /// Copied onto the fighter: a "video" pick-up grants its reward at once.
+    bool forceUseVideoReward = true;
+    /// Copied onto the fighter: free power shots go to the match's power button.
+    bool isUseSuperDamageButton = false;
     /// Colour of the fighter's health bar fill.
     eng::Color HealthColor = eng::Color::hex(0x35d04a);
     /// Layers moved on creation: an entry of `originLayers` becomes the entry at the same index of

@@ -3,6 +3,7 @@
 #include "engine/core/Handlers.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/store/PreferenceStore.hpp"
+#include "game/combat/items/ItemPanelController.hpp"
 #include "game/meta/catalogue/ItemPref.hpp"
 #include "game/meta/shop/ItemShopController.hpp"
 #include "game/services/facade/GlobalFunction.hpp"
@@ -34,6 +35,8 @@ void VideoAdsShopPackageItemController::ButtonClicked() {
         if (self->RewardHealth > 0) GlobalFunction::PushEvent("Success Ads Health");
         if (self->RewardPower > 0) GlobalFunction::PushEvent("Success Ads Power");
         if (self->RewardShield > 0) GlobalFunction::PushEvent("Success Ads Shield");
+        ItemPanelController::UpdateUIAll();
+        // The shop's items tab shows the stocks too.
         for (ItemShopController* shop : eng::findAll<ItemShopController>(true)) shop->updateCoinUI();
     });
 }

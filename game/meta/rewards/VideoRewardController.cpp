@@ -6,9 +6,11 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Handlers.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "game/combat/items/ItemNumberCountController.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/foundation/ui/Popup.hpp"
 #include "game/foundation/util/FuncGO.hpp"
@@ -152,6 +154,8 @@ void VideoRewardController::collectButton() {
     // An offer drawn from no items at all still holds its coins.
     if ((items.empty() && numberOfCoin == 0) || !grant()) return;
     if (numberOfCoin > 0) CoinViewController::UpdateUIAll(0, 0.6f);
+    for (ItemNumberCountController* count : eng::findAll<ItemNumberCountController>(true))
+        count->UpdateNumberCount();
     items.clear();
     numberOfCoin = 0;
 }

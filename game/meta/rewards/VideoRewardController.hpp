@@ -29,7 +29,8 @@ public:
         /// The player's current stock of it.
         int paramCurrentItemNumber = 0;
 
-        /// Adds `collectNumber` to the stock it names (nothing for 0 or less); false when the store refused.
+        /// Adds `collectNumber` to the stock it names (nothing for 0 or less); false when the store
+        /// refused. The counts on screen are refreshed once the whole offer is in.
         bool addItem() const;
         /// Reads the current stock into `paramCurrentItemNumber`.
         void updateCurrentItemNumber();

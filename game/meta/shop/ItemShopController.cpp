@@ -5,6 +5,7 @@
 #include "engine/core/Handlers.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/store/PreferenceStore.hpp"
+#include "game/combat/items/ItemPanelController.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/meta/catalogue/ItemPref.hpp"
 #include "game/meta/shop/CoinViewController.hpp"
@@ -99,6 +100,7 @@ void ItemShopController::notEnoughCoin() {
 
 void ItemShopController::updateCoinUI() {
     showStocks();
+    ItemPanelController::UpdateUIAll();
     CoinViewController::UpdateUIAll(0, 0.6f);
 }
 

@@ -30,7 +30,7 @@ public:
     void buySA();
     /// Every coin counter shakes in place.
     void notEnoughCoin();
-    /// Every coin counter, and the stocks shown here, show the stored values.
+    /// Every coin counter, every in-match item panel and the stocks shown here show the stored values.
     void updateCoinUI();
 
 private:

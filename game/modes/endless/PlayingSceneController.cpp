@@ -1,6 +1,8 @@
 #include "game/modes/endless/PlayingSceneController.hpp"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Handlers.hpp"
@@ -18,10 +20,12 @@
 #include "game/foundation/scenes/GameSceneManager.hpp"
 #include "game/foundation/ui/YesNoPopup.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
+#include "game/meta/catalogue/ItemPref.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
 #include "game/modes/bots/BotSchedule.hpp"
+#include "game/modes/endless/RewardSchedule.hpp"
 #include "game/modes/endless/ScoreBarController.hpp"
 #include "game/services/ads/BannerAds.hpp"
 #include "game/services/facade/GlobalFunction.hpp"
@@ -277,7 +281,17 @@ void PlayingSceneController::addScore(eng::Ref<StickmanArcherCharacter> archer) 
     if (ScoreBarInterface* bar = scoreBar()) bar->addScore(points, {0, 0});
     onScoreChange.raise();
     difficulty();
+    rewardPickUp();
     UpdateBarrier();
+}
+
+void PlayingSceneController::rewardPickUp() {
+    if (rewardScorePoints_.empty()) rewardScorePoints_ = RewardSchedule::draw();
+    if (!RewardSchedule::holds(rewardScorePoints_, atomscore)) return;
+    const int stocks[] = {ItemPref::getHealthItem(), ItemPref::getShieldItem(),
+                          ItemPref::getSuperDamageItem(), ItemPref::getFreezeItem()};
+    if (std::count_if(std::begin(stocks), std::end(stocks), [](int n) { return n < 5; }) < 2) return;
+    if (ItemSpawnController* spawner = videoRewardSpawner.get()) spawner->genNewItem();
 }
 
 void PlayingSceneController::UpdateBarrier() {

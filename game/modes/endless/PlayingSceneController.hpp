@@ -3,6 +3,7 @@
 // active weapon, scores kills (two for a headshot), tightens the enemies' schedule as kills mount,
 // offers one revive after the first death and ends with the game-over menu.
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
@@ -13,6 +14,9 @@
 #include "game/combat/arena/MovableObject.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
+#include "game/combat/items/ItemPanelController.hpp"
+#include "game/combat/items/ItemSpawnController.hpp"
+#include "game/combat/items/PlayerPowerController.hpp"
 #include "game/modes/bots/AutomaticSpawnController.hpp"
 #include "game/modes/endless/BarrierSchedule.hpp"
 #include "game/modes/endless/ScoreBarInterface.hpp"
@@ -68,6 +72,12 @@ public:
     eng::Ref<AutomaticSpawnController> AutomaticStickmanCenter;
     /// The copy of the main spawner that stands at the side during a two-enemy phase.
     eng::Ref<AutomaticSpawnController> AutomaticStickmanSide;
+    /// The power-shot logic of the match.
+    eng::Ref<PlayerPowerController> PlayerPower;
+    /// The drop zone of the reward pick-ups that some kill counts bring.
+    eng::Ref<ItemSpawnController> videoRewardSpawner;
+    /// The in-match item buttons.
+    eng::Ref<ItemPanelController> ItemPanel;
     /// The inactive barrier templates of the scene, cloned now and then during a match.
     eng::Ref<BarrierVerticalController> BarrierVertical;
     eng::Ref<BarrierRotateController> BarrierRotate;
@@ -118,6 +128,8 @@ private:
     /// A full-screen video when due, then the menu filled and shown.
     void fillGameOverMenu();
     void difficulty();
+    /// At some kill counts, a reward pick-up while the player is short of items.
+    void rewardPickUp();
     /// After a scored kill: counts the shown barrier down and sends it off, or brings the next one.
     void UpdateBarrier();
     void ShowBarrier();
@@ -137,6 +149,8 @@ private:
     bool firstPlayer_ = true;
     bool startSaveMeMenu_ = false;
     float TwoStickanGeneratePeriod_ = 0;
+    // The kill counts that bring a reward pick-up, drawn on the first kill.
+    std::vector<int> rewardScorePoints_;
     BarrierSchedule barriers_;
 };
 

@@ -13,6 +13,7 @@
 #include "game/modes/bots/AutomaticStickmanController.hpp"
 #include "game/modes/bots/BotSchedule.hpp"
 #include "game/modes/endless/PlayingSceneController.hpp"
+#include "game/modes/endless/RewardSchedule.hpp"
 #include "game/services/facade/GlobalFunction.hpp"
 
 namespace game {
@@ -230,21 +231,12 @@ void LevelPlayingSceneBotGenerator::shareButton() {
 void LevelPlayingSceneBotGenerator::CheckNoneBot() {}
 
 const std::vector<int>& LevelPlayingSceneBotGenerator::rewardScorePoints() {
-    if (rewardScorePoints_.empty()) {
-        rewardScorePoints_.push_back(-1);
-        const int first = eng::Random::range(11, 30);
-        rewardScorePoints_.push_back(first);
-        for (int k = 2; k <= 50; ++k) {
-            const int a = 60 + 30 * (k - 2);
-            rewardScorePoints_.push_back(eng::Random::range(std::max(first + 15, a - 30), a));
-        }
-    }
+    if (rewardScorePoints_.empty()) rewardScorePoints_ = RewardSchedule::draw();
     return rewardScorePoints_;
 }
 
 bool LevelPlayingSceneBotGenerator::hasReward(int score) {
-    const std::vector<int>& points = rewardScorePoints();
-    return std::find(points.begin(), points.end(), score) != points.end();
+    return RewardSchedule::holds(rewardScorePoints(), score);
 }
 
 void LevelPlayingSceneBotGenerator::updateSameSize(const eng::Transform& source, eng::Transform& target) {

@@ -65,6 +65,7 @@ void LevelPlayingSceneController::awake() {
     } else {
         eng::log::error("level match: no wave director; no enemy comes");
     }
+    if (LevelPlayingItemSpawnController* spawns = ItemSpawn.get()) spawns->Init();
     BannerAds::AdsSceneVisibility(true);
 }
 

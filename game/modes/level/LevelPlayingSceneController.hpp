@@ -15,6 +15,8 @@
 #include "engine/ui/Text.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
+#include "game/combat/items/ItemPanelController.hpp"
+#include "game/combat/items/LevelPlayingItemSpawnController.hpp"
 #include "game/foundation/util/TweenAction.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
 #include "game/modes/level/BossSpawnAlertController.hpp"
@@ -75,6 +77,10 @@ public:
     eng::Ref<AutomaticStickmanController> BossAutomaticController;
     /// The boss's warning banner.
     eng::Ref<BossSpawnAlertController> BossSpawnAlert;
+    /// Where the level's drop zones go.
+    eng::Ref<LevelPlayingItemSpawnController> ItemSpawn;
+    /// The in-match item buttons (kept with the scene; the match does not drive them).
+    eng::Ref<ItemPanelController> ItemPanel;
     /// The revive offer.
     eng::Ref<SaveMeMenuController> saveMeMenu;
     /// The lost screen.

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
+#include "game/combat/items/LevelPlayingPowerButton.hpp"
 
 namespace game {
 
@@ -17,6 +18,8 @@ public:
     eng::Ref<eng::GameObject> playerTemplate;
     /// The current player character.
     eng::Ref<StickmanArcherCharacter> player;
+    /// The level's power-shot logic (kept with the scene; the generator does not drive it).
+    eng::Ref<LevelPlayingPowerButton> PlayerPower;
     /// The current player clone.
     eng::Ref<eng::GameObject> playingStickman;
     /// Raised just before a new player clone is made.

@@ -1,4 +1,5 @@
 // A fighter holding a shield bubble takes nothing from projectiles; the bubble lives its duration.
+#include "engine/anim/Animator.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "game/combat/items/ShieldController.hpp"
@@ -82,4 +83,36 @@ TEST_F(Shield, TheBubbleLivesItsDurationAndSitsMirroredOnALeftFacingFighter) {
     EXPECT_TRUE(handle.usable());
     step(30);
     EXPECT_FALSE(handle);
+}
+
+TEST_F(Shield, TheBubbleOfTheTemplateTurnsShotsAwayAndFadesInItsLastSecond) {
+    ASSERT_TRUE(enemy_->addShield(false, false, 5));
+    EXPECT_FALSE(enemy_->addShield(false, false, 5)) << "one is up: only a forced one replaces it";
+    step();
+    auto bubbles = enemy_->gameObject().descendants<ShieldController>();
+    ASSERT_EQ(bubbles.size(), 1u);
+    ShieldController& bubble = *bubbles.front();
+    Ref<GameObject> handle(bubble.gameObject());
+    ASSERT_TRUE(bubble.objCollider);
+    EXPECT_TRUE(bubble.gameObject().compareTag("Shield"));
+    auto* anim = bubble.gameObject().get<Animator>();
+    ASSERT_NE(anim, nullptr);
+
+    float full = enemy_->health->currentHealth;
+    shootAtHead();
+    EXPECT_EQ(enemy_->health->currentHealth, full);
+    for (ArrowController* a : findAll<ArrowController>()) {
+        EXPECT_EQ(a->gameObject().selfOrAncestors<game::StickmanArcherController>(), nullptr)
+            << "no arrow sticks in the fighter behind the bubble";
+    }
+    // Started 2.2 s ago: it shows until 4 s, fades, and is gone at 5 s.
+    step(100);
+    EXPECT_TRUE(anim->getBool("show"));
+    step(30);
+    EXPECT_FALSE(anim->getBool("show"));
+    EXPECT_TRUE(handle);
+    step(60);
+    EXPECT_FALSE(handle);
+    shootAtHead();
+    EXPECT_LT(enemy_->health->currentHealth, full);
 }

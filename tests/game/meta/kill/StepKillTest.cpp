@@ -11,15 +11,22 @@
 #include <memory>
 #include <string>
 
+#include "content/Content.hpp"
 #include "engine/Platform.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/LocalClock.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
+#include "engine/core/Resources.hpp"
 #include "engine/store/PreferenceStore.hpp"
+#include "game/combat/fighter/StickmanArcherCharacter.hpp"
+#include "game/combat/fighter/StickmanArcherController.hpp"
+#include "game/combat/items/PowerShotController.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/foundation/save/OrderIntegerPreference.hpp"
 #include "game/meta/catalogue/ItemPref.hpp"
+#include "game/meta/catalogue/PowerButtonPref.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
 #include "game/meta/kill/Holdings.hpp"
@@ -142,6 +149,31 @@ void collectTheVideoReward() {
     reward.collectButton();
 }
 
+// The power shots of a match whose player is the one fighter standing.
+class OneFighterPower : public eng::Cloneable<OneFighterPower, game::PowerShotController> {
+public:
+    eng::Ref<game::StickmanArcherCharacter> fighter;
+
+protected:
+    game::StickmanArcherCharacter* currentPlayer() const override { return fighter.get(); }
+    game::ItemPanelController* itemPanel() const override { return nullptr; }
+};
+
+// A power shot paid with coins, which also turns the stored switch off.
+void payPowerShotWithCoins() {
+    content::registerAll();
+    eng::GameObject& o = eng::instantiate(*eng::Resources::loadTemplate("Bowman"));
+    auto& power = eng::GameObject::create("Power").add<OneFighterPower>();
+    power.fighter = o.get<game::StickmanArcherCharacter>();
+    power.UpdateState();
+    power.fighter->archer()->onShotArrow();
+}
+
+std::string powerState() {
+    return fmt::format("{} coins, {} super arrows, switch {}", GamePref::getCoin(),
+                       game::ItemPref::getSuperDamageItem(), game::PowerButtonPref::IsPower() ? "on" : "off");
+}
+
 // The real platform headless, keeping the store in `dir` (in memory when empty).
 std::unique_ptr<eng::Platform> startGame(const fs::path& dir) {
     eng::PlatformOptions options;
@@ -241,6 +273,13 @@ INSTANTIATE_TEST_SUITE_P(
         Step{"CoinsForAVideo", [] {}, watchVideoForCoins, shopState},
         Step{"CoinsForRating", [] {},
              [] { eng::GameObject::create("Rate Me").add<game::RateMeController>().rate(); }, shopState},
+        Step{"PowerShotForCoins",
+             [] {
+                 GamePref::addCoin(300);
+                 game::ItemPref::addSuperDamageItem(-game::ItemPref::getSuperDamageItem());
+                 game::PowerButtonPref::SetPower(true);
+             },
+             payPowerShotWithCoins, powerState},
         Step{"DailyValueRenewed", [] { daily().UpdateValue(3, "14/01/2023"); }, [] { daily().getValue(); },
              dailyState}),
     [](const auto& info) { return std::string(info.param.name); });

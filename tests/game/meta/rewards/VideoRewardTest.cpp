@@ -6,6 +6,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/combat/items/ItemPanelController.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/meta/catalogue/ItemPref.hpp"
 #include "game/meta/rewards/VideoAdsShopPackageItemController.hpp"
@@ -220,6 +221,46 @@ TEST_F(VideoRewardTest, AWatchedVideoOpensTheOfferInTheMatchThatAsked) {
     ASSERT_TRUE(eng::Scenes::loadNow("StartScene"));
     step(40);
     EXPECT_FALSE(VideoRewardController::instance) << "the start screen gets no offer";
+}
+
+// In the match, what the offer and a package grant shows at once on the item panel.
+TEST_F(VideoRewardTest, TheMatchsItemPanelShowsWhatTheyGrantAtOnce) {
+    ShopTest::ads(eng::services::AdAnswer::Ready, 1);
+    ASSERT_TRUE(eng::Scenes::loadNow("PlayingScene"));
+    step(3);
+    auto* panel = eng::findFirst<game::ItemPanelController>();
+    ASSERT_NE(panel, nullptr);
+    auto shownStocks = [panel] {
+        std::string out;
+        for (const char* slot :
+             {game::ItemPanelController::kHealthSlot, game::ItemPanelController::kSuperArrowSlot,
+              game::ItemPanelController::kShieldSlot, game::ItemPanelController::kFreezeSlot}) {
+            const eng::GameObject* count =
+                panel->gameObject().find(std::string(slot) + "/" + game::ItemPanelController::kCountText);
+            out += (out.empty() ? "" : " ") + (count ? count->get<eng::Text>()->text() : std::string("?"));
+        }
+        return out;
+    };
+    auto storedStocks = [] {
+        return std::to_string(ItemPref::getHealthItem()) + " " +
+               std::to_string(ItemPref::getSuperDamageItem()) + " " +
+               std::to_string(ItemPref::getShieldItem()) + " " + std::to_string(ItemPref::getFreezeItem());
+    };
+    VideoRewardController::potentialVideoReward();
+    step(30);
+    ASSERT_TRUE(VideoRewardController::instance);
+    VideoRewardController::instance->collectButton();
+    EXPECT_NE(storedStocks(), "5 5 5 5");
+    EXPECT_EQ(shownStocks(), storedStocks()) << "after the offer";
+
+    eng::Ref<game::ShopCoinController> kept;
+    game::ShopCoinController* window = game::ShopCoinController::openOrCreate(kept);
+    ASSERT_NE(window, nullptr);
+    window->show(game::ShopCoinController::itemsTab);
+    step();
+    package("ShieldPackage").ButtonClicked();
+    step(3);
+    EXPECT_EQ(shownStocks(), storedStocks()) << "after a package";
 }
 
 }  // namespace
