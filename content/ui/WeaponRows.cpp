@@ -30,8 +30,11 @@ eng::GameObject& infoLine(eng::GameObject& info, const char* name, const char* t
 }
 
 eng::Text& valueText(eng::GameObject& line) {
-    return label(*line.find("Value"), "Text", {}, {}, kRowFont, look::textLight, fill(),
-                 eng::TextAnchor::MiddleRight);
+    eng::Text& text = label(*line.find("Value"), "Text", {}, {}, kRowFont, look::textLight, fill(),
+                            eng::TextAnchor::MiddleRight);
+    // One line, however the font rounds at a small screen: a value never breaks under its caption.
+    text.setWrap(false);
+    return text;
 }
 
 void infoStrip(eng::GameObject& row) {
