@@ -135,8 +135,7 @@ void ShopFrameSoftware(benchmark::State& state) {
 BENCHMARK(ShopFrameSoftware)
     ->Arg(game::ShopCoinController::weaponsTab)
     ->Arg(game::ShopCoinController::charactersTab)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
