@@ -1,14 +1,21 @@
-// A busy UI frame at 1280 x 720, 50 images and 20 texts on two canvases, as the game pays for it:
-// a whole engine frame (updates, the layout pass and the drawing in software), with one counter
-// changing every frame as the coin and score counters do.
+// UI frames at 1280 x 720 as the game pays for them, whole engine frames (updates, the layout pass and
+// the drawing in software): a busy synthetic frame, 50 images and 20 texts on two canvases with one
+// counter changing every frame as the coin and score counters do; and the game's shop window open over
+// the start screen on its weapons and on its characters (with their animated previews) while its list
+// scrolls.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
 
+#include <cmath>
+
+#include "content/Content.hpp"
 #include "engine/Platform.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/RectTransform.hpp"
+#include "engine/core/Scenes.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -16,7 +23,10 @@
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/foundation/scenes/StartSceneController.hpp"
+#include "game/meta/shop/ShopCoinController.hpp"
 
 namespace {
 
@@ -92,6 +102,40 @@ void BM_SoftwareUiFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SoftwareUiFrame)->Unit(benchmark::kMillisecond);
+
+// A whole engine frame with the shop open on tab `range(0)`, drawn in software: the list slides a
+// little every frame, as under a dragging finger, so nothing drawn stays where it was.
+void ShopFrameSoftware(benchmark::State& state) {
+    eng::log::setQuiet(true);
+    eng::Screen::set(1280, 720, 96);
+    content::registerAll();
+    eng::PlatformOptions options;
+    options.renderer = eng::RendererKind::Software;
+    options.engine.virtualClock = true;
+    auto platform = eng::Platform::start(options);
+    if (!platform || !eng::Scenes::loadNow("StartScene")) return state.SkipWithError("no start screen");
+    platform->engine().step(2);
+    auto* start = eng::findFirst<game::StartSceneController>();
+    game::ShopCoinController* shop =
+        start ? game::ShopCoinController::openOrCreate(start->shopCoin) : nullptr;
+    if (!shop) return state.SkipWithError("no shop window");
+    const int tab = static_cast<int>(state.range(0));
+    shop->show(tab);
+    platform->engine().step(30);
+    auto* list = shop->Panels[static_cast<std::size_t>(tab)]->getInChildren<eng::ScrollRect>();
+    if (!list) return state.SkipWithError("the tab has no list");
+    int frame = 0;
+    for (auto _ : state) {
+        const float swing = std::sin(0.05f * static_cast<float>(frame++));
+        list->setNormalizedPosition({0.5f + 0.4f * swing, 0});
+        platform->engine().frame();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(ShopFrameSoftware)
+    ->Arg(game::ShopCoinController::weaponsTab)
+    ->Arg(game::ShopCoinController::charactersTab)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

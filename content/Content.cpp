@@ -18,6 +18,7 @@
 #include "content/sprites/WeaponSprites.hpp"
 #include "content/templates/AimPieces.hpp"
 #include "content/templates/BossTemplates.hpp"
+#include "content/templates/CharacterPreviewTemplates.hpp"
 #include "content/templates/CombatTemplates.hpp"
 #include "content/templates/FighterTemplates.hpp"
 #include "content/templates/ItemTemplates.hpp"
@@ -56,6 +57,7 @@ void registerAll() {
     registerItemTemplates();
     registerItemPanelSprites();
     registerSkinTemplates();
+    registerCharacterPreviewTemplates();
     registerBossTemplates();
     registerScenes();
 }

@@ -176,6 +176,12 @@ def rows(runs):
         value, text = spread(runs, lambda r: r.value("BM_SoftwareUiFrame", "fps"), lambda v: f"{v:.0f} fps")
         return text, value, ">= 120 fps", 120, True
 
+    def shop_frame():
+        # The slower of the shop's two lists: the weapons, and the characters with their previews.
+        value, text = spread(runs, lambda r: min(r.value(f"ShopFrameSoftware/{tab}", "fps") for tab in (0, 3)),
+                             lambda v: f"{v:.0f} fps")
+        return text, value, ">= 120 fps", 120, True
+
     def preference_write():
         value, text = spread(runs, lambda r: r.value("writeAndSave", "real_time") * 1e6, lambda v: f"{v:.0f} us")
         return text, value, "<= 50 us", 50, False
@@ -204,6 +210,7 @@ def rows(runs):
         ("PlayingScene load, first in a process", first_load),
         ("PlayingScene load, again", load_again),
         ("UI frame at 1280x720: updates, layout pass, software drawing", ui_frame),
+        ("shop open at 1280x720, its list scrolling: updates, layout pass, software drawing", shop_frame),
         ("preference write + save", preference_write),
         ("preference write, commit only", preference_commit),
         ("physics layer vs Box2D, same world: 3 ragdolls falling, 10 arrows (no animated bones, no listeners)",

@@ -96,6 +96,18 @@ void paintVideo(Painter& p, Vec2 s) {
     p.polygon(play, look::ink);
 }
 
+void paintLock(Painter& p, Vec2 s) {
+    p.ring({s.x / 2, s.y * 0.6f}, s.x * 0.24f, s.x * 0.09f, white);
+    p.fillRoundedRect({s.x * 0.2f, s.y * 0.1f, s.x * 0.6f, s.y * 0.46f}, s.x * 0.08f, white);
+    p.fillCircle({s.x / 2, s.y * 0.36f}, s.x * 0.07f, look::ink);
+    p.line({s.x / 2, s.y * 0.36f}, {s.x / 2, s.y * 0.22f}, s.x * 0.07f, look::ink);
+}
+
+void paintTick(Painter& p, Vec2 s) {
+    p.line({s.x * 0.2f, s.y * 0.5f}, {s.x * 0.42f, s.y * 0.26f}, s.x * 0.14f, white);
+    p.line({s.x * 0.42f, s.y * 0.26f}, {s.x * 0.82f, s.y * 0.72f}, s.x * 0.14f, white);
+}
+
 }  // namespace
 
 void registerShopSprites() {
@@ -106,6 +118,8 @@ void registerShopSprites() {
     SpriteRegistry::addProcedural(sprite::superArrow, 128, 128, paintSuperArrow);
     SpriteRegistry::addProcedural(sprite::plus, 128, 128, paintPlus);
     SpriteRegistry::addProcedural(sprite::video, 128, 128, paintVideo);
+    SpriteRegistry::addProcedural(sprite::lock, 128, 128, paintLock);
+    SpriteRegistry::addProcedural(sprite::tick, 128, 128, paintTick);
 }
 
 }  // namespace content

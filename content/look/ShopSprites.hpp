@@ -10,6 +10,8 @@ inline constexpr const char* freeze = "item.freeze";          ///< an ice-blue s
 inline constexpr const char* superArrow = "item.superarrow";  ///< a flaming arrow
 inline constexpr const char* plus = "icon.plus";              ///< a white plus
 inline constexpr const char* video = "icon.video";            ///< a white screen with a play mark
+inline constexpr const char* lock = "icon.lock";              ///< a white padlock
+inline constexpr const char* tick = "icon.tick";              ///< a white check mark
 }  // namespace sprite
 
 /// Registers the icons above.

@@ -6,6 +6,7 @@
 #include "content/ui/BackKey.hpp"
 #include "content/ui/ShopWindow.hpp"
 #include "content/ui/UiKit.hpp"
+#include "content/ui/VideoRewardPopups.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
@@ -81,6 +82,7 @@ void registerPopupTemplates() {
     eng::Resources::addTemplate(game::YesNoPopup::resourceName, yesNoPopup);
     eng::Resources::addTemplate(game::RateMeController::resourceName, rateMePopup);
     registerShopWindow();
+    registerVideoRewardPopups();
 }
 
 }  // namespace content

@@ -6,8 +6,10 @@
 #include "content/look/Look.hpp"
 #include "content/look/ShopSprites.hpp"
 #include "content/look/Sprites.hpp"
+#include "content/sprites/WeaponIcons.hpp"
 #include "content/ui/BackKey.hpp"
 #include "content/ui/Counters.hpp"
+#include "content/ui/ShopRows.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
@@ -53,8 +55,8 @@ eng::GameObject& page(eng::GameObject& window, int index) {
     return p;
 }
 
-/// The weapons' and characters' page: a sideways scroll view whose content the rows fill.
-void scrollPage(eng::GameObject& page) {
+/// The weapons' and characters' page: a sideways scroll view; returns the content the rows fill.
+eng::GameObject& scrollPage(eng::GameObject& page) {
     eng::GameObject& viewport = rect(page, "Viewport", fill(12));
     viewport.add<eng::RectMask>();
     viewport.add<eng::Image>().setColor(eng::Color::white().withAlpha(0));
@@ -62,13 +64,15 @@ void scrollPage(eng::GameObject& page) {
     content.rectTransform()->setPivot({0, 0.5f});
     auto& rows = content.add<eng::HorizontalLayoutGroup>();
     rows.setSpacing(16);
-    rows.setPadding({12, 12, 12, 12});
+    // More room below the cards than above: their shadows fall downwards.
+    rows.setPadding({12, 12, 6, 18});
     rows.setChildAlignment(eng::TextAnchor::MiddleLeft);
     content.add<eng::ContentSizeFitter>().setHorizontalFit(eng::FitMode::PreferredSize);
     auto& scroll = viewport.add<eng::ScrollRect>();
     scroll.setContent(eng::Ref<eng::RectTransform>(content.rectTransform()));
     scroll.setHorizontal(true);
     scroll.setVertical(false);
+    return content;
 }
 
 /// A white card with its shadow on a page.
@@ -103,7 +107,8 @@ void coinsPage(eng::GameObject& page) {
     wait.setActive(false);
 }
 
-/// The items page: one card per item with its stock and a buy button.
+/// The items page: one card per item with its stock and a buy button, and below them the packages a
+/// video pays for.
 void itemsPage(eng::GameObject& page) {
     auto& shop = page.add<game::ItemShopController>();
     struct Item {
@@ -116,21 +121,22 @@ void itemsPage(eng::GameObject& page) {
          {game::ItemShopController::Freeze, "Freeze", "ShopItemFreeze", sprite::freeze, "buyFreeze"},
          {game::ItemShopController::SuperArrow, "SuperArrow", "ShopItemSuperArrow", sprite::superArrow,
           "buySA"}}};
-    constexpr float cardWidth = 168, gap = 16;
+    constexpr float cardWidth = 168, cardHeight = 226, gap = 16, cardY = 70;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.5f) * (cardWidth + gap);
-        eng::GameObject& c = card(page, items[i].name, at({0.5f, 0.5f}, {x, 0}, {cardWidth, 330}));
-        image(c, "Icon", items[i].icon, eng::Color::white(), at({0.5f, 1}, {0, -74}, {100, 100}))
+        eng::GameObject& c = card(page, items[i].name, at({0.5f, 0.5f}, {x, cardY}, {cardWidth, cardHeight}));
+        image(c, "Icon", items[i].icon, eng::Color::white(), at({0.5f, 1}, {0, -50}, {72, 72}))
             .setRaycastTarget(false);
         label(c, "Name", items[i].textID, {}, look::fontSmall, look::ink,
-              at({0.5f, 1}, {0, -148}, {156, 30}));
+              at({0.5f, 1}, {0, -104}, {156, 28}));
         shop.stockTexts[static_cast<std::size_t>(items[i].item)] =
-            label(c, "Stock", {}, "x5", look::fontBody, look::inkMuted, at({0.5f, 1}, {0, -184}, {156, 34}));
+            label(c, "Stock", {}, "x5", look::fontBody, look::inkMuted, at({0.5f, 1}, {0, -134}, {156, 30}));
         ButtonStyle price = primary();
         price.fontSize = look::fontButton;
-        auto& b = button(c, "Buy", price, {}, "50", sprite::coin, at({0.5f, 0}, {0, 54}, {140, 64}));
+        auto& b = button(c, "Buy", price, {}, "50", sprite::coin, at({0.5f, 0}, {0, 38}, {140, 56}));
         bind(b.onClick, shop, items[i].handler);
     }
+    packageRows(page);
 }
 
 std::unique_ptr<eng::GameObject> shopWindow() {
@@ -157,10 +163,10 @@ std::unique_ptr<eng::GameObject> shopWindow() {
         shop.Tabs.push_back(t);
         shop.Panels.push_back(page(w, i));
     }
-    scrollPage(*shop.Panels[game::ShopCoinController::weaponsTab]);
+    weaponRows(scrollPage(*shop.Panels[game::ShopCoinController::weaponsTab]));
     coinsPage(*shop.Panels[game::ShopCoinController::coinsTab]);
     itemsPage(*shop.Panels[game::ShopCoinController::itemsTab]);
-    scrollPage(*shop.Panels[game::ShopCoinController::charactersTab]);
+    characterRows(scrollPage(*shop.Panels[game::ShopCoinController::charactersTab]));
     // A window made without a tab to open on (the not-enough-coins popup's) shows the coins.
     shop.switchTab(game::ShopCoinController::coinsTab);
     return root;
@@ -170,6 +176,7 @@ std::unique_ptr<eng::GameObject> shopWindow() {
 
 void registerShopWindow() {
     registerShopSprites();
+    registerWeaponIcons();
     eng::Resources::addTemplate(game::ShopCoinController::resourceName, shopWindow);
 }
 

@@ -77,6 +77,11 @@ void Window::pumpEvents() {
                 if (e.button.button == SDL_BUTTON_LEFT) Input::mouseUp(mouse(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION: Input::mouseMove(mouse(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEWHEEL: {
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Input::mouseWheel(Vec2{e.wheel.preciseX, e.wheel.preciseY} * flip);
+                break;
+            }
             case SDL_FINGERDOWN: Input::fingerDown(e.tfinger.fingerId, finger(e.tfinger.x, e.tfinger.y)); break;
             case SDL_FINGERMOTION: Input::fingerMove(e.tfinger.fingerId, finger(e.tfinger.x, e.tfinger.y)); break;
             case SDL_FINGERUP: Input::fingerUp(e.tfinger.fingerId, finger(e.tfinger.x, e.tfinger.y)); break;

@@ -20,6 +20,7 @@ struct State {
     bool viewDirty = true;
     bool mouseHeld = false, mouseDown = false, mouseUp = false;
     Vec2 mousePosition;
+    Vec2 mouseWheel;
     bool mouseUsed = false;
     bool mouseAsTouch = false;
     std::array<bool, static_cast<std::size_t>(Key::Count)> held{}, down{};
@@ -91,7 +92,9 @@ Vec2 Input::pointerPosition() {
 bool Input::keyDown(Key key) { return s().down[static_cast<std::size_t>(key)]; }
 bool Input::keyHeld(Key key) { return s().held[static_cast<std::size_t>(key)]; }
 bool Input::backPressed() { return s().backThisFrame; }
-MouseState Input::mouse() { return {s().mouseUsed, s().mouseHeld, s().mouseDown, s().mouseUp, s().mousePosition}; }
+MouseState Input::mouse() {
+    return {s().mouseUsed, s().mouseHeld, s().mouseDown, s().mouseUp, s().mousePosition, s().mouseWheel};
+}
 
 void Input::beginFrame() {
     State& st = s();
@@ -109,6 +112,7 @@ void Input::beginFrame() {
         }
     }
     st.mouseDown = st.mouseUp = false;
+    st.mouseWheel = {};
     st.down.fill(false);
     st.backThisFrame = false;
     st.viewDirty = true;
@@ -166,6 +170,12 @@ void Input::mouseUp(Vec2 position) {
     st.mouseUp = true;
     st.mousePosition = position;
     if (st.mouseAsTouch) fingerUp(kMouseFinger, position);
+}
+
+void Input::mouseWheel(Vec2 notches) {
+    State& st = s();
+    st.mouseUsed = true;
+    st.mouseWheel += notches;
 }
 
 void Input::keyPress(Key key) {

@@ -31,6 +31,7 @@ struct MouseState {
     bool down = false;     ///< the left button went down this frame
     bool up = false;       ///< the left button was released this frame
     Vec2 position;         ///< where it is, in screen pixels
+    Vec2 wheel;            ///< the wheel's turn this frame, in notches: x to the right, y away from the user
 };
 
 /// The input state of the frame. Reads are static so any game code can ask.
@@ -67,6 +68,7 @@ public:
     static void mouseDown(Vec2 position);
     static void mouseMove(Vec2 position);
     static void mouseUp(Vec2 position);
+    static void mouseWheel(Vec2 notches);
     static void keyPress(Key key);
     static void keyRelease(Key key);
     static void back();

@@ -19,6 +19,9 @@ public:
     InputScript& mouseDown(std::int64_t frame, Vec2 pos) { return add(frame, [=] { Input::mouseDown(pos); }); }
     InputScript& mouseMove(std::int64_t frame, Vec2 pos) { return add(frame, [=] { Input::mouseMove(pos); }); }
     InputScript& mouseUp(std::int64_t frame, Vec2 pos) { return add(frame, [=] { Input::mouseUp(pos); }); }
+    InputScript& mouseWheel(std::int64_t frame, Vec2 notches) {
+        return add(frame, [=] { Input::mouseWheel(notches); });
+    }
     /// Press in one frame, release in the next.
     InputScript& key(std::int64_t frame, Key k) {
         add(frame, [=] { Input::keyPress(k); });

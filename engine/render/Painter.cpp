@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -117,6 +118,46 @@ void Painter::gradient(Rect r, Color from, Color to, bool horizontal) {
         return;
     }
     for (int y = y0; y < y1; ++y) target_.blendRow(x0, x1, y, at((y + 0.5f - r.y) / r.height), 1);
+}
+
+void Painter::picture(const Pixmap& source, const Affine2& toTarget, Color tint) {
+    if (source.empty() || toTarget.determinant() == 0) return;
+    const float w = float(source.width()), h = float(source.height());
+    const Vec2 corners[] = {toTarget.point({0, 0}), toTarget.point({w, 0}), toTarget.point({w, h}),
+                            toTarget.point({0, h})};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (Vec2 c : corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    const int x0 = std::max(0, int(std::floor(minX))), x1 = std::min(target_.width(), int(std::ceil(maxX)));
+    const int y0 = std::max(0, int(std::floor(minY))), y1 = std::min(target_.height(), int(std::ceil(maxY)));
+    const Affine2 back = toTarget.inverse();
+    // Bilinear, with the source's outside reading clear so that edges are smoothed too.
+    auto sample = [&](Vec2 p) {
+        const float fx = p.x - 0.5f, fy = p.y - 0.5f;
+        const int ix = int(std::floor(fx)), iy = int(std::floor(fy));
+        const float tx = fx - ix, ty = fy - iy;
+        Color out{0, 0, 0, 0};
+        const std::pair<int, int> taps[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+        for (auto [dx, dy] : taps) {
+            const float weight = (dx ? tx : 1 - tx) * (dy ? ty : 1 - ty);
+            const Color c = source.at(ix + dx, iy + dy);
+            // Premultiplied while summing, so a clear neighbour does not darken the edge.
+            out.r += c.r * c.a * weight, out.g += c.g * c.a * weight, out.b += c.b * c.a * weight;
+            out.a += c.a * weight;
+        }
+        if (out.a > 0) out.r /= out.a, out.g /= out.a, out.b /= out.a;
+        return out;
+    };
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Vec2 at = back.point({x + 0.5f, y + 0.5f});
+            if (at.x < -1 || at.y < -1 || at.x > w + 1 || at.y > h + 1) continue;
+            const Color c = sample(at);
+            if (c.a <= 0) continue;
+            target_.blend(x, y, {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}, 1);
+        }
 }
 
 }  // namespace eng

@@ -29,6 +29,9 @@ public:
     void polygon(std::span<const Vec2> points, Color c);
     /// A rectangle whose colour goes from `from` to `to`, upwards or, when `horizontal`, rightwards.
     void gradient(Rect r, Color from, Color to, bool horizontal = false);
+    /// Another picture laid over this one, smoothly sampled and tinted: `toTarget` takes the source's
+    /// pixel coordinates (origin bottom-left, y up) to this one's, so pictures compose at any size and turn.
+    void picture(const Pixmap& source, const Affine2& toTarget, Color tint = Color::white());
 
 private:
     /// Blends `c` where a signed distance function (negative inside) says, over the pixels of `bounds`.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <unordered_map>
 #include <utility>
@@ -30,6 +31,8 @@ constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
 // Textures not drawn for this many frames are released (counters and timers make new text runs often).
 constexpr std::uint64_t kTextureIdleFrames = 300;
+// Tinted copies not drawn for this many frames are released.
+constexpr std::uint64_t kTintIdleFrames = 30;
 
 std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
@@ -56,9 +59,105 @@ struct Renderer::State {
         SdlPtr<SDL_Texture> texture;
         std::uint64_t lastUsed = 0;
         bool opaque = false;  // every pixel has full alpha
+        // A partly clear picture keeps its pixels, so that a part of it drawn alone (the middle of a
+        // 9-sliced panel) can be drawn as what it is: a plain fill when it is one solid colour, an
+        // unblended copy when it is solid.
+        int width = 0;
+        std::vector<SDL_Color> pixels;
+        struct Part {
+            bool solid = true;    // every pixel has full alpha
+            bool uniform = true;  // and they are all one colour
+            SDL_Color colour{};
+        };
+        std::unordered_map<std::uint64_t, Part> parts;
+        // Tinted copies of a partly clear picture, made once per tint: in software a tinted blend
+        // costs half again as much as a plain one. Idle ones go soon (a fade makes a new tint a frame).
+        struct Tinted {
+            SdlPtr<SDL_Texture> texture;
+            std::uint64_t lastUsed = 0;
+        };
+        std::unordered_map<std::uint32_t, Tinted> tinted;
+
+        Part part(const SDL_Rect& r) {
+            if (opaque || pixels.empty()) return {opaque, false, {}};
+            const std::uint64_t key = (std::uint64_t(std::uint16_t(r.x)) << 48) |
+                                      (std::uint64_t(std::uint16_t(r.y)) << 32) |
+                                      (std::uint64_t(std::uint16_t(r.w)) << 16) | std::uint16_t(r.h);
+            auto [it, fresh] = parts.try_emplace(key);
+            Part& p = it->second;
+            if (!fresh) return p;
+            p.colour = pixels[std::size_t(r.y) * std::size_t(width) + std::size_t(r.x)];
+            for (int y = r.y; y < r.y + r.h && p.solid; ++y)
+                for (int x = r.x; x < r.x + r.w && p.solid; ++x) {
+                    const SDL_Color c = pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+                    p.solid = c.a == 255;
+                    p.uniform = p.uniform && c.r == p.colour.r && c.g == p.colour.g && c.b == p.colour.b;
+                }
+            p.uniform = p.uniform && p.solid;
+            return p;
+        }
     };
     std::unordered_map<std::string, CachedTexture> textures;
     std::uint64_t frame = 0;
+
+    /// A translucent fill straight into the software surface: the dim behind every popup covers the
+    /// screen, and SDL's own blended fill costs several times as much. Same sums as SDL's blend.
+    void blendFill(const SDL_FRect& area, SDL_Color c) {
+        SDL_RenderFlush(renderer.get());
+        SDL_Rect r{int(area.x), int(area.y), int(area.w), int(area.h)};
+        SDL_Rect clip{0, 0, surface->w, surface->h};
+        if (SDL_RenderIsClipEnabled(renderer.get())) {
+            SDL_Rect set;
+            SDL_RenderGetClipRect(renderer.get(), &set);
+            SDL_IntersectRect(&clip, &set, &clip);
+        }
+        if (!SDL_IntersectRect(&r, &clip, &r)) return;
+        // Two channels at a time: each product over 255 rounded with the (x + 128 + (x + 128) / 256) / 256
+        // identity, the colour's own share added premultiplied.
+        const std::uint32_t inva = 255u - c.a;
+        auto share = [&](unsigned v) { return (v * c.a + 127) / 255; };
+        const std::uint32_t source =
+            (std::uint32_t(c.a) << 24) | (share(c.r) << 16) | (share(c.g) << 8) | share(c.b);
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                         y * surface->pitch) +
+                        r.x;
+            for (int x = 0; x < r.w; ++x) {
+                const std::uint32_t d = row[x];
+                std::uint32_t rb = (d & 0xff00ffu) * inva + 0x800080u;
+                rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+                std::uint32_t ag = ((d >> 8) & 0xff00ffu) * inva + 0x800080u;
+                ag = (ag + ((ag >> 8) & 0xff00ffu)) & 0xff00ff00u;
+                row[x] = (rb | ag) + source;
+            }
+        }
+    }
+
+    /// The picture with the tint multiplied in; null when it cannot be made (the plain one is then
+    /// drawn with the tint as a modulation).
+    SDL_Texture* tintedOf(CachedTexture& t, SDL_Color c) {
+        const std::uint32_t key =
+            (std::uint32_t(c.r) << 24) | (std::uint32_t(c.g) << 16) | (std::uint32_t(c.b) << 8) | c.a;
+        auto [it, fresh] = t.tinted.try_emplace(key);
+        it->second.lastUsed = frame;
+        if (!fresh) return it->second.texture.get();
+        int w = 0, h = 0;
+        SDL_QueryTexture(t.texture.get(), nullptr, nullptr, &w, &h);
+        std::vector<SDL_Color> mixed(t.pixels.size());
+        auto mod = [](Uint8 a, Uint8 b) { return Uint8((unsigned(a) * b + 127) / 255); };
+        for (std::size_t i = 0; i < mixed.size(); ++i) {
+            const SDL_Color p = t.pixels[i];
+            mixed[i] = {mod(p.r, c.r), mod(p.g, c.g), mod(p.b, c.b), mod(p.a, c.a)};
+        }
+        it->second.texture.reset(SDL_CreateTexture(renderer.get(), kFormat, SDL_TEXTUREACCESS_STATIC, w, h));
+        if (!it->second.texture) return nullptr;
+        std::vector<std::uint8_t> converted(mixed.size() * 4);
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, mixed.data(), w * 4, kFormat, converted.data(),
+                          w * 4);
+        SDL_UpdateTexture(it->second.texture.get(), nullptr, converted.data(), w * 4);
+        SDL_SetTextureBlendMode(it->second.texture.get(), SDL_BLENDMODE_BLEND);
+        return it->second.texture.get();
+    }
     std::vector<SDL_Vertex> scratch;
 
     CachedTexture* find(std::string_view key) {
@@ -124,6 +223,9 @@ void Renderer::begin(Color clear, int width, int height) {
         SDL_SetRenderDrawBlendMode(s_->renderer.get(), SDL_BLENDMODE_BLEND);
     }
     std::erase_if(s_->textures, [&](const auto& e) { return s_->frame - e.second.lastUsed > kTextureIdleFrames; });
+    for (auto& [key, texture] : s_->textures)
+        std::erase_if(texture.tinted,
+                      [&](const auto& e) { return s_->frame - e.second.lastUsed > kTintIdleFrames; });
     SDL_RenderSetClipRect(s_->renderer.get(), nullptr);
     SDL_Color c = sdlColor(clear);
     SDL_SetRenderDrawColor(s_->renderer.get(), c.r, c.g, c.b, c.a);
@@ -149,7 +251,16 @@ void Renderer::addTexture(std::string key, const Pixmap& pixels) {
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     bool opaque = true;
     for (std::size_t i = 3; i < converted.size() && opaque; i += 4) opaque = pixels.data()[i] == 255;
-    s_->textures[std::move(key)] = {std::move(t), s_->frame, opaque};
+    State::CachedTexture& cached = s_->textures[std::move(key)];
+    cached = State::CachedTexture{};
+    cached.texture = std::move(t);
+    cached.lastUsed = s_->frame;
+    cached.opaque = opaque;
+    if (!opaque) {
+        cached.width = pixels.width();
+        cached.pixels.resize(std::size_t(pixels.width()) * std::size_t(pixels.height()));
+        std::memcpy(cached.pixels.data(), pixels.data(), cached.pixels.size() * 4);
+    }
 }
 
 void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, std::string_view texture) {
@@ -169,6 +280,8 @@ void Renderer::fillRect(Rect pixels, Color color) {
     SDL_FRect r = snapped(pixels);
     if (r.w <= 0 || r.h <= 0) return;
     SDL_Color c = sdlColor(color);
+    if (c.a == 0) return;
+    if (c.a < 255 && s_->surface) return s_->blendFill(r, c);
     // An opaque fill needs no blending, and the plain fill is far cheaper in software.
     SDL_SetRenderDrawBlendMode(s_->renderer.get(), c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(s_->renderer.get(), c.r, c.g, c.b, c.a);
@@ -181,15 +294,36 @@ void Renderer::copy(std::string_view texture, Rect uv, Rect pixels, Color tint) 
     if (!cached) return;
     SDL_Texture* t = cached->texture.get();
     SDL_Color c = sdlColor(tint);
-    // Opaque pictures (backdrops) copy without blending: in software the blend is most of the cost.
-    SDL_SetTextureBlendMode(t, cached->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
     int w = 0, h = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
     SDL_Rect src{int(std::lround(uv.x * w)), int(std::lround(uv.y * h)), int(std::lround(uv.width * w)),
                  int(std::lround(uv.height * h))};
-    if (src.w <= 0 || src.h <= 0) return;
+    src.w = std::min(src.w, w - src.x), src.h = std::min(src.h, h - src.y);
+    if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0) return;
+    // In software the blend is most of the cost: solid pictures and solid parts of pictures (backdrops,
+    // the middle of a panel) copy without it, and a part of one solid colour is a plain fill.
+    const State::CachedTexture::Part part = cached->part(src);
+    if (c.a == 255 && part.uniform) {
+        auto mod = [](Uint8 a, Uint8 b) { return Uint8((a * b + 127) / 255); };
+        SDL_FRect r = snapped(pixels);
+        if (r.w <= 0 || r.h <= 0) return;
+        SDL_SetRenderDrawBlendMode(s_->renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(s_->renderer.get(), mod(part.colour.r, c.r), mod(part.colour.g, c.g),
+                               mod(part.colour.b, c.b), 255);
+        SDL_RenderFillRectF(s_->renderer.get(), &r);
+        SDL_SetRenderDrawBlendMode(s_->renderer.get(), SDL_BLENDMODE_BLEND);
+        return;
+    }
+    const bool unblended = c.a == 255 && part.solid;
+    const bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    if (SDL_Texture* tinted =
+            !white && s_->surface && !cached->pixels.empty() ? s_->tintedOf(*cached, c) : nullptr) {
+        t = tinted;
+        c = {255, 255, 255, 255};
+    }
+    SDL_SetTextureBlendMode(t, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
     SDL_FRect r = snapped(pixels);
     if (r.w <= 0 || r.h <= 0) return;
     SDL_RenderCopyF(s_->renderer.get(), t, &src, &r);

@@ -23,6 +23,9 @@ void call(Component& c, const PointerEventData& e) {
         case PointerKind::BeginDrag: dynamic_cast<IBeginDragHandler&>(c).onBeginDrag(e); break;
         case PointerKind::Drag: dynamic_cast<IDragHandler&>(c).onDrag(e); break;
         case PointerKind::EndDrag: dynamic_cast<IEndDragHandler&>(c).onEndDrag(e); break;
+        case PointerKind::Scroll:
+            dynamic_cast<IScrollHandler&>(c).onScroll(e);
+            break;
     }
 }
 
@@ -46,6 +49,8 @@ bool EventSystem::receives(const Component& c, PointerKind kind) {
         case PointerKind::BeginDrag: return dynamic_cast<const IBeginDragHandler*>(&c);
         case PointerKind::Drag: return dynamic_cast<const IDragHandler*>(&c);
         case PointerKind::EndDrag: return dynamic_cast<const IEndDragHandler*>(&c);
+        case PointerKind::Scroll:
+            return dynamic_cast<const IScrollHandler*>(&c);
     }
     return false;
 }
@@ -84,9 +89,20 @@ void EventSystem::process() {
     if (mouse.present) {
         update(-1, mouse.position, mouse.down, mouse.up);
         seen.push_back(-1);
+        if (mouse.wheel != Vec2{}) scroll(mouse.position, mouse.wheel);
     }
     // A finger that vanished without an end (engine reset) leaves no stale press behind.
     std::erase_if(pointers_, [&](const auto& p) { return std::find(seen.begin(), seen.end(), p.first) == seen.end(); });
+}
+
+void EventSystem::scroll(Vec2 position, Vec2 wheel) {
+    Graphic* top = Raycaster::raycast(position);
+    GameObject* hit = top ? &top->gameObject() : nullptr;
+    PointerEventData e;
+    e.position = position;
+    e.hit = hit;
+    e.scrollDelta = wheel;
+    send(receiverFor(hit, PointerKind::Scroll), PointerKind::Scroll, e);
 }
 
 void EventSystem::update(int id, Vec2 position, bool down, bool up) {

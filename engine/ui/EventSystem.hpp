@@ -42,6 +42,8 @@ private:
         Ref<GameObject> hovered, pressTarget, clickReceiver, dragReceiver;
     };
     void update(int id, Vec2 position, bool down, bool up);
+    /// The mouse wheel's turn goes to the scroll handler under the mouse.
+    void scroll(Vec2 position, Vec2 wheel);
     void send(GameObject* target, PointerKind kind, PointerEventData e);
 
     std::map<int, Pointer> pointers_;

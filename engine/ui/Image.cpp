@@ -73,7 +73,7 @@ void Image::drawSliced(DrawContext& context, Rect r, const Affine2& m, Color col
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             Rect part{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
-            if (part.width <= 0 || part.height <= 0) continue;
+            if (part.width <= 0 || part.height <= 0 || (i == 1 && j == 1 && !fillCenter_)) continue;
             context.quad(corners(m, part), color, texture, uvOf({us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}));
         }
 }

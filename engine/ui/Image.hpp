@@ -32,6 +32,10 @@ public:
     /// A radial fill turns clockwise.
     bool fillClockwise() const { return fillClockwise_; }
     void setFillClockwise(bool on) { fillClockwise_ = on; }
+    /// Whether a sliced image draws its middle part; off, only the border is drawn (a shadow whose
+    /// middle lies under the panel it belongs to).
+    bool fillCenter() const { return fillCenter_; }
+    void setFillCenter(bool on) { fillCenter_ = on; }
     /// Simple and filled images keep the sprite's aspect ratio inside the rect.
     bool preserveAspect() const { return preserveAspect_; }
     void setPreserveAspect(bool on) { preserveAspect_ = on; }
@@ -53,6 +57,7 @@ private:
     float fillAmount_ = 1;
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
+    bool fillCenter_ = true;
 };
 
 }  // namespace eng

@@ -7,7 +7,7 @@
 namespace eng {
 
 /// The kinds of pointer events, in the order a press-drag-release produces them.
-enum class PointerKind { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag };
+enum class PointerKind { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Scroll };
 
 /// One pointer's event. Positions are screen pixels (origin bottom-left, y up).
 struct PointerEventData {
@@ -19,6 +19,7 @@ struct PointerEventData {
     Ref<GameObject> hit;                ///< the graphic's object under the pointer now, if any
     Ref<GameObject> pressTarget;        ///< the graphic's object it went down on
     bool dragging = false;              ///< a drag began during this press
+    Vec2 scrollDelta;  ///< the mouse wheel's turn this frame (Scroll): notches, y away from the user
 };
 
 }  // namespace eng

@@ -44,5 +44,10 @@ struct IEndDragHandler {
     virtual ~IEndDragHandler() = default;
     virtual void onEndDrag(const PointerEventData& e) = 0;
 };
+/// The mouse wheel turned over it.
+struct IScrollHandler {
+    virtual ~IScrollHandler() = default;
+    virtual void onScroll(const PointerEventData& e) = 0;
+};
 
 }  // namespace eng

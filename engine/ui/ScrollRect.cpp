@@ -143,6 +143,21 @@ void ScrollRect::onDrag(const PointerEventData& e) {
 
 void ScrollRect::onEndDrag(const PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::onScroll(const PointerEventData& e) {
+    if (!content_ || !view() || dragging_) return;
+    Vec2 turn = e.scrollDelta;
+    // Turning the wheel towards the user moves a sideways list on to what lies to the right.
+    if (horizontal_ && !vertical_ && std::abs(turn.y) > std::abs(turn.x)) turn = {-turn.y, 0};
+    if (vertical_ && !horizontal_ && std::abs(turn.x) > std::abs(turn.y)) turn = {0, -turn.x};
+    const Vec2 push = Vec2{-turn.x, -turn.y} * scrollSensitivity_;
+    if (inertia_) {
+        velocity_ += push;
+        return;
+    }
+    // Without a glide the content steps as far as the glide would have taken it.
+    moveContent(content_->anchoredPosition() + push / std::log(1 / std::max(decelerationRate_, 0.01f)));
+}
+
 void ScrollRect::onDisable() {
     dragging_ = false;
     velocity_ = {};

@@ -13,7 +13,11 @@ enum class MovementType { Unrestricted, Elastic, Clamped };
 
 /// Moves `content` (a child of the viewport) by the pointer's drag, in real time. The content's parent
 /// is assumed to be the viewport, unscaled against it.
-class ScrollRect : public Cloneable<ScrollRect>, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Cloneable<ScrollRect>,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     /// Raised with the normalised position whenever the content moved.
     Event<Vec2> onValueChanged;
@@ -51,10 +55,15 @@ public:
     void stopMovement() { velocity_ = {}; }
     /// A drag is in progress.
     bool isDragging() const { return dragging_; }
+    /// Speed, content units per second, one wheel notch gives the content's glide.
+    float scrollSensitivity() const { return scrollSensitivity_; }
+    void setScrollSensitivity(float s) { scrollSensitivity_ = s; }
 
     void onBeginDrag(const PointerEventData& e) override;
     void onDrag(const PointerEventData& e) override;
     void onEndDrag(const PointerEventData& e) override;
+    /// The wheel sets the content gliding; a list along one axis takes either turn of the wheel.
+    void onScroll(const PointerEventData& e) override;
     void onDisable() override;
     void lateUpdate() override;
 
@@ -73,6 +82,7 @@ private:
     float elasticity_ = 0.1f;
     bool inertia_ = true;
     float decelerationRate_ = 0.135f;
+    float scrollSensitivity_ = 600;
     Vec2 velocity_;
 
     bool dragging_ = false;

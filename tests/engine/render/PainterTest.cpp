@@ -64,4 +64,31 @@ TEST(Painter, TranslucentFillOverAPaintedRowBlendsLikeEachPixelAlone) {
         for (int x = 0; x < 64; ++x) ASSERT_EQ(rowWise.at(x, y), pixelWise.at(x, y)) << x << "," << y;
 }
 
+// A picture laid over another lands where its matrix puts it, scaled and turned, tinted, its
+// inside solid and its outside untouched.
+TEST(Painter, APictureLandsWhereItsMatrixPutsItTinted) {
+    Pixmap source(8, 4);
+    Painter(source).fillRoundedRect({0, 0, 8, 4}, 0, Color::white());
+    Painter(source).fillRoundedRect({4, 0, 4, 4}, 0, Color::hex(0x000000));
+    struct Case {
+        const char* what;
+        eng::Affine2 at;
+        Vec2 inWhite, inBlack, outside;
+    };
+    const Case cases[] = {
+        {"four times larger", eng::Affine2::trs({10, 20}, 0, {4, 4}), {18, 28}, {34, 28}, {50, 28}},
+        {"turned a quarter", eng::Affine2::trs({40, 10}, 90, {2, 2}), {36, 13}, {36, 22}, {46, 18}},
+    };
+    for (const Case& c : cases) {
+        Pixmap target(64, 64);
+        Painter(target).picture(source, c.at, Color::hex(0x3366cc));
+        auto at = [&](Vec2 p) { return target.at(int(p.x), int(p.y)); };
+        EXPECT_NEAR(at(c.inWhite).r, 0x33 / 255.0f, 0.02f) << c.what;
+        EXPECT_NEAR(at(c.inWhite).b, 0xcc / 255.0f, 0.02f) << c.what;
+        EXPECT_NEAR(at(c.inWhite).a, 1, 0.02f) << c.what;
+        EXPECT_NEAR(at(c.inBlack).b, 0, 0.02f) << c.what;
+        EXPECT_EQ(at(c.outside).a, 0) << c.what;
+    }
+}
+
 }  // namespace

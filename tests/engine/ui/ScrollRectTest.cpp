@@ -79,3 +79,44 @@ TEST_F(ScrollRectTest, ClampedStopsAtTheEdge) {
 }
 
 }  // namespace
+
+// A wheel notch over the view sets the content gliding, smoothly and the right way, also along a
+// sideways list; a notch away from the view moves nothing.
+TEST_F(ScrollRectTest, TheWheelGlidesTheContentUnderTheMouse) {
+    struct Case {
+        const char* what;
+        bool sideways;
+        Vec2 where, notches;
+        Vec2 direction;  // which way the content should go
+    };
+    for (Case c : {Case{"down over a column", false, {640, 360}, {0, -1}, {0, 1}},
+                   Case{"up over a column", false, {640, 360}, {0, 1}, {0, -1}},
+                   Case{"down over a sideways list", true, {640, 360}, {0, -1}, {-1, 0}},
+                   Case{"tilted right over a sideways list", true, {640, 360}, {1, 0}, {-1, 0}},
+                   Case{"down beside the view", false, {100, 360}, {0, -1}, {0, 0}}}) {
+        SCOPED_TRACE(c.what);
+        scroll->setHorizontal(c.sideways);
+        scroll->setVertical(!c.sideways);
+        scroll->setMovementType(eng::MovementType::Unrestricted);
+        content->setSizeDelta(c.sideways ? Vec2{1200, 400} : Vec2{400, 1200});
+        content->setAnchoredPosition({0, 0});
+        step();
+        play(eng::InputScript{}.mouseMove(0, c.where).mouseWheel(1, c.notches));
+        Vec2 last = content->anchoredPosition();
+        float previousStep = 1e9f;
+        for (int frame = 0; frame < 20; ++frame) {
+            step();
+            const Vec2 now = content->anchoredPosition();
+            const float moved = Vec2::dot(now - last, c.direction);
+            if (c.direction == Vec2{}) {
+                EXPECT_EQ(now, last);
+            } else if (frame >= 2) {
+                EXPECT_GT(moved, 0) << "frame " << frame;
+                EXPECT_LE(moved, previousStep + 1e-3f) << "it slows, never jumps";
+                previousStep = moved;
+            }
+            last = now;
+        }
+        scroll->stopMovement();
+    }
+}

@@ -7,8 +7,8 @@
 
 #include "content/templates/ItemTemplates.hpp"
 #include "engine/core/Resources.hpp"
-#include "engine/render/ParticleSystem.hpp"
 #include "engine/core/Screen.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "game/combat/items/ItemPanelController.hpp"
 #include "game/combat/items/ItemPanelPowerButtonController.hpp"
 #include "game/meta/catalogue/ItemPref.hpp"

@@ -1,6 +1,7 @@
 // Pick-ups taken by a fighter's real projectiles: the four stock pick-ups act at once (shield,
 // heal, freeze of the other side, one free power shot) and burst; the heal pick-up goes to the first
-// claim only; a "video" pick-up draws one of the four or, for the player, only offers the video.
+// claim only; a "video" pick-up draws one of the four or, for the player, plays a video for the
+// video reward's offer.
 #include <functional>
 #include <set>
 #include <string>
@@ -10,10 +11,13 @@
 #include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/services/LocalAds.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/combat/fighter/FreezeElement.hpp"
 #include "game/combat/items/HealthItemController.hpp"
 #include "game/combat/items/ShieldController.hpp"
+#include "game/meta/rewards/VideoRewardController.hpp"
 #include "tests/game/combat/FighterTest.hpp"
 
 using namespace eng;
@@ -21,6 +25,7 @@ using game::ArrowController;
 using game::FreezeElement;
 using game::ShieldController;
 using game::StickmanArcherCharacter;
+using game::VideoRewardController;
 
 namespace {
 
@@ -196,18 +201,36 @@ TEST_F(PickUp, AVideoPickUpGrantsOneOfFourRewardsToAFighterThatTakesItAtOnce) {
     EXPECT_EQ(seen.size(), 4u);
 }
 
-TEST_F(PickUp, APlayersVideoPickUpOffersTheVideoRewardAndGrantsNothingYet) {
-    player_->forceUseVideoReward = false;
-    player_->health->addHealth(-150);
-    Ref<GameObject> video(pickUp(content::kVideoItem));
-    log::Capture capture;
-    shootThrough(*player_);
-    EXPECT_FALSE(video);
-    EXPECT_TRUE(capture.contains("video reward", log::Level::Info));
-    EXPECT_EQ(player_->health->currentHealth, 50);
-    EXPECT_TRUE(player_->gameObject().descendants<ShieldController>().empty());
-    EXPECT_FALSE(enemy_->freeze());
-    EXPECT_EQ(player_->archer()->weaponID, 0);
+// The player's "video" pick-up plays a rewarded video; watched to the end, it opens the video reward's
+// offer, which grants only when collected. A video not watched opens nothing.
+TEST_F(PickUp, APlayersVideoPickUpPlaysAVideoThatOpensTheOfferOfTheVideoReward) {
+    for (auto answer : {services::AdAnswer::Skipped, services::AdAnswer::Ready}) {
+        SCOPED_TRACE(answer == services::AdAnswer::Ready ? "watched" : "skipped");
+        services::LocalAdsOptions options;
+        options.answer = answer;
+        options.answerFrames = 2;
+        services::ServiceSet set;
+        set.ads = std::make_unique<services::LocalAds>(options);
+        services::install(std::move(set));
+        player_->forceUseVideoReward = false;
+        player_->health->addHealth(-player_->health->currentHealth + 50);
+        Ref<GameObject> video(pickUp(content::kVideoItem));
+        shootThrough(*player_);
+        EXPECT_FALSE(video);
+        VideoRewardController* offer = VideoRewardController::instance.get();
+        if (answer == services::AdAnswer::Ready) {
+            ASSERT_NE(offer, nullptr);
+            EXPECT_TRUE(offer->gameObject().activeInHierarchy());
+            EXPECT_EQ(offer->offer().size(), 2u);
+        } else {
+            EXPECT_EQ(offer, nullptr);
+        }
+        EXPECT_EQ(player_->health->currentHealth, 50) << "nothing granted on the spot";
+        EXPECT_TRUE(player_->gameObject().descendants<ShieldController>().empty());
+        EXPECT_FALSE(enemy_->freeze());
+        EXPECT_EQ(player_->archer()->weaponID, 0);
+    }
+    services::uninstall();
 }
 
 TEST_F(PickUp, AFreezeLastsThreeSecondsAndOnlyAForcedOneStartsAgain) {

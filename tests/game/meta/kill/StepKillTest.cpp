@@ -11,15 +11,22 @@
 #include <memory>
 #include <string>
 
+#include "content/Content.hpp"
 #include "engine/Platform.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/LocalClock.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
+#include "engine/core/Resources.hpp"
 #include "engine/store/PreferenceStore.hpp"
+#include "game/combat/fighter/StickmanArcherCharacter.hpp"
+#include "game/combat/fighter/StickmanArcherController.hpp"
+#include "game/combat/items/PowerShotController.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/foundation/save/OrderIntegerPreference.hpp"
 #include "game/meta/catalogue/ItemPref.hpp"
+#include "game/meta/catalogue/PowerButtonPref.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
 #include "game/meta/kill/Holdings.hpp"
@@ -27,16 +34,13 @@
 #include "game/meta/kill/StoreWriteLog.hpp"
 #include "game/meta/offers/FirstPlayButtonController.hpp"
 #include "game/meta/offers/FirstPlayPref.hpp"
+#include "game/meta/rewards/FreeVideoBenefitController.hpp"
+#include "game/meta/rewards/VideoAdsShopPackageItemController.hpp"
+#include "game/meta/rewards/VideoRewardController.hpp"
 #include "game/meta/shop/ItemShopController.hpp"
 #include "game/meta/shop/ShopCoinVideoAdsItemController.hpp"
+#include "game/meta/shop/WeaponItemController.hpp"
 #include "game/services/share/RateMeController.hpp"
-#include "content/Content.hpp"
-#include "engine/core/Objects.hpp"
-#include "engine/core/Resources.hpp"
-#include "game/combat/fighter/StickmanArcherCharacter.hpp"
-#include "game/combat/fighter/StickmanArcherController.hpp"
-#include "game/combat/items/PowerShotController.hpp"
-#include "game/meta/catalogue/PowerButtonPref.hpp"
 #include "support/TempDir.hpp"
 
 namespace kill_test {
@@ -96,6 +100,53 @@ std::string shopState() {
 void watchVideoForCoins() {
     eng::GameObject::create("Offer").add<game::ShopCoinVideoAdsItemController>().ButtonTouched();
     eng::Engine::current().step(3);
+}
+
+// The weapons beside which one is active.
+std::string weaponState() {
+    return Holdings::read().text() + fmt::format(" active {}", WeaponPref::GetNextUseWeapon());
+}
+
+// The weapons tab's buy button of weapon 1.
+void buyWeaponFromItsRow() {
+    eng::GameObject& row = eng::GameObject::create("Row");
+    row.setActive(false);
+    row.add<game::WeaponItemController>().WeaponID = 1;
+    row.setActive(true);
+    row.get<game::WeaponItemController>()->buyButtonClicked();
+}
+
+// The balances, the items and the free-video ladder's day and steps.
+std::string rewardState() {
+    return shopState() +
+           fmt::format(", {} diamonds, {} power, {} shield, {} freeze, ladder {} on {}",
+                       GamePref::getDiamond(), game::ItemPref::getSuperDamageItem(),
+                       game::ItemPref::getShieldItem(), game::ItemPref::getFreezeItem(),
+                       game::FreeVideoBenefitController::count(),
+                       eng::store().getString(game::FreeVideoBenefitController::FreeVideoBenefitKey));
+}
+
+// A rewarded video watched to the end for the ladder's first step, answered a frame later.
+void watchVideoForTheLadder() {
+    eng::GameObject::create("Ladder").add<game::FreeVideoBenefitController>().Button1Clicked();
+    eng::Engine::current().step(3);
+}
+
+// A package of two of each item for a rewarded video.
+void watchVideoForAPackage() {
+    auto& package = eng::GameObject::create("Package").add<game::VideoAdsShopPackageItemController>();
+    package.RewardHealth = package.RewardPower = package.RewardShield = 2;
+    package.ButtonClicked();
+    eng::Engine::current().step(3);
+}
+
+// The in-match video reward's offer drawn and collected.
+void collectTheVideoReward() {
+    auto& reward = eng::GameObject::create("VideoReward").add<game::VideoRewardController>();
+    for (const char* name : {"health", "super damage", "shield", "freeze"})
+        reward.itemsInfo.push_back({name, nullptr});
+    reward.UpdateContent();
+    reward.collectButton();
 }
 
 // The power shots of a match whose player is the one fighter standing.
@@ -198,36 +249,39 @@ TEST_P(StepKillTest, KilledAtAnyWriteTheStepIsWholeOrUndone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, StepKillTest,
-    ::testing::Values(Step{"CharacterForCoins", [] { GamePref::addCoin(8000); },
-                           [] { ShopArmorList::armors()[1].buyWithCoin(); }, player},
-                      Step{"CharacterForDiamonds", [] { GamePref::addDiamond(600); },
-                           [] { ShopArmorList::armors()[3].buyWithDiamond(); }, player},
-                      Step{"CharacterForTheLastVideo",
-                           [] {
-                               const auto& armor = ShopArmorList::armors()[kVideoCharacter];
-                               armor.pref().addAds(armor.video - 1);
-                           },
-                           [] { ShopArmorList::armors()[kVideoCharacter].addVideo(); }, player},
-                      Step{"WeaponForCoins", [] { GamePref::addCoin(600); },
-                           [] { WeaponPref::weapons()[1].buy(false); }, player},
-                      Step{"FirstPlayReward", [] {}, [] { game::FirstPlayButtonController::Reward(); },
-                           player},
-                      Step{"ItemForCoins", [] { GamePref::addCoin(70); },
-                           [] { eng::GameObject::create("Items").add<game::ItemShopController>().buyHealth(); },
-                           shopState},
-                      Step{"CoinsForAVideo", [] {}, watchVideoForCoins, shopState},
-                      Step{"CoinsForRating", [] {},
-                           [] { eng::GameObject::create("Rate Me").add<game::RateMeController>().rate(); },
-                           shopState},
-                      Step{"PowerShotForCoins",
-                           [] {
-                               GamePref::addCoin(300);
-                               game::ItemPref::addSuperDamageItem(-game::ItemPref::getSuperDamageItem());
-                               game::PowerButtonPref::SetPower(true);
-                           },
-                           payPowerShotWithCoins, powerState},
-                      Step{"DailyValueRenewed", [] { daily().UpdateValue(3, "14/01/2023"); },
-                           [] { daily().getValue(); }, dailyState}),
+    ::testing::Values(
+        Step{"CharacterForCoins", [] { GamePref::addCoin(8000); },
+             [] { ShopArmorList::armors()[1].buyWithCoin(); }, player},
+        Step{"CharacterForDiamonds", [] { GamePref::addDiamond(600); },
+             [] { ShopArmorList::armors()[3].buyWithDiamond(); }, player},
+        Step{"CharacterForTheLastVideo",
+             [] {
+                 const auto& armor = ShopArmorList::armors()[kVideoCharacter];
+                 armor.pref().addAds(armor.video - 1);
+             },
+             [] { ShopArmorList::armors()[kVideoCharacter].addVideo(); }, player},
+        Step{"WeaponForCoins", [] { GamePref::addCoin(600); }, [] { WeaponPref::weapons()[1].buy(false); },
+             player},
+        Step{"WeaponBoughtAndMadeActive", [] { GamePref::addCoin(600); }, buyWeaponFromItsRow, weaponState},
+        Step{"LadderStepForAVideo", [] { game::FreeVideoBenefitController::isAvailable(); },
+             watchVideoForTheLadder, rewardState},
+        Step{"PackageForAVideo", [] {}, watchVideoForAPackage, rewardState},
+        Step{"VideoRewardCollected", [] {}, collectTheVideoReward, rewardState},
+        Step{"FirstPlayReward", [] {}, [] { game::FirstPlayButtonController::Reward(); }, player},
+        Step{"ItemForCoins", [] { GamePref::addCoin(70); },
+             [] { eng::GameObject::create("Items").add<game::ItemShopController>().buyHealth(); }, shopState},
+        Step{"CoinsForAVideo", [] {}, watchVideoForCoins, shopState},
+        Step{"CoinsForRating", [] {},
+             [] { eng::GameObject::create("Rate Me").add<game::RateMeController>().rate(); }, shopState},
+        Step{"PowerShotForCoins",
+             [] {
+                 GamePref::addCoin(300);
+                 game::ItemPref::addSuperDamageItem(-game::ItemPref::getSuperDamageItem());
+                 game::PowerButtonPref::SetPower(true);
+             },
+             payPowerShotWithCoins, powerState},
+        Step{"DailyValueRenewed", [] { daily().UpdateValue(3, "14/01/2023"); }, [] { daily().getValue(); },
+             dailyState}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

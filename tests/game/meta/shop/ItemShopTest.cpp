@@ -22,25 +22,12 @@ using game::ShopCoinVideoAdsItemController;
 
 class ItemShopTest : public ShopTest {
 protected:
-    game::ShopCoinController& openShop(int tab) {
-        auto* controller = eng::findFirst<game::StartSceneController>();
-        game::ShopCoinController* window = game::ShopCoinController::openOrCreate(controller->shopCoin);
-        window->show(tab);
-        step();
-        return *window;
-    }
     game::ItemShopController& items() { return *eng::findFirst<game::ItemShopController>(); }
     ShopCoinVideoAdsItemController& offer() { return *eng::findFirst<ShopCoinVideoAdsItemController>(); }
     /// Sets the last paid video `seconds` before now.
     static void lastVideo(double seconds) {
         ShopCoinVideoAdsItemController::LastVideoAdsTime().setValue(
             eng::LocalClock::localMsSinceYear1() - static_cast<std::int64_t>(seconds * 1000));
-    }
-    static int analyticsEvents(const char* text) {
-        auto& analytics = dynamic_cast<eng::services::LocalAnalytics&>(eng::services::analytics());
-        int n = 0;
-        for (const auto& call : analytics.calls().of("event")) n += call["text"] == text;
-        return n;
     }
 };
 
@@ -54,7 +41,7 @@ TEST_F(ItemShopTest, OneItemForFiftyCoinsOrTheCountersShake) {
                         {&game::ItemShopController::buyFreeze, ItemPref::getFreezeItem},
                         {&game::ItemShopController::buySA, ItemPref::getSuperDamageItem}};
     startScreen();
-    openShop(game::ShopCoinController::itemsTab);
+    showShop(game::ShopCoinController::itemsTab);
     auto* counter = eng::findFirst<game::CoinViewController>();
     const eng::Vec3 base = counter->transform().localPosition();
     for (int coins : {49, 50, 51}) {
@@ -82,7 +69,7 @@ TEST_F(ItemShopTest, ARefusedWriteBuysNothingAndTakesNothing) {
     GamePref::addCoin(80);
     file.refuse(ItemPref::shieldKey);
     startScreen();
-    openShop(game::ShopCoinController::itemsTab);
+    showShop(game::ShopCoinController::itemsTab);
     eng::log::Capture log;
     items().buyShield();
     EXPECT_TRUE(log.hasError("none of the transaction's writes are kept"));
@@ -97,7 +84,7 @@ TEST_F(ItemShopTest, FreeCoinsOnceEvery600SecondsWithTheCountdownInRealTime) {
     auto& ads = this->ads(eng::services::AdAnswer::Ready, 2);
     startScreen();
     lastVideo(540);
-    openShop(game::ShopCoinController::coinsTab);
+    showShop(game::ShopCoinController::coinsTab);
     EXPECT_FALSE(offer().BuyTranform->activeSelf());
     EXPECT_TRUE(offer().CountTransform->activeSelf());
     EXPECT_EQ(offer().TimeCountText->text(), "00:59");
@@ -126,7 +113,7 @@ TEST_F(ItemShopTest, FreeCoinsOnceEvery600SecondsWithTheCountdownInRealTime) {
     EXPECT_TRUE(offer().CountTransform->activeSelf());
     EXPECT_EQ(offer().TimeCountText->text(), "09:59") << "a fresh wait of 600 s, a few frames on";
     EXPECT_EQ(eng::findFirst<game::CoinViewController>()->text->text(), "200");
-    EXPECT_EQ(analyticsEvents("Success Ads Coin"), 1);
+    EXPECT_EQ(analyticsCount("Success Ads Coin"), 1);
 }
 
 TEST_F(ItemShopTest, OnlyAVideoWatchedToTheEndPays) {
@@ -134,7 +121,7 @@ TEST_F(ItemShopTest, OnlyAVideoWatchedToTheEndPays) {
                         eng::services::AdAnswer::NotReady}) {
         ads(answer, 1);
         startScreen();
-        openShop(game::ShopCoinController::coinsTab);
+        showShop(game::ShopCoinController::coinsTab);
         offer().ButtonTouched();
         step(4);
         EXPECT_EQ(GamePref::getCoin(), 0);
@@ -146,7 +133,7 @@ TEST_F(ItemShopTest, OnlyAVideoWatchedToTheEndPays) {
 TEST_F(ItemShopTest, VideoAnsweringAfterTheWindowClosed) {
     ads(eng::services::AdAnswer::Ready, 40);
     startScreen();
-    auto& window = openShop(game::ShopCoinController::coinsTab);
+    auto& window = showShop(game::ShopCoinController::coinsTab);
     offer().ButtonTouched();
     pastCloseGuard();
     window.close();

@@ -10,8 +10,10 @@
 #include "engine/core/Scenes.hpp"
 #include "engine/core/TextFormat.hpp"
 #include "engine/services/LocalAds.hpp"
+#include "engine/services/LocalAnalytics.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/store/PreferenceStore.hpp"
+#include "game/foundation/scenes/StartSceneController.hpp"
 #include "game/meta/shop/ShopCoinController.hpp"
 #include "support/ServiceStatics.hpp"
 #include "support/UiTest.hpp"
@@ -62,6 +64,32 @@ protected:
         const auto corners = target.rectTransform()->worldCorners();
         const eng::Vec2 centre = (corners[0] + corners[2]) * 0.5f + eng::Vec2{640, 360};
         play(eng::InputScript{}.mouseDown(0, centre).mouseUp(1, centre));
+        step(3);
+    }
+    /// The start screen's shop window on tab `tab`, shown and started.
+    game::ShopCoinController& showShop(int tab) {
+        auto* controller = eng::findFirst<game::StartSceneController>();
+        game::ShopCoinController* window = game::ShopCoinController::openOrCreate(controller->shopCoin);
+        window->show(tab);
+        step();
+        return *window;
+    }
+    /// How many analytics events of that text were sent.
+    static int analyticsCount(std::string_view text) {
+        auto& analytics = dynamic_cast<eng::services::LocalAnalytics&>(eng::services::analytics());
+        int n = 0;
+        for (const auto& call : analytics.calls().of("event")) n += call["text"] == text;
+        return n;
+    }
+    /// Two fingers tap the middle of the object in the same frame.
+    void tapTwiceInOneFrame(const eng::GameObject& target) {
+        const auto corners = target.rectTransform()->worldCorners();
+        const eng::Vec2 centre = (corners[0] + corners[2]) * 0.5f + eng::Vec2{640, 360};
+        play(eng::InputScript{}
+                 .fingerDown(0, 0, centre)
+                 .fingerDown(0, 1, centre)
+                 .fingerUp(1, 0, centre)
+                 .fingerUp(1, 1, centre));
         step(3);
     }
     /// The shop window of the scene, or null.
