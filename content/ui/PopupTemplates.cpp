@@ -4,6 +4,8 @@
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
 #include "content/ui/BackKey.hpp"
+#include "content/ui/ChestPopup.hpp"
+#include "content/ui/DailyRewardPopup.hpp"
 #include "content/ui/ShopWindow.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/anim/Animator.hpp"
@@ -81,6 +83,8 @@ void registerPopupTemplates() {
     eng::Resources::addTemplate(game::YesNoPopup::resourceName, yesNoPopup);
     eng::Resources::addTemplate(game::RateMeController::resourceName, rateMePopup);
     registerShopWindow();
+    registerChestPopup();
+    registerDailyRewardPopup();
 }
 
 }  // namespace content
