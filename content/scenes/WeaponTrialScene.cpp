@@ -84,7 +84,7 @@ game::TrialCharacterGameCompleteController& characterEndScreen(eng::GameObject& 
     auto& offer = root.add<game::TrialCharacterGameCompleteController>();
     backKey(root, backOrder::menu, offer, "close");
     eng::GameObject& w = panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {780, 500})).gameObject();
-    label(w, "Title", "TRGameOver", {}, look::fontHeading, look::accentDark, at({0, 1}, {44, -50}, {520, 60}),
+    label(w, "Title", "TRGameOver", {}, look::fontHeading, look::accentDark, at({0, 1}, {44 + 260, -50}, {520, 60}),
           eng::TextAnchor::MiddleLeft);
     auto& close = button(w, "Close", chip(), {}, {}, sprite::cross, at({1, 1}, {-56, -50}, {64, 64}));
     bind(close.onClick, offer, "close");

@@ -1,5 +1,6 @@
-// The chests' and the daily reward's popups as laid out and drawn, on a wide and a 4:3 screen:
-// labels with room in their buttons, every text inside its window, and the window on the screen.
+// The chests', the daily reward's and the try-out's offer screens as laid out and drawn, on a wide
+// and a 4:3 screen: labels with room in their buttons, every text inside its window, and the window
+// on the screen.
 #include <string>
 
 #include "engine/core/Screen.hpp"
@@ -7,6 +8,7 @@
 #include "game/meta/rewards/DailyRewardController.hpp"
 #include "game/meta/rewards/OpenChestPopupController.hpp"
 #include "game/meta/rewards/ShopChestList.hpp"
+#include "game/modes/tryout/TrialSceneController.hpp"
 #include "support/LayoutRects.hpp"
 #include "tests/game/meta/shop/ShopTest.hpp"
 
@@ -22,7 +24,7 @@ struct ScreenSize {
     int width, height;
 };
 
-class RewardPopupsLookTest : public ShopTest, public ::testing::WithParamInterface<ScreenSize> {
+class RewardScreensLookTest : public ShopTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     void SetUp() override {
         ShopTest::SetUp();
@@ -52,7 +54,7 @@ protected:
     }
 };
 
-TEST_P(RewardPopupsLookTest, TheChestPopupBeforeAndAfterTheOpening) {
+TEST_P(RewardScreensLookTest, TheChestPopupBeforeAndAfterTheOpening) {
     game::ShopChestList::chests()[2].addNumber(1);
     auto* popup = game::OpenChestPopupController::OpenChest(nullptr);
     ASSERT_TRUE(popup);
@@ -68,7 +70,7 @@ TEST_P(RewardPopupsLookTest, TheChestPopupBeforeAndAfterTheOpening) {
     expectInside(window);
 }
 
-TEST_P(RewardPopupsLookTest, TheDailyRewardBeforeAndAfterTheCollection) {
+TEST_P(RewardScreensLookTest, TheDailyRewardBeforeAndAfterTheCollection) {
     auto* daily = game::DailyRewardController::ShowDailyReward();
     ASSERT_TRUE(daily);
     step(30);
@@ -81,7 +83,7 @@ TEST_P(RewardPopupsLookTest, TheDailyRewardBeforeAndAfterTheCollection) {
     expectInside(window);
 }
 
-TEST_P(RewardPopupsLookTest, TheShopsCoinsPageWithItsChests) {
+TEST_P(RewardScreensLookTest, TheShopsCoinsPageWithItsChests) {
     auto* start = eng::findFirst<game::StartSceneController>();
     game::ShopCoinController::openOrCreate(start->shopCoin)->show(game::ShopCoinController::coinsTab);
     step(30);
@@ -89,7 +91,21 @@ TEST_P(RewardPopupsLookTest, TheShopsCoinsPageWithItsChests) {
     expectInside(*eng::findInScene("PopupCanvas/ShopCoins/Window"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RewardPopupsLookTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{800, 600}),
+TEST_P(RewardScreensLookTest, TheTryOutsEndScreen) {
+    for (int armor : {2, 3}) {
+        SCOPED_TRACE(armor);
+        game::TrialSceneController::armorID = armor;
+        ASSERT_TRUE(eng::Scenes::loadNow("WeaponTrial"));
+        step(3);
+        game::TrialSceneController::instance->gameOver(0);
+        step(30);
+        keepForLooking(*render(), shot("tryout-end-" + std::to_string(armor)));
+        expectInside(*eng::findInScene("PopupCanvas/SafePanel/TrialGameOver/Window"));
+    }
+    game::TrialSceneController::armorID = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RewardScreensLookTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{800, 600}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
