@@ -1,4 +1,5 @@
-// One chest of the catalogue (ShopChestList::Chest): its count, pictures, purchase and opening.
+// The chests owned and what is done with them: each chest's count, pictures, purchase and opening
+// (ShopChestList::Chest), and the first one owned.
 #include <algorithm>
 
 #include "engine/render/SpriteRegistry.hpp"
@@ -28,6 +29,12 @@ std::shared_ptr<eng::Sprite> ShopChestList::Chest::getImageOpen() const {
 
 void ShopChestList::Chest::Open() const {
     OpenChestPopupController::OpenChest(this);
+}
+
+const ShopChestList::Chest* ShopChestList::getAvailableChest() {
+    for (const Chest& chest : chests())
+        if (chest.getNumber() > 0) return &chest;
+    return nullptr;
 }
 
 ShopChestList::Purchase ShopChestList::Chest::buy() const {

@@ -81,10 +81,4 @@ bool ShopChestList::setPriceInformation(const std::vector<GlobalCoinFunction::Ch
     return true;
 }
 
-const ShopChestList::Chest* ShopChestList::getAvailableChest() {
-    for (const Chest& chest : chests())
-        if (chest.getNumber() > 0) return &chest;
-    return nullptr;
-}
-
 }  // namespace game
