@@ -4,6 +4,7 @@
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
 #include "content/ui/BackKey.hpp"
+#include "content/ui/CharacterOfferPopups.hpp"
 #include "content/ui/ChestPopup.hpp"
 #include "content/ui/DailyRewardPopup.hpp"
 #include "content/ui/ShopWindow.hpp"
@@ -85,6 +86,7 @@ void registerPopupTemplates() {
     registerShopWindow();
     registerChestPopup();
     registerDailyRewardPopup();
+    registerCharacterOfferPopups();
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include "game/foundation/scenes/GameSceneManager.hpp"
 #include "game/foundation/scenes/StartSceneController.hpp"
 #include "game/meta/offers/CharacterPreview.hpp"
+#include "game/meta/offers/OfferTexts.hpp"
 #include "game/meta/shop/CoinViewController.hpp"
 #include "game/meta/shop/DiamondController.hpp"
 #include "game/modes/tryout/TrialSceneController.hpp"
@@ -47,9 +48,7 @@ void TrialCharacterGameCompleteController::UpdateUI() {
     const ShopArmorList::Armor& ch = character();
     if (price) price->setText(std::to_string(ch.price));
     if (DiamondPrice) DiamondPrice->setText(std::to_string(ch.DiamondPrice));
-    if (VideoAds)
-        VideoAds->setText("(<color=#FFDD18>" + std::to_string(ch.pref().getAds()) + "</color>/" +
-                          std::to_string(ch.video) + ")");
+    if (VideoAds) VideoAds->setText(OfferTexts::videos(ch));
     setShown(CoinPriceButton, ch.price > 0);
     setShown(DiamondPriceButton, ch.price <= 0);
     setShown(VideoAdsButton, ch.video > 0);

@@ -1,10 +1,13 @@
-// The chests', the daily reward's and the try-out's offer screens as laid out and drawn, on a wide
+// The chests', the daily reward's, the start screen's character offers and the try-out's end screens as laid out and drawn, on a wide
 // and a 4:3 screen: labels with room in their buttons, every text inside its window, and the window
 // on the screen.
 #include <string>
 
 #include "engine/core/Screen.hpp"
 #include "game/foundation/scenes/StartSceneController.hpp"
+#include "game/foundation/save/GamePref.hpp"
+#include "game/meta/offers/BuyArmorNotificationController.hpp"
+#include "game/meta/offers/CharacterFreeTrialController.hpp"
 #include "game/meta/rewards/DailyRewardController.hpp"
 #include "game/meta/rewards/OpenChestPopupController.hpp"
 #include "game/meta/rewards/ShopChestList.hpp"
@@ -89,6 +92,23 @@ TEST_P(RewardScreensLookTest, TheShopsCoinsPageWithItsChests) {
     step(30);
     keepForLooking(*render(), shot("shop-coins"));
     expectInside(*eng::findInScene("PopupCanvas/ShopCoins/Window"));
+}
+
+TEST_P(RewardScreensLookTest, TheCharacterOffers) {
+    game::GamePref::addCoin(10000);
+    auto* trial = game::CharacterFreeTrialController::ShowNotification();
+    ASSERT_TRUE(trial);
+    step(30);
+    keepForLooking(*render(), shot("offer-free-trial"));
+    expectInside(*trial->gameObject().child("Window"));
+    trial->popup->hide();
+    step(20);
+    game::ShopArmorList::armors()[1].pref().buy();
+    auto* sale = game::BuyArmorNotificationController::ShowNotification();
+    ASSERT_TRUE(sale);
+    step(30);
+    keepForLooking(*render(), shot("offer-for-sale"));
+    expectInside(*sale->gameObject().child("Window"));
 }
 
 TEST_P(RewardScreensLookTest, TheTryOutsEndScreen) {
