@@ -96,14 +96,14 @@ void chestCard(eng::GameObject& group, int id, float x) {
             .gameObject();
     auto& row = card.add<game::ShopChestItemController>();
     row.ChestID = id;
-    eng::Image& picture = image(card, "Image", "Chest 1", eng::Color::white(), at({0.5f, 1}, {0, -64}, {130, 106}));
+    eng::Image& picture = image(card, "Image", "Chest 1", eng::Color::white(), at({0.5f, 1}, {0, -60}, {120, 98}));
     picture.setRaycastTarget(false);
     picture.setPreserveAspect(true);
     row.Image = picture;
     row.RewardCoin =
-        label(card, "RewardCoin", {}, "", look::fontBody, look::coinDark, at({0.5f, 1}, {0, -136}, {216, 30}));
+        label(card, "RewardCoin", {}, "", look::fontBody, look::coinDark, at({0.5f, 1}, {0, -126}, {216, 30}));
     eng::Text& chance =
-        label(card, "RewardChampion", {}, "", look::fontSmall, look::inkMuted, at({0.5f, 1}, {0, -178}, {200, 44}));
+        label(card, "RewardChampion", {}, "", look::fontSmall, look::inkMuted, at({0.5f, 1}, {0, -166}, {200, 44}));
     chance.setLineSpacing(0.9f);
     row.RewardChampion = chance;
     ButtonStyle price = primary();

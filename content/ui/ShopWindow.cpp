@@ -83,19 +83,19 @@ void coinsPage(eng::GameObject& page) {
     eng::GameObject& c = card(page, "FreeCoins", at({0.5f, 1}, {0, -56}, {728, 92}));
     auto& offer = c.add<game::ShopCoinVideoAdsItemController>();
     image(c, "Coin", sprite::coin, eng::Color::white(), at({0, 0.5f}, {56, 0}, {68, 68})).setRaycastTarget(false);
-    label(c, "Reward", {}, "+200", look::fontHeading, look::coinDark, at({0, 0.5f}, {104 + 65, 0}, {130, 60}),
+    label(c, "Reward", {}, "+200", look::fontHeading, look::coinDark, at({0, 0.5f}, {100 + 60, 0}, {120, 60}),
           eng::TextAnchor::MiddleLeft);
-    label(c, "Title", "ShopFreeCoins", {}, look::fontButton, look::ink, at({0, 0.5f}, {250 + 90, 0}, {180, 44}),
+    label(c, "Title", "ShopFreeCoins", {}, look::fontBody, look::ink, at({0, 0.5f}, {232 + 95, 0}, {190, 44}),
           eng::TextAnchor::MiddleLeft);
 
-    eng::GameObject& buy = rect(c, "Buy", at({1, 0.5f}, {-14 - 140, 0}, {280, 68}));
+    eng::GameObject& buy = rect(c, "Buy", at({1, 0.5f}, {-14 - 145, 0}, {290, 68}));
     ButtonStyle watch = primary();
     watch.fontSize = look::fontBody;
     auto& b = button(buy, "Watch", watch, "ShopWatchVideo", {}, sprite::video, fill());
     bind(b.onClick, offer, "ButtonTouched");
     offer.BuyTranform = buy;
 
-    eng::GameObject& wait = rect(c, "Count", at({1, 0.5f}, {-14 - 140, 0}, {280, 68}));
+    eng::GameObject& wait = rect(c, "Count", at({1, 0.5f}, {-14 - 145, 0}, {290, 68}));
     image(wait, "Face", sprite::pill, look::panelSunk, fill()).setRaycastTarget(false);
     label(wait, "Caption", "ShopNextFreeCoins", {}, look::fontSmall, look::inkMuted,
           at({0.5f, 1}, {0, -16}, {250, 24}));
