@@ -39,10 +39,11 @@ std::shared_ptr<AnimationClip> opening() {
     auto clip = std::make_shared<AnimationClip>("ChestOpening", openSeconds, eng::WrapMode::Once);
     // It rattles harder and harder, crouches, and springs as the lid flies.
     clip->curve(chest, ClipProperty::Angle,
-                AnimationCurve::polyline({{0, 0}, {0.08f, -4}, {0.18f, 4}, {0.28f, -6}, {0.38f, 7}, {0.47f, -8},
-                                          {0.54f, 0}}));
+                AnimationCurve::polyline(
+                    {{0, 0}, {0.08f, -4}, {0.18f, 4}, {0.28f, -6}, {0.38f, 7}, {0.47f, -8}, {0.54f, 0}}));
     scale(*clip, chest,
-          AnimationCurve::polyline({{0, 1}, {0.45f, 0.97f}, {lid - 0.04f, 0.9f}, {lid + 0.06f, 1.14f}, {0.85f, 1}}));
+          AnimationCurve::polyline(
+              {{0, 1}, {0.45f, 0.97f}, {lid - 0.04f, 0.9f}, {lid + 0.06f, 1.14f}, {0.85f, 1}}));
     // The light bursts from the opened chest, then settles to a glow.
     clip->curve(rays, ClipProperty::ColorA,
                 AnimationCurve::polyline({{lid, 0}, {lid + 0.14f, 0.95f}, {openSeconds, 0.6f}}));
@@ -50,9 +51,11 @@ std::shared_ptr<AnimationClip> opening() {
     clip->curve(rays, ClipProperty::Angle, AnimationCurve::linear(lid, 0, openSeconds, 24));
     // The prize pops up with a slight overshoot, then the button to take it.
     scale(*clip, rewards, AnimationCurve::polyline({{0, 0}, {0.72f, 0}, {0.92f, 1.1f}, {1.05f, 1}}));
-    clip->curve(collect, ClipProperty::Active,
-                AnimationCurve::polyline({{0, 0}, {chestCollectSeconds - 0.001f, 0}, {chestCollectSeconds, 1}}));
-    scale(*clip, collect, AnimationCurve::polyline({{chestCollectSeconds, 0.85f}, {1.24f, 1.05f}, {openSeconds, 1}}));
+    clip->curve(
+        collect, ClipProperty::Active,
+        AnimationCurve::polyline({{0, 0}, {chestCollectSeconds - 0.001f, 0}, {chestCollectSeconds, 1}}));
+    scale(*clip, collect,
+          AnimationCurve::polyline({{chestCollectSeconds, 0.85f}, {1.24f, 1.05f}, {openSeconds, 1}}));
     clip->event(lid, "OpenChestImage");
     return clip;
 }

@@ -132,8 +132,9 @@ void buildStartScene(eng::Scene&) {
     bind(levels.onClick, map, "show");
     // The daily reward's way in, below the levels, while its ladder has a reward left.
     if (game::DailyRewardPref::getDayID() < static_cast<int>(game::DailyRewardController::rewards.size())) {
-        auto& daily = iconButton(hud, "DailyReward", sprite::gift, "SSDaily", {},
-                                 at({0.5f, 0.5f}, {kColumnWidth / 2 + 40 + kLevelsWidth / 2, -116}, {84, 84}));
+        auto& daily =
+            iconButton(hud, "DailyReward", sprite::gift, "SSDaily", {},
+                       at({0.5f, 0.5f}, {kColumnWidth / 2 + 40 + kLevelsWidth / 2, -116}, {84, 84}));
         daily.onClick.addListener([] { game::DailyRewardController::ShowDailyReward(); });
     }
 

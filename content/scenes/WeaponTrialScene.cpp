@@ -60,16 +60,16 @@ void scoreRows(eng::GameObject& w, float x, float top) {
     const char* captions[] = {"GOScore", "GOBest"};
     for (int i = 0; i < 2; ++i) {
         eng::GameObject& row = rect(w, rows[i], at({0.5f, 1}, {x, top - 50.0f * i}, {380, 46}));
-        label(row, "Caption", captions[i], {}, look::fontButton, look::ink, at({0, 0.5f}, {100, 0}, {200, 46}),
-              eng::TextAnchor::MiddleLeft);
+        label(row, "Caption", captions[i], {}, look::fontButton, look::ink,
+              at({0, 0.5f}, {100, 0}, {200, 46}), eng::TextAnchor::MiddleLeft);
         label(row, "Value", {}, "0", look::fontHeading, i == 0 ? look::ink : look::secondaryDark,
               at({1, 0.5f}, {-90, 0}, {180, 46}), eng::TextAnchor::MiddleRight);
     }
 }
 
 /// A price button of the end screens: its icon and, as its label, the price; returns the label.
-eng::Text& priceButton(eng::GameObject& w, const char* name, eng::Color face, const char* icon, float x, float y,
-                       eng::Component& target, const char* handler) {
+eng::Text& priceButton(eng::GameObject& w, const char* name, eng::Color face, const char* icon, float x,
+                       float y, eng::Component& target, const char* handler) {
     ButtonStyle style = primary();
     style.face = face;
     style.fontSize = look::fontButton;
@@ -83,29 +83,34 @@ game::TrialCharacterGameCompleteController& characterEndScreen(eng::GameObject& 
     eng::GameObject& root = popupRoot(safe, "TrialGameOver", "Window");
     auto& offer = root.add<game::TrialCharacterGameCompleteController>();
     backKey(root, backOrder::menu, offer, "close");
-    eng::GameObject& w = panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {780, 500})).gameObject();
-    label(w, "Title", "TRGameOver", {}, look::fontHeading, look::accentDark, at({0, 1}, {44 + 260, -50}, {520, 60}),
-          eng::TextAnchor::MiddleLeft);
+    eng::GameObject& w =
+        panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {780, 500})).gameObject();
+    label(w, "Title", "TRGameOver", {}, look::fontHeading, look::accentDark,
+          at({0, 1}, {44 + 260, -50}, {520, 60}), eng::TextAnchor::MiddleLeft);
     auto& close = button(w, "Close", chip(), {}, {}, sprite::cross, at({1, 1}, {-56, -50}, {64, 64}));
     bind(close.onClick, offer, "close");
 
     const auto& tried =
         game::ShopArmorList::armors()[static_cast<std::size_t>(game::TrialSceneController::trialArmor())];
     eng::GameObject& frame =
-        image(w, "Preview", sprite::panel, look::panelSunk, at({0.5f, 0.5f}, {-200, -30}, {280, 340})).gameObject();
+        image(w, "Preview", sprite::panel, look::panelSunk, at({0.5f, 0.5f}, {-200, -30}, {280, 340}))
+            .gameObject();
     frame.get<eng::Image>()->setRaycastTarget(false);
-    offer.CharacterAnimationImage = rect(frame, "CharacterAnimationImage", at({0.5f, 0.5f}, {0, 24}, {240, 260}));
+    offer.CharacterAnimationImage =
+        rect(frame, "CharacterAnimationImage", at({0.5f, 0.5f}, {0, 24}, {240, 260}));
     label(frame, "Name", {}, tried.name, look::fontButton, look::ink, at({0.5f, 0}, {0, 34}, {260, 40}));
 
     constexpr float right = 170;
     scoreRows(w, right, -118);
     label(w, "Keep", "TRKeep", {}, look::fontBody, look::inkMuted, at({0.5f, 1}, {right, -222}, {380, 36}));
-    offer.price = priceButton(w, "CoinPriceButton", look::accent, sprite::coin, right, -292, offer, "buyCoin");
+    offer.price =
+        priceButton(w, "CoinPriceButton", look::accent, sprite::coin, right, -292, offer, "buyCoin");
     offer.CoinPriceButton = w.child("CoinPriceButton");
-    offer.DiamondPrice =
-        priceButton(w, "DiamondPriceButton", look::diamondDark, sprite::gem, right, -292, offer, "buyDiamond");
+    offer.DiamondPrice = priceButton(w, "DiamondPriceButton", look::diamondDark, sprite::gem, right, -292,
+                                     offer, "buyDiamond");
     offer.DiamondPriceButton = w.child("DiamondPriceButton");
-    offer.VideoAds = priceButton(w, "VideoAdsButton", look::secondary, sprite::video, right, -382, offer, "BuyVideoAds");
+    offer.VideoAds =
+        priceButton(w, "VideoAdsButton", look::secondary, sprite::video, right, -382, offer, "BuyVideoAds");
     offer.VideoAdsButton = w.child("VideoAdsButton");
     root.setActive(false);
     return offer;
@@ -117,8 +122,10 @@ void weaponEndScreen(eng::GameObject& safe) {
     eng::GameObject& root = popupRoot(safe, "TrialWeaponGameOver", "Window");
     auto& offer = root.add<game::TrialGameCompleteController>();
     backKey(root, backOrder::menu, offer, "close");
-    eng::GameObject& w = panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {600, 380})).gameObject();
-    label(w, "Title", "TRGameOver", {}, look::fontHeading, look::accentDark, at({0.5f, 1}, {0, -60}, {520, 60}));
+    eng::GameObject& w =
+        panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {600, 380})).gameObject();
+    label(w, "Title", "TRGameOver", {}, look::fontHeading, look::accentDark,
+          at({0.5f, 1}, {0, -60}, {520, 60}));
     auto& close = button(w, "Close", chip(), {}, {}, sprite::cross, at({1, 1}, {-56, -50}, {64, 64}));
     bind(close.onClick, offer, "close");
     label(w, "Keep", "TRKeepWeapon", {}, look::fontBody, look::inkMuted, at({0.5f, 1}, {0, -150}, {520, 40}));

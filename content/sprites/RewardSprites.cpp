@@ -103,13 +103,16 @@ void registerRewardSprites() {
         const std::string name = "Chest " + std::to_string(i + 1);
         const Metal m = metals[i];
         SpriteRegistry::addProcedural(name, 192, 160, [m](Painter& p, Vec2) { paintChest(p, m, false); });
-        SpriteRegistry::addProcedural(name + " Open", 192, 160, [m](Painter& p, Vec2) { paintChest(p, m, true); });
+        SpriteRegistry::addProcedural(name + " Open", 192, 160,
+                                      [m](Painter& p, Vec2) { paintChest(p, m, true); });
     }
     SpriteRegistry::addProcedural(sprite::rays, 256, 256, paintRays);
     SpriteRegistry::addProcedural(sprite::gift, 128, 128, paintGift);
     SpriteRegistry::addProcedural(
         sprite::frame, 96, 96,
-        [](Painter& p, Vec2 s) { p.strokeRoundedRect({0, 0, s.x, s.y}, look::radius + 6, 6, Color::white()); },
+        [](Painter& p, Vec2 s) {
+            p.strokeRoundedRect({0, 0, s.x, s.y}, look::radius + 6, 6, Color::white());
+        },
         {0.5f, 0.5f}, {40, 40, 40, 40});
 }
 

@@ -33,20 +33,23 @@ struct Character {
 
 Character character(eng::GameObject& w, game::Popup& popup) {
     Character c;
-    c.title = &label(w, "Title", {}, "", look::fontHeading, look::accentDark, at({0.5f, 1}, {-30, -52}, {620, 60}));
+    c.title =
+        &label(w, "Title", {}, "", look::fontHeading, look::accentDark, at({0.5f, 1}, {-30, -52}, {620, 60}));
     auto& close = button(w, "Close", chip(), {}, {}, sprite::cross, at({1, 1}, {-52, -52}, {64, 64}));
     bind(close.onClick, popup, "hide");
     eng::GameObject& frame =
-        image(w, "Preview", sprite::panel, look::panelSunk, at({0.5f, 0.5f}, {-200, -28}, {260, 320})).gameObject();
+        image(w, "Preview", sprite::panel, look::panelSunk, at({0.5f, 0.5f}, {-200, -28}, {260, 320}))
+            .gameObject();
     frame.get<eng::Image>()->setRaycastTarget(false);
     c.preview = &rect(frame, "AnimationImage", at({0.5f, 0.5f}, {0, 0}, {240, 280}));
 
     eng::GameObject& health = rect(w, "Health", at({0.5f, 1}, {right, -130}, {380, 44}));
-    image(health, "Icon", sprite::health, eng::Color::white(), at({0, 0.5f}, {22, 0}, {40, 40})).setRaycastTarget(false);
-    c.health = &label(health, "Value", {}, "100", look::fontButton, look::ink, {{0, 0}, {1, 1}, {36, 0}, {-72, 0}},
-                      eng::TextAnchor::MiddleLeft);
-    c.skill = &label(w, "Skill", {}, "", look::fontSmall, look::inkMuted, at({0.5f, 1}, {right, -196}, {380, 72}),
-                     eng::TextAnchor::UpperLeft);
+    image(health, "Icon", sprite::health, eng::Color::white(), at({0, 0.5f}, {22, 0}, {40, 40}))
+        .setRaycastTarget(false);
+    c.health = &label(health, "Value", {}, "100", look::fontButton, look::ink,
+                      {{0, 0}, {1, 1}, {36, 0}, {-72, 0}}, eng::TextAnchor::MiddleLeft);
+    c.skill = &label(w, "Skill", {}, "", look::fontSmall, look::inkMuted,
+                     at({0.5f, 1}, {right, -196}, {380, 72}), eng::TextAnchor::UpperLeft);
     return c;
 }
 
@@ -95,7 +98,8 @@ std::unique_ptr<eng::GameObject> forSale() {
     offer.CoinButton = w.child("CoinButton");
     offer.DiamondText = priced(w, "DiamondButton", look::diamondDark, sprite::gem, 150, offer, "BuyDiamond");
     offer.DiamondButton = w.child("DiamondButton");
-    offer.VideoAdsText = priced(w, "VideoAdsButton", look::secondary, sprite::video, 64, offer, "BuyVideoAds");
+    offer.VideoAdsText =
+        priced(w, "VideoAdsButton", look::secondary, sprite::video, 64, offer, "BuyVideoAds");
     offer.VideoAdsButton = w.child("VideoAdsButton");
     backKey(*root, backOrder::window, popup, "hide");
     return root;

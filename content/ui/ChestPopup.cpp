@@ -31,8 +31,10 @@ constexpr float rewardsY = 160;
 /// A coin and the number won, centred on `x` of the rewards row; returns the number's text.
 eng::Text& coinsWon(eng::GameObject& panel, float x) {
     eng::GameObject& pill =
-        image(panel, "Coins", sprite::pill, look::panelDark, at({0.5f, 0.5f}, {x, 0}, {230, 76})).gameObject();
-    image(pill, "Icon", sprite::coin, eng::Color::white(), at({0, 0.5f}, {38, 0}, {64, 64})).setRaycastTarget(false);
+        image(panel, "Coins", sprite::pill, look::panelDark, at({0.5f, 0.5f}, {x, 0}, {230, 76}))
+            .gameObject();
+    image(pill, "Icon", sprite::coin, eng::Color::white(), at({0, 0.5f}, {38, 0}, {64, 64}))
+        .setRaycastTarget(false);
     return label(pill, "Value", {}, "+0", look::fontHeading, look::coin, {{0, 0}, {1, 1}, {34, 0}, {-84, 0}},
                  eng::TextAnchor::MiddleCenter);
 }
@@ -52,9 +54,11 @@ std::unique_ptr<eng::GameObject> openChestPopup() {
     // The coins the chest pays count here before the player's eyes.
     coinCounter(w, at({1, 1}, {-30 - 110, -52}, {220, 56}), Shortcuts::None);
 
-    eng::Image& rays = image(w, "Rays", sprite::rays, look::coin.withAlpha(0), at({0.5f, 0.5f}, {0, 50}, {420, 420}));
+    eng::Image& rays =
+        image(w, "Rays", sprite::rays, look::coin.withAlpha(0), at({0.5f, 0.5f}, {0, 50}, {420, 420}));
     rays.setRaycastTarget(false);
-    eng::Image& picture = image(w, "Chest", "Chest 1", eng::Color::white(), at({0.5f, 0.5f}, {0, 40}, {240, 200}));
+    eng::Image& picture =
+        image(w, "Chest", "Chest 1", eng::Color::white(), at({0.5f, 0.5f}, {0, 40}, {240, 200}));
     picture.setRaycastTarget(false);
     picture.setPreserveAspect(true);
     chest.chestImage = picture;
@@ -70,13 +74,15 @@ std::unique_ptr<eng::GameObject> openChestPopup() {
     chest.rewardedCoinTexts.push_back(coinsWon(coinsOnly, 0));
     eng::GameObject& withCharacter = rect(rewards, "CoinsAndCharacter", fill());
     chest.rewardedCoinTexts.push_back(coinsWon(withCharacter, -150));
-    eng::GameObject& won = panel(withCharacter, "Character", eng::Color::white(), at({0.5f, 0.5f}, {140, 6}, {250, 118}))
-                               .gameObject();
+    eng::GameObject& won =
+        panel(withCharacter, "Character", eng::Color::white(), at({0.5f, 0.5f}, {140, 6}, {250, 118}))
+            .gameObject();
     eng::Image& face = image(won, "Picture", {}, eng::Color::white(), at({0, 0.5f}, {62, 0}, {104, 104}));
     face.setRaycastTarget(false);
     face.setPreserveAspect(true);
     chest.rewardWarriorImages.push_back(face);
-    label(won, "Caption", "OCNewCharacter", {}, look::fontSmall, look::accentDark, {{0, 0}, {1, 1}, {62, 0}, {-132, -16}});
+    label(won, "Caption", "OCNewCharacter", {}, look::fontSmall, look::accentDark,
+          {{0, 0}, {1, 1}, {62, 0}, {-132, -16}});
     chest.rewardedTransforms = {coinsOnly, withCharacter};
 
     auto& collect = button(w, "Collect", primary(), "OCCollect", {}, {}, at({0.5f, 0}, {0, 56}, {280, 76}));
@@ -96,14 +102,15 @@ void chestCard(eng::GameObject& group, int id, float x) {
             .gameObject();
     auto& row = card.add<game::ShopChestItemController>();
     row.ChestID = id;
-    eng::Image& picture = image(card, "Image", "Chest 1", eng::Color::white(), at({0.5f, 1}, {0, -60}, {120, 98}));
+    eng::Image& picture =
+        image(card, "Image", "Chest 1", eng::Color::white(), at({0.5f, 1}, {0, -60}, {120, 98}));
     picture.setRaycastTarget(false);
     picture.setPreserveAspect(true);
     row.Image = picture;
-    row.RewardCoin =
-        label(card, "RewardCoin", {}, "", look::fontBody, look::coinDark, at({0.5f, 1}, {0, -126}, {216, 30}));
-    eng::Text& chance =
-        label(card, "RewardChampion", {}, "", look::fontSmall, look::inkMuted, at({0.5f, 1}, {0, -166}, {200, 44}));
+    row.RewardCoin = label(card, "RewardCoin", {}, "", look::fontBody, look::coinDark,
+                           at({0.5f, 1}, {0, -126}, {216, 30}));
+    eng::Text& chance = label(card, "RewardChampion", {}, "", look::fontSmall, look::inkMuted,
+                              at({0.5f, 1}, {0, -166}, {200, 44}));
     chance.setLineSpacing(0.9f);
     row.RewardChampion = chance;
     ButtonStyle price = primary();

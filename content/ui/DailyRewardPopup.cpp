@@ -56,7 +56,8 @@ game::DailyRewardItemController& dayCell(eng::GameObject& row, int day, float x)
         panel(row, "Day" + std::to_string(day + 1), face, at({0.5f, 0.5f}, {x, 0}, cellSize)).gameObject();
     auto& item = cell.add<game::DailyRewardItemController>();
 
-    const std::string caption = eng::TextFormat::composite(game::GameLanguage::getText("DRDay"), {std::int64_t{day + 1}});
+    const std::string caption =
+        eng::TextFormat::composite(game::GameLanguage::getText("DRDay"), {std::int64_t{day + 1}});
     eng::GameObject& dayText =
         image(cell, "DayText", sprite::pill, look::panelSunk, at({0.5f, 1}, {0, -22}, {96, 32})).gameObject();
     dayText.get<eng::Image>()->setRaycastTarget(false);
@@ -73,14 +74,16 @@ game::DailyRewardItemController& dayCell(eng::GameObject& row, int day, float x)
     item.tick = tick;
     tick.setActive(false);
 
-    const std::vector<Line> gives = lines(game::DailyRewardController::rewards[static_cast<std::size_t>(day)]);
+    const std::vector<Line> gives =
+        lines(game::DailyRewardController::rewards[static_cast<std::size_t>(day)]);
     const float step = 44, top = -70 - (3 - static_cast<float>(gives.size())) * step / 2;
     for (std::size_t i = 0; i < gives.size(); ++i) {
         const float y = top - static_cast<float>(i) * step;
-        image(cell, "Icon" + std::to_string(i), gives[i].icon, eng::Color::white(), at({0.5f, 1}, {-24, y}, {40, 40}))
+        image(cell, "Icon" + std::to_string(i), gives[i].icon, eng::Color::white(),
+              at({0.5f, 1}, {-24, y}, {40, 40}))
             .setRaycastTarget(false);
-        label(cell, "Amount" + std::to_string(i), {}, gives[i].prefix + std::to_string(gives[i].amount), look::fontSmall,
-              look::ink, at({0.5f, 1}, {24, y}, {52, 32}), eng::TextAnchor::MiddleLeft);
+        label(cell, "Amount" + std::to_string(i), {}, gives[i].prefix + std::to_string(gives[i].amount),
+              look::fontSmall, look::ink, at({0.5f, 1}, {24, y}, {52, 32}), eng::TextAnchor::MiddleLeft);
     }
     return item;
 }
@@ -106,13 +109,15 @@ std::unique_ptr<eng::GameObject> dailyRewardPopup() {
         daily.items.push_back(dayCell(row, day, x));
     }
 
-    auto& collect = button(w, "Collect", primary(), "DRCollect", {}, sprite::gift, at({0.5f, 0}, {0, 62}, {320, 84}));
+    auto& collect =
+        button(w, "Collect", primary(), "DRCollect", {}, sprite::gift, at({0.5f, 0}, {0, 62}, {320, 84}));
     bind(collect.onClick, daily, "CollectButton");
     daily.collectButton = collect.gameObject();
     ButtonStyle video = primary();
     video.face = look::secondary;
     video.fontSize = look::fontButton;
-    auto& more = button(w, "FreeCollect", video, "DRFree", {}, sprite::video, at({0.5f, 0}, {0, 62}, {360, 84}));
+    auto& more =
+        button(w, "FreeCollect", video, "DRFree", {}, sprite::video, at({0.5f, 0}, {0, 62}, {360, 84}));
     bind(more.onClick, daily, "FreeCollectButton");
     daily.freeCollectButton = more.gameObject();
     more.gameObject().setActive(false);

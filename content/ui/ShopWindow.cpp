@@ -82,7 +82,8 @@ eng::GameObject& card(eng::GameObject& parent, std::string name, const Place& pl
 void coinsPage(eng::GameObject& page) {
     eng::GameObject& c = card(page, "FreeCoins", at({0.5f, 1}, {0, -56}, {728, 92}));
     auto& offer = c.add<game::ShopCoinVideoAdsItemController>();
-    image(c, "Coin", sprite::coin, eng::Color::white(), at({0, 0.5f}, {56, 0}, {68, 68})).setRaycastTarget(false);
+    image(c, "Coin", sprite::coin, eng::Color::white(), at({0, 0.5f}, {56, 0}, {68, 68}))
+        .setRaycastTarget(false);
     label(c, "Reward", {}, "+200", look::fontHeading, look::coinDark, at({0, 0.5f}, {100 + 60, 0}, {120, 60}),
           eng::TextAnchor::MiddleLeft);
     label(c, "Title", "ShopFreeCoins", {}, look::fontBody, look::ink, at({0, 0.5f}, {232 + 95, 0}, {190, 44}),

@@ -28,7 +28,8 @@ const ShopArmorList::Armor* dearestAffordable() {
     const std::int64_t coins = GamePref::getCoin();
     const ShopArmorList::Armor* dearest = nullptr;
     for (const ShopArmorList::Armor* armor : RandomNotOwnedArmor::candidates())
-        if (armor->price > 0 && armor->price <= coins && (!dearest || armor->price >= dearest->price)) dearest = armor;
+        if (armor->price > 0 && armor->price <= coins && (!dearest || armor->price >= dearest->price))
+            dearest = armor;
     return dearest;
 }
 
@@ -59,8 +60,8 @@ void BuyArmorNotificationController::start() {
     if (AnimationImage) CharacterPreview::place(a, *AnimationImage);
     const bool affordable = a.price > 0 && a.price <= GamePref::getCoin();
     if (TitleDescription)
-        TitleDescription->setText(
-            OfferTexts::titled(affordable ? "CharacterNotificationTitleEnough" : "CharacterNotificationTitle", a));
+        TitleDescription->setText(OfferTexts::titled(
+            affordable ? "CharacterNotificationTitleEnough" : "CharacterNotificationTitle", a));
     if (HealthText) HealthText->setText(OfferTexts::health(a));
     if (SkillText) SkillText->setText(a.SkillDescription);
     if (CoinText) CoinText->setText(std::to_string(a.price));
@@ -145,9 +146,11 @@ int BuyArmorNotificationController::GetNotificationLength() {
 
 BuyArmorNotificationController* BuyArmorNotificationController::ShowEnoughCoinNotification() {
     const int asks = BuyArmorNotificationPref::GetArmorNotificationCount();
-    BuyArmorNotificationPref::SetArmorNotificationCount(asks < std::numeric_limits<int>::max() ? asks + 1 : asks);
+    BuyArmorNotificationPref::SetArmorNotificationCount(asks < std::numeric_limits<int>::max() ? asks + 1
+                                                                                               : asks);
     const ShopArmorList::Armor* dearest = dearestAffordable();
-    if (!dearest || BuyArmorNotificationPref::GetArmorNotificationCount() < ShowNotificationCount) return nullptr;
+    if (!dearest || BuyArmorNotificationPref::GetArmorNotificationCount() < ShowNotificationCount)
+        return nullptr;
     return open(*dearest);
 }
 

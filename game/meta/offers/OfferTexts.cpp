@@ -12,8 +12,8 @@ std::string OfferTexts::health(const ShopArmorList::Armor& armor) {
 }
 
 std::string OfferTexts::videos(const ShopArmorList::Armor& armor) {
-    return "(<color=" + std::string(videoCountColor) + ">" + std::to_string(armor.pref().getAds()) + "</color>/" +
-           std::to_string(armor.video) + ")";
+    return "(<color=" + std::string(videoCountColor) + ">" + std::to_string(armor.pref().getAds()) +
+           "</color>/" + std::to_string(armor.video) + ")";
 }
 
 std::string OfferTexts::titled(std::string_view textID, const ShopArmorList::Armor& armor) {

@@ -20,7 +20,8 @@ const ShopArmorList::Armor* RandomNotOwnedArmor::pick(std::span<const ShopArmorL
     if (n == 0) return nullptr;
     std::vector<std::size_t> order(n);
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     return candidates[order.back()];
 }
 

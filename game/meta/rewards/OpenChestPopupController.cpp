@@ -54,7 +54,8 @@ void OpenChestPopupController::OpenButton() {
     }
     opened_ = true;
     eng::Ref<OpenChestPopupController> self(this);
-    startRoutine(UniGOFunc::delayRoutineRealtime([] { CoinViewController::UpdateUIAll(0, 0.6f); }, coinRefreshDelay));
+    startRoutine(
+        UniGOFunc::delayRoutineRealtime([] { CoinViewController::UpdateUIAll(0, 0.6f); }, coinRefreshDelay));
     startRoutine(UniGOFunc::delayRoutineRealtime(
         [self] {
             if (self) self->RewardedSound();

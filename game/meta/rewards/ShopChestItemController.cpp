@@ -21,7 +21,8 @@ ShopChestItemController::ShopChestItemController() {
 
 const ShopChestList::Chest* ShopChestItemController::chest() const {
     const auto& list = ShopChestList::chests();
-    if (ChestID >= 0 && ChestID < static_cast<int>(list.size())) return &list[static_cast<std::size_t>(ChestID)];
+    if (ChestID >= 0 && ChestID < static_cast<int>(list.size()))
+        return &list[static_cast<std::size_t>(ChestID)];
     eng::log::error(fmt::format("chest row {} names no chest", ChestID));
     return nullptr;
 }
@@ -31,7 +32,8 @@ void ShopChestItemController::onEnable() {
     if (!c) return;
     if (Image) Image->setSprite(c->getImage());
     if (Price) Price->setText(std::to_string(c->price));
-    if (RewardCoin) RewardCoin->setText(fmt::format("+{} {}", c->RewardCoin, GameLanguage::getText("ShopCoinItemName")));
+    if (RewardCoin)
+        RewardCoin->setText(fmt::format("+{} {}", c->RewardCoin, GameLanguage::getText("ShopCoinItemName")));
     // The shortest form that reads back as the same number, always with a point: 20 prints as 20.
     if (RewardChampion)
         RewardChampion->setText(

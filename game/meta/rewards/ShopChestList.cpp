@@ -21,7 +21,8 @@ std::vector<ShopChestList::Chest> builtInTable() {
         float chance;
         int price;
     };
-    constexpr Row rows[] = {{"Chest 1", 1000, 20, 100}, {"Chest 2", 2500, 40, 200}, {"Chest 3", 4000, 60, 300}};
+    constexpr Row rows[] = {
+        {"Chest 1", 1000, 20, 100}, {"Chest 2", 2500, 40, 200}, {"Chest 3", 4000, 60, 300}};
     std::vector<ShopChestList::Chest> out;
     for (const Row& r : rows)
         out.push_back({static_cast<int>(out.size()), r.name, r.name, r.name, r.coins, r.chance, r.price});
@@ -33,18 +34,21 @@ std::vector<GlobalCoinFunction::ChestItem> readRecords(std::string_view text) {
     if (text.empty()) return {};
     const nlohmann::json parsed = eng::json::parse(text, priceListName);
     if (parsed.is_discarded()) return {};
-    if (!parsed.is_array() || !std::all_of(parsed.begin(), parsed.end(), [](const auto& r) { return r.is_object(); })) {
+    if (!parsed.is_array() ||
+        !std::all_of(parsed.begin(), parsed.end(), [](const auto& r) { return r.is_object(); })) {
         eng::json::logUnreadable(priceListName, "not an array of records");
         return {};
     }
     std::vector<GlobalCoinFunction::ChestItem> out;
-    for (const nlohmann::json& record : parsed) out.push_back(GlobalCoinFunction::ChestItem::fromJson(record));
+    for (const nlohmann::json& record : parsed)
+        out.push_back(GlobalCoinFunction::ChestItem::fromJson(record));
     return out;
 }
 
 /// Writes the records over the rows. Stored numbers are not trusted: a negative price would pay
 /// diamonds for a chest, so every number is at least 0.
-void applyRecords(std::vector<ShopChestList::Chest>& rows, const std::vector<GlobalCoinFunction::ChestItem>& records) {
+void applyRecords(std::vector<ShopChestList::Chest>& rows,
+                  const std::vector<GlobalCoinFunction::ChestItem>& records) {
     for (std::size_t i = 0; i < std::min(rows.size(), records.size()); ++i) {
         rows[i].RewardCoin = std::max(records[i].Coin, 0);
         rows[i].RewardChampion = std::max(records[i].ArmorPercentage, 0.0f);
@@ -57,7 +61,8 @@ GameStringPreference priceList() {
 }
 
 std::vector<ShopChestList::Chest>& live() {
-    static std::vector<ShopChestList::Chest> list = ShopChestList::withPriceInformation(priceList().getValue());
+    static std::vector<ShopChestList::Chest> list =
+        ShopChestList::withPriceInformation(priceList().getValue());
     return list;
 }
 

@@ -21,8 +21,9 @@ class ShopChestList {
 public:
     /// What opening a chest gave.
     struct Opening {
-        bool opened = false;                             ///< the store took it: one chest fewer, its coins paid
-        const ShopArmorList::Armor* character = nullptr;  ///< the character won (granted and equipped), if any
+        bool opened = false;  ///< the store took it: one chest fewer, its coins paid
+        const ShopArmorList::Armor* character =
+            nullptr;  ///< the character won (granted and equipped), if any
     };
 
     /// How an attempt to buy a chest ended.

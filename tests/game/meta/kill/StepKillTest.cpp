@@ -131,14 +131,15 @@ std::string powerState() {
 
 // The player's state beside the chests owned.
 std::string chestState() {
-    return player() + fmt::format(" chests {} {} {}", game::ShopChestPref::getChest(0), game::ShopChestPref::getChest(1),
-                                  game::ShopChestPref::getChest(2));
+    return player() + fmt::format(" chests {} {} {}", game::ShopChestPref::getChest(0),
+                                  game::ShopChestPref::getChest(1), game::ShopChestPref::getChest(2));
 }
 
 // The daily reward's ladder and day beside the balance and the items it pays.
 std::string dailyRewardState() {
-    return shopState() + fmt::format(", {} power, {} shield, {} freeze, ladder at {}{}", game::ItemPref::getSuperDamageItem(),
-                                     game::ItemPref::getShieldItem(), game::ItemPref::getFreezeItem(),
+    return shopState() + fmt::format(", {} power, {} shield, {} freeze, ladder at {}{}",
+                                     game::ItemPref::getSuperDamageItem(), game::ItemPref::getShieldItem(),
+                                     game::ItemPref::getFreezeItem(),
                                      eng::store().getInt(game::DailyRewardPref::todayRewardDayIDKey),
                                      game::DailyRewardPref::isTodayRewarded() ? ", today collected" : "");
 }

@@ -45,8 +45,9 @@ TEST(RandomNotOwnedArmorTest, TheHighestKeyWinsTheLaterOnATie) {
         std::vector<int> keys;
         const Armor* chosen;
     };
-    for (const Case& c : {Case{{5, 999, 3}, &armor(4)}, Case{{7, 7, 1}, &armor(4)}, Case{{999, 999, 999}, &armor(9)},
-                          Case{{0, 0, 0}, &armor(9)}, Case{{500, 20, 499}, &armor(1)}}) {
+    for (const Case& c :
+         {Case{{5, 999, 3}, &armor(4)}, Case{{7, 7, 1}, &armor(4)}, Case{{999, 999, 999}, &armor(9)},
+          Case{{0, 0, 0}, &armor(9)}, Case{{500, 20, 499}, &armor(1)}}) {
         SCOPED_TRACE(testing::PrintToString(c.keys));
         EXPECT_EQ(RandomNotOwnedArmor::pick(three, c.keys), c.chosen);
     }
@@ -91,7 +92,8 @@ TEST_F(CharacterOffersTest, TheAffordableOfferShowsFromTheFifthAskWithTheDearest
     eng::setStore(eng::PreferenceStore::inMemory());
     GamePref::addCoin(100);
     EXPECT_FALSE(BuyArmorNotificationController::IsEnoughCoinNotificationAvailable());
-    for (int ask = 1; ask <= 6; ++ask) EXPECT_EQ(BuyArmorNotificationController::ShowEnoughCoinNotification(), nullptr);
+    for (int ask = 1; ask <= 6; ++ask)
+        EXPECT_EQ(BuyArmorNotificationController::ShowEnoughCoinNotification(), nullptr);
     EXPECT_EQ(BuyArmorNotificationPref::GetArmorNotificationCount(), 6);
 }
 
@@ -143,8 +145,9 @@ TEST_F(CharacterOffersTest, TheOfferSellsItsCharacterOnceAndNothingForAPriceOfZe
     // Coins for every character: a diamond-only one is never called affordable.
     GamePref::addCoin(1000000);
     GamePref::addDiamond(5000);
-    for (Case c : {Case{1, true, false, false, "YOU CAN AFFORD Santa!"}, Case{3, false, true, false, "GET Witch!"},
-                   Case{5, true, false, true, "YOU CAN AFFORD Cowboy!"}}) {
+    for (Case c :
+         {Case{1, true, false, false, "YOU CAN AFFORD Santa!"}, Case{3, false, true, false, "GET Witch!"},
+          Case{5, true, false, true, "YOU CAN AFFORD Cowboy!"}}) {
         SCOPED_TRACE(c.armor);
         own({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         eng::store().deleteKey(armor(c.armor).pref().key());

@@ -39,7 +39,9 @@ protected:
         step(2);
         return *TrialSceneController::instance->characterGameOverMenu;
     }
-    static bool shown(const eng::Ref<eng::GameObject>& button) { return button && button->activeInHierarchy(); }
+    static bool shown(const eng::Ref<eng::GameObject>& button) {
+        return button && button->activeInHierarchy();
+    }
     /// Clicks a button of the screen and lets a scene load that it asks for.
     void press(const eng::Ref<eng::GameObject>& button) {
         ASSERT_TRUE(shown(button));
@@ -79,7 +81,7 @@ TEST_F(TrialEndScreenTest, BuyingGoesIntoAMatchWearingItOwnedPlaysOnShortStays) 
         bool diamonds;  // pay with diamonds, else coins
         int balance;
         bool owned;
-        int left;          // the balance after the press
+        int left;  // the balance after the press
         bool intoTheMatch;
     };
     const Case cases[] = {
@@ -140,7 +142,8 @@ TEST_F(TrialEndScreenTest, TheWeaponsScreenSellsItMakesItActiveAndClosesToTheWea
     endOf(0, 1);
     auto* weaponEnd = eng::findFirst<game::TrialGameCompleteController>(true);
     ASSERT_TRUE(weaponEnd);
-    EXPECT_FALSE(weaponEnd->gameObject().activeSelf()) << "a character's try-out ends on the character's screen";
+    EXPECT_FALSE(weaponEnd->gameObject().activeSelf())
+        << "a character's try-out ends on the character's screen";
     weaponEnd->show();
     step(2);
     EXPECT_EQ(weaponEnd->price->text(), std::to_string(spear.price));

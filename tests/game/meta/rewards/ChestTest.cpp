@@ -30,7 +30,8 @@ using game::ShopChestList;
 using Chest = ShopChestList::Chest;
 
 /// The price list the catalogue is built with.
-const std::vector<game::GlobalCoinFunction::ChestItem> builtInPrices{{1000, 20, 100}, {2500, 40, 200}, {4000, 60, 300}};
+const std::vector<game::GlobalCoinFunction::ChestItem> builtInPrices{
+    {1000, 20, 100}, {2500, 40, 200}, {4000, 60, 300}};
 
 class ChestTest : public ShopTest {
 protected:
@@ -68,11 +69,13 @@ protected:
     static void ownAllBut(std::vector<int> left) {
         const auto& armors = ShopArmorList::armors();
         for (std::size_t i = 1; i < armors.size(); ++i)
-            if (std::find(left.begin(), left.end(), static_cast<int>(i)) == left.end()) armors[i].pref().buy();
+            if (std::find(left.begin(), left.end(), static_cast<int>(i)) == left.end())
+                armors[i].pref().buy();
     }
     /// The popup's collect button appeared and was clicked; the popup is gone once its close ended.
     void collect() {
-        ASSERT_TRUE(stepUntil([] { return popup() && popup()->gameObject().find("Window/Collect")->activeSelf(); }, 120));
+        ASSERT_TRUE(stepUntil(
+            [] { return popup() && popup()->gameObject().find("Window/Collect")->activeSelf(); }, 120));
         click(*popup()->gameObject().find("Window/Collect"));
         step(20);
     }
@@ -82,7 +85,8 @@ TEST_F(ChestTest, RowsShowEachChestsPictureContentsAndPrice) {
     startScreen();
     shopOn(game::ShopCoinController::coinsTab);
     const char* coins[] = {"+1000 COINS", "+2500 COINS", "+4000 COINS"};
-    const char* chances[] = {"+20% CHANCE OF A CHARACTER", "+40% CHANCE OF A CHARACTER", "+60% CHANCE OF A CHARACTER"};
+    const char* chances[] = {"+20% CHANCE OF A CHARACTER", "+40% CHANCE OF A CHARACTER",
+                             "+60% CHANCE OF A CHARACTER"};
     const char* prices[] = {"100", "200", "300"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -195,7 +199,8 @@ TEST_F(ChestTest, ThePopupOpensOnceShowsThePrizeAndRefreshesTheCoinsInRealTime) 
         // Two taps in one frame open it once.
         const auto corners = p.OpenButtonTransform->rectTransform()->worldCorners();
         const eng::Vec2 centre = (corners[0] + corners[2]) * 0.5f + eng::Vec2{640, 360};
-        play(eng::InputScript{}.mouseDown(0, centre).mouseUp(0, centre).mouseDown(0, centre).mouseUp(1, centre));
+        play(eng::InputScript{}.mouseDown(0, centre).mouseUp(0, centre).mouseDown(0, centre).mouseUp(1,
+                                                                                                     centre));
         step(2);
         EXPECT_FALSE(p.OpenButtonTransform->activeSelf());
         EXPECT_EQ(chest(2).getNumber(), 0);
@@ -232,7 +237,8 @@ TEST_F(ChestTest, OwnedChestsOpenOneAfterAnotherThenNothing) {
     ASSERT_TRUE(OpenChestPopupController::OpenChest(nullptr));
     for (int expected : {0, 0, 2}) {
         SCOPED_TRACE(expected);
-        ASSERT_TRUE(stepUntil([] { return popup() && popup()->OpenButtonTransform->activeInHierarchy(); }, 30));
+        ASSERT_TRUE(
+            stepUntil([] { return popup() && popup()->OpenButtonTransform->activeInHierarchy(); }, 30));
         EXPECT_EQ(popup()->chest, &chest(expected));
         click(*popup()->OpenButtonTransform);
         collect();
@@ -277,7 +283,8 @@ TEST_F(ChestTest, TheStoredPriceListReplacesTheNumbersOfItsFirstThreeRowsAtLeast
         {R"([{"Coin":5,"ArmorPercentage":12.5,"DiamondPrice":7}])", {{5, 12.5f, 7}, b1, b2}},
         {R"([{"Coin":-5,"ArmorPercentage":-1,"DiamondPrice":-9}])", {{0, 0, 0}, b1, b2}},
         {R"([{"Coin":1},{},{"DiamondPrice":3},{"Coin":9}])", {{1, 0, 0}, {0, 0, 0}, {0, 0, 3}}},
-        {R"([{"Coin":1e30,"ArmorPercentage":1e300,"DiamondPrice":"12"}])", {{2147483647, 3.4028235e38f, 0}, b1, b2}},
+        {R"([{"Coin":1e30,"ArmorPercentage":1e300,"DiamondPrice":"12"}])",
+         {{2147483647, 3.4028235e38f, 0}, b1, b2}},
         {"", {b0, b1, b2}},
         {"[]", {b0, b1, b2}},
         {"not json", {b0, b1, b2}},

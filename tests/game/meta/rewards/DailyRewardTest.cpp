@@ -31,14 +31,15 @@ struct Stocks {
                 ItemPref::getShieldItem(), ItemPref::getFreezeItem()};
     }
     Stocks plus(const DailyRewardController::Reward& r) const {
-        return {coin + r.coin, health + r.health, superdamage + r.superdamage, shield + r.shield, freeze + r.freeze};
+        return {coin + r.coin, health + r.health, superdamage + r.superdamage, shield + r.shield,
+                freeze + r.freeze};
     }
     bool operator==(const Stocks&) const = default;
 };
 
 void PrintTo(const Stocks& s, std::ostream* os) {
-    *os << s.coin << " coins, " << s.health << " health, " << s.superdamage << " power, " << s.shield << " shield, "
-        << s.freeze << " freeze";
+    *os << s.coin << " coins, " << s.health << " health, " << s.superdamage << " power, " << s.shield
+        << " shield, " << s.freeze << " freeze";
 }
 
 class DailyRewardTest : public ShopTest {
@@ -84,7 +85,8 @@ TEST_F(DailyRewardTest, SevenClaimsOnDaysApartThenTheLadderIsDone) {
         EXPECT_FALSE(p.freeCollectButton->activeSelf());
         const Stocks before = Stocks::read();
         click(*p.collectButton);
-        EXPECT_EQ(Stocks::read(), before.plus(DailyRewardController::rewards[static_cast<std::size_t>(claim)]));
+        EXPECT_EQ(Stocks::read(),
+                  before.plus(DailyRewardController::rewards[static_cast<std::size_t>(claim)]));
         EXPECT_EQ(marked(p), claim < 6 ? claim + 1 : -1) << "the marker moves on to the next reward";
         EXPECT_FALSE(p.collectButton->activeSelf());
         // The video's next day exists until the last one.
@@ -138,7 +140,8 @@ TEST_F(DailyRewardTest, TheVideoGivesTheNextDayOncePerPopupOnlyWhenWatched) {
     ads(eng::services::AdAnswer::Ready, 2);
     click(*p.freeCollectButton);
     step(5);
-    EXPECT_EQ(Stocks::read(), collected.plus(DailyRewardController::rewards[1])) << "day 2's two super arrows";
+    EXPECT_EQ(Stocks::read(), collected.plus(DailyRewardController::rewards[1]))
+        << "day 2's two super arrows";
     EXPECT_EQ(DailyRewardPref::getDayID(), 1);
     EXPECT_TRUE(p.isFreeBought);
     step(20);
@@ -149,7 +152,8 @@ TEST_F(DailyRewardTest, TheVideoGivesTheNextDayOncePerPopupOnlyWhenWatched) {
     DailyRewardController& next = open();
     EXPECT_EQ(marked(next), 2);
     click(*next.collectButton);
-    EXPECT_EQ(Stocks::read(), collected.plus(DailyRewardController::rewards[1]).plus(DailyRewardController::rewards[2]));
+    EXPECT_EQ(Stocks::read(),
+              collected.plus(DailyRewardController::rewards[1]).plus(DailyRewardController::rewards[2]));
     next.isFreeBought = true;
     const Stocks before = Stocks::read();
     click(*next.freeCollectButton);

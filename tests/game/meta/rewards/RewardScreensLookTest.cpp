@@ -1,11 +1,11 @@
-// The chests', the daily reward's, the start screen's character offers and the try-out's end screens as laid out and drawn, on a wide
-// and a 4:3 screen: labels with room in their buttons, every text inside its window, and the window
-// on the screen.
+// The chests', the daily reward's, the start screen's character offers and the try-out's end screens as laid
+// out and drawn, on a wide and a 4:3 screen: labels with room in their buttons, every text inside its window,
+// and the window on the screen.
 #include <string>
 
 #include "engine/core/Screen.hpp"
-#include "game/foundation/scenes/StartSceneController.hpp"
 #include "game/foundation/save/GamePref.hpp"
+#include "game/foundation/scenes/StartSceneController.hpp"
 #include "game/meta/offers/BuyArmorNotificationController.hpp"
 #include "game/meta/offers/CharacterFreeTrialController.hpp"
 #include "game/meta/rewards/DailyRewardController.hpp"
@@ -125,9 +125,11 @@ TEST_P(RewardScreensLookTest, TheTryOutsEndScreen) {
     game::TrialSceneController::armorID = 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RewardScreensLookTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{800, 600}),
+INSTANTIATE_TEST_SUITE_P(Screens, RewardScreensLookTest,
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{800, 600}),
                          [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace
