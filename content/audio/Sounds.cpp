@@ -119,6 +119,15 @@ Pcm buy() {
     return synth::toPcm(s);
 }
 
+/// A chest's prize: a warm chord under a cascade of bright notes falling like coins.
+Pcm chestReward() {
+    Mix m(1.4f);
+    for (int n : {60, 64, 67}) m.note(0, midi(n), 1.2f, 0.18f);
+    const int sparkle[] = {96, 91, 88, 93, 86, 89, 84};
+    for (int i = 0; i < 7; ++i) m.note(0.05f + i * 0.07f, midi(sparkle[i]), 0.35f, 0.16f);
+    return m.pcm();
+}
+
 /// A loop of `bars` bars of four beats: a bass on each bar, an arpeggio over a chord progression,
 /// and (for the match) a kick on the beats. It ends exactly on a bar so it repeats seamlessly.
 Pcm loop(float bpm, const std::vector<std::vector<int>>& chords, bool kicks, float gain) {
@@ -147,6 +156,7 @@ void registerSounds() {
     AudioClip::addSynth(sound::ready, [] { return cue(72, 79); });
     AudioClip::addSynth(sound::win, win);
     AudioClip::addSynth(sound::buy, buy);
+    AudioClip::addSynth(sound::chestReward, chestReward);
     AudioClip::addSynth(sound::menu1, [] { return loop(110, {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}, false, 0.3f); });
     AudioClip::addSynth(sound::menu2, [] { return loop(110, {{62, 65, 69}, {58, 62, 65}, {60, 64, 67}, {57, 60, 64}}, false, 0.3f); });
     AudioClip::addSynth(sound::match1, [] { return loop(90, {{57, 60, 64}, {53, 57, 60}}, true, 0.3f); });

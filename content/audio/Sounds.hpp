@@ -11,6 +11,7 @@ inline constexpr const char* ting = "ting";           ///< first start cue
 inline constexpr const char* ready = "ready";         ///< second start cue
 inline constexpr const char* win = "win";             ///< a new best score
 inline constexpr const char* buy = "mua vat pham";    ///< something bought in the shop
+inline constexpr const char* chestReward = "chestReward";  ///< what an opened chest held
 inline constexpr const char* menu1 = "musicMenu1";    ///< loud menu loop
 inline constexpr const char* menu2 = "musicMenu2";    ///< loud menu loop, second tune
 inline constexpr const char* match1 = "musicMatch1";  ///< quiet match loop

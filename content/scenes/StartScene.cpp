@@ -5,6 +5,7 @@
 #include "content/scenes/ServicesObject.hpp"
 #include "content/scenes/StageMap.hpp"
 #include "content/scenes/TestBuildTools.hpp"
+#include "content/sprites/RewardSprites.hpp"
 #include "content/ui/Counters.hpp"
 #include "content/ui/PlayerLevel.hpp"
 #include "content/ui/UiKit.hpp"
@@ -15,6 +16,8 @@
 #include "game/foundation/scenes/StartSceneController.hpp"
 #include "game/foundation/scenes/StartSceneSettingUIController.hpp"
 #include "game/foundation/scenes/VibrateButtonController.hpp"
+#include "game/meta/rewards/DailyRewardController.hpp"
+#include "game/meta/rewards/DailyRewardPref.hpp"
 
 namespace content {
 
@@ -127,6 +130,13 @@ void buildStartScene(eng::Scene&) {
         button(hud, "Levels", secondary(), "SSLevels", {}, "Medal_Golden",
                at({0.5f, 0.5f}, {kColumnWidth / 2 + 40 + kLevelsWidth / 2, 30}, {kLevelsWidth, 116}));
     bind(levels.onClick, map, "show");
+    // The daily reward's way in, below the levels, while its ladder has a reward left.
+    if (game::DailyRewardPref::getDayID() < static_cast<int>(game::DailyRewardController::rewards.size())) {
+        auto& daily =
+            iconButton(hud, "DailyReward", sprite::gift, "SSDaily", {},
+                       at({0.5f, 0.5f}, {kColumnWidth / 2 + 40 + kLevelsWidth / 2, -116}, {84, 84}));
+        daily.onClick.addListener([] { game::DailyRewardController::ShowDailyReward(); });
+    }
 
     coinCounter(hud, at({0, 1}, {155, -50}, {260, 60}), Shortcuts::Shop);
     diamondCounter(hud, at({0, 1}, {415, -50}, {220, 60}), Shortcuts::Shop);

@@ -1,6 +1,7 @@
 #include "content/scenes/WeaponTrialScene.hpp"
 
 #include "content/look/Look.hpp"
+#include "content/look/ShopSprites.hpp"
 #include "content/look/Sprites.hpp"
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/scenes/ArenaPieces.hpp"
@@ -15,6 +16,8 @@
 #include "game/combat/projectile/ArrowController.hpp"
 #include "game/foundation/util/BlankBehaviour.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
+#include "game/meta/offers/TrialCharacterGameCompleteController.hpp"
+#include "game/meta/offers/TrialGameCompleteController.hpp"
 #include "game/modes/endless/ScoreBarController.hpp"
 #include "game/modes/tryout/TenisTrialAnimationController.hpp"
 #include "game/modes/tryout/TrialSceneController.hpp"
@@ -52,30 +55,83 @@ void hud(eng::GameObject& hud, game::PauseMenuController& pause) {
     label(tag, "Name", {}, tried.name, look::fontBody, look::textLight, at({0.5f, 0}, {0, 24}, {240, 34}));
 }
 
-/// The plain end screen: the score and the best, home or once more.
-eng::GameObject& endScreen(eng::GameObject& safe, game::TrialSceneController& trial) {
-    eng::GameObject& root = popupRoot(safe, "TrialGameOver", "Window");
-    backKey(root, backOrder::menu, trial, "backButton");
-    eng::GameObject& w =
-        panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {600, 440})).gameObject();
-    label(w, "Title", "TRGameOver", {}, look::fontHeading, look::accentDark,
-          at({0.5f, 1}, {0, -60}, {560, 60}));
+/// The score and the best score, one row each, from `top` down the window's right half.
+void scoreRows(eng::GameObject& w, float x, float top) {
     const char* rows[] = {"Score", "Best"};
     const char* captions[] = {"GOScore", "GOBest"};
     for (int i = 0; i < 2; ++i) {
-        eng::GameObject& row = rect(w, rows[i], at({0.5f, 1}, {0, -150.0f - 64 * i}, {460, 56}));
+        eng::GameObject& row = rect(w, rows[i], at({0.5f, 1}, {x, top - 50.0f * i}, {380, 46}));
         label(row, "Caption", captions[i], {}, look::fontButton, look::ink,
-              at({0, 0.5f}, {120, 0}, {240, 56}), eng::TextAnchor::MiddleLeft);
+              at({0, 0.5f}, {100, 0}, {200, 46}), eng::TextAnchor::MiddleLeft);
         label(row, "Value", {}, "0", look::fontHeading, i == 0 ? look::ink : look::secondaryDark,
-              at({1, 0.5f}, {-110, 0}, {220, 56}), eng::TextAnchor::MiddleRight);
+              at({1, 0.5f}, {-90, 0}, {180, 46}), eng::TextAnchor::MiddleRight);
     }
-    auto& home =
-        button(w, "Home", secondary(), "PMHome", {}, sprite::back, at({0.5f, 0}, {-130, 70}, {220, 76}));
-    bind(home.onClick, trial, "backButton");
-    auto& retry = button(w, "Retry", primary(), "GORetry", {}, {}, at({0.5f, 0}, {130, 70}, {220, 84}));
-    bind(retry.onClick, trial, "resetGame");
+}
+
+/// A price button of the end screens: its icon and, as its label, the price; returns the label.
+eng::Text& priceButton(eng::GameObject& w, const char* name, eng::Color face, const char* icon, float x,
+                       float y, eng::Component& target, const char* handler) {
+    ButtonStyle style = primary();
+    style.face = face;
+    style.fontSize = look::fontButton;
+    auto& b = button(w, name, style, {}, "0", icon, at({0.5f, 1}, {x, y}, {300, 72}));
+    bind(b.onClick, target, handler);
+    return *b.gameObject().find("Face/Label")->get<eng::Text>();
+}
+
+/// The character's end screen: the score, the character tried and its offer, or back to the shop.
+game::TrialCharacterGameCompleteController& characterEndScreen(eng::GameObject& safe) {
+    eng::GameObject& root = popupRoot(safe, "TrialGameOver", "Window");
+    auto& offer = root.add<game::TrialCharacterGameCompleteController>();
+    backKey(root, backOrder::menu, offer, "close");
+    eng::GameObject& w =
+        panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {780, 500})).gameObject();
+    label(w, "Title", "TRGameOver", {}, look::fontHeading, look::accentDark,
+          at({0, 1}, {44 + 260, -50}, {520, 60}), eng::TextAnchor::MiddleLeft);
+    auto& close = button(w, "Close", chip(), {}, {}, sprite::cross, at({1, 1}, {-56, -50}, {64, 64}));
+    bind(close.onClick, offer, "close");
+
+    const auto& tried =
+        game::ShopArmorList::armors()[static_cast<std::size_t>(game::TrialSceneController::trialArmor())];
+    eng::GameObject& frame =
+        image(w, "Preview", sprite::panel, look::panelSunk, at({0.5f, 0.5f}, {-200, -30}, {280, 340}))
+            .gameObject();
+    frame.get<eng::Image>()->setRaycastTarget(false);
+    offer.CharacterAnimationImage =
+        rect(frame, "CharacterAnimationImage", at({0.5f, 0.5f}, {0, 24}, {240, 260}));
+    label(frame, "Name", {}, tried.name, look::fontButton, look::ink, at({0.5f, 0}, {0, 34}, {260, 40}));
+
+    constexpr float right = 170;
+    scoreRows(w, right, -118);
+    label(w, "Keep", "TRKeep", {}, look::fontBody, look::inkMuted, at({0.5f, 1}, {right, -222}, {380, 36}));
+    offer.price =
+        priceButton(w, "CoinPriceButton", look::accent, sprite::coin, right, -292, offer, "buyCoin");
+    offer.CoinPriceButton = w.child("CoinPriceButton");
+    offer.DiamondPrice = priceButton(w, "DiamondPriceButton", look::diamondDark, sprite::gem, right, -292,
+                                     offer, "buyDiamond");
+    offer.DiamondPriceButton = w.child("DiamondPriceButton");
+    offer.VideoAds =
+        priceButton(w, "VideoAdsButton", look::secondary, sprite::video, right, -382, offer, "BuyVideoAds");
+    offer.VideoAdsButton = w.child("VideoAdsButton");
     root.setActive(false);
-    return root;
+    return offer;
+}
+
+/// The weapon's end screen: the weapon tried for its price, or back to the shop. The try-out of a
+/// character never shows it.
+void weaponEndScreen(eng::GameObject& safe) {
+    eng::GameObject& root = popupRoot(safe, "TrialWeaponGameOver", "Window");
+    auto& offer = root.add<game::TrialGameCompleteController>();
+    backKey(root, backOrder::menu, offer, "close");
+    eng::GameObject& w =
+        panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {600, 380})).gameObject();
+    label(w, "Title", "TRGameOver", {}, look::fontHeading, look::accentDark,
+          at({0.5f, 1}, {0, -60}, {520, 60}));
+    auto& close = button(w, "Close", chip(), {}, {}, sprite::cross, at({1, 1}, {-56, -50}, {64, 64}));
+    bind(close.onClick, offer, "close");
+    label(w, "Keep", "TRKeepWeapon", {}, look::fontBody, look::inkMuted, at({0.5f, 1}, {0, -150}, {520, 40}));
+    offer.price = priceButton(w, "Buy", look::accent, sprite::coin, 0, -250, offer, "buy");
+    root.setActive(false);
 }
 
 /// Three balls every two seconds from the left, at 30, 45 and 60 degrees, gone past the middle.
@@ -123,7 +179,8 @@ void buildWeaponTrial(eng::Scene&) {
     twoAutomaticStickman(*c.arena);
     trial.barrierPanel = barrierPanel(*c.arenaSafe);
 
-    trial.characterGameOverMenu = endScreen(*c.safe, trial);
+    trial.characterGameOverMenu = characterEndScreen(*c.safe);
+    weaponEndScreen(*c.safe);
     // Last, so that it covers the end screen too.
     game::PauseMenuController& pause = pauseMenu(*c.safe);
     hud(*c.hud, pause);

@@ -4,6 +4,9 @@
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
 #include "content/ui/BackKey.hpp"
+#include "content/ui/CharacterOfferPopups.hpp"
+#include "content/ui/ChestPopup.hpp"
+#include "content/ui/DailyRewardPopup.hpp"
 #include "content/ui/ShopWindow.hpp"
 #include "content/ui/UiKit.hpp"
 #include "content/ui/VideoRewardPopups.hpp"
@@ -83,6 +86,9 @@ void registerPopupTemplates() {
     eng::Resources::addTemplate(game::RateMeController::resourceName, rateMePopup);
     registerShopWindow();
     registerVideoRewardPopups();
+    registerChestPopup();
+    registerDailyRewardPopup();
+    registerCharacterOfferPopups();
 }
 
 }  // namespace content

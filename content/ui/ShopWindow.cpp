@@ -8,6 +8,7 @@
 #include "content/look/Sprites.hpp"
 #include "content/sprites/WeaponIcons.hpp"
 #include "content/ui/BackKey.hpp"
+#include "content/ui/ChestPopup.hpp"
 #include "content/ui/Counters.hpp"
 #include "content/ui/ShopRows.hpp"
 #include "content/ui/UiKit.hpp"
@@ -80,31 +81,35 @@ eng::GameObject& card(eng::GameObject& parent, std::string name, const Place& pl
     return panel(parent, std::move(name), eng::Color::white(), place).gameObject();
 }
 
-/// The coins page: 200 free coins for a video, or the time until the next ones.
+/// The coins page: along the top 200 free coins for a video (or the time until the next ones), below
+/// them the three chests.
 void coinsPage(eng::GameObject& page) {
-    eng::GameObject& c = card(page, "FreeCoins", at({0.5f, 0.5f}, {0, 0}, {440, 330}));
+    eng::GameObject& c = card(page, "FreeCoins", at({0.5f, 1}, {0, -56}, {728, 92}));
     auto& offer = c.add<game::ShopCoinVideoAdsItemController>();
-    image(c, "Coin", sprite::coin, eng::Color::white(), at({0.5f, 1}, {-60, -80}, {104, 104}))
+    image(c, "Coin", sprite::coin, eng::Color::white(), at({0, 0.5f}, {56, 0}, {68, 68}))
         .setRaycastTarget(false);
-    label(c, "Reward", {}, "+200", look::fontHeading, look::coinDark, at({0.5f, 1}, {60, -80}, {150, 60}),
+    label(c, "Reward", {}, "+200", look::fontHeading, look::coinDark, at({0, 0.5f}, {100 + 60, 0}, {120, 60}),
           eng::TextAnchor::MiddleLeft);
-    label(c, "Title", "ShopFreeCoins", {}, look::fontButton, look::ink, at({0.5f, 1}, {0, -164}, {400, 44}));
+    label(c, "Title", "ShopFreeCoins", {}, look::fontBody, look::ink, at({0, 0.5f}, {232 + 95, 0}, {190, 44}),
+          eng::TextAnchor::MiddleLeft);
 
-    eng::GameObject& buy = rect(c, "Buy", at({0.5f, 0}, {0, 64}, {320, 80}));
+    eng::GameObject& buy = rect(c, "Buy", at({1, 0.5f}, {-14 - 145, 0}, {290, 68}));
     ButtonStyle watch = primary();
-    watch.fontSize = look::fontButton;
+    watch.fontSize = look::fontBody;
     auto& b = button(buy, "Watch", watch, "ShopWatchVideo", {}, sprite::video, fill());
     bind(b.onClick, offer, "ButtonTouched");
     offer.BuyTranform = buy;
 
-    eng::GameObject& wait = rect(c, "Count", at({0.5f, 0}, {0, 64}, {320, 80}));
+    eng::GameObject& wait = rect(c, "Count", at({1, 0.5f}, {-14 - 145, 0}, {290, 68}));
     image(wait, "Face", sprite::pill, look::panelSunk, fill()).setRaycastTarget(false);
     label(wait, "Caption", "ShopNextFreeCoins", {}, look::fontSmall, look::inkMuted,
-          at({0.5f, 1}, {0, -20}, {300, 26}));
+          at({0.5f, 1}, {0, -16}, {250, 24}));
     offer.TimeCountText =
-        label(wait, "Time", {}, "10:00", look::fontButton, look::ink, at({0.5f, 0}, {0, 24}, {300, 36}));
+        label(wait, "Time", {}, "10:00", look::fontButton, look::ink, at({0.5f, 0}, {0, 18}, {250, 32}));
     offer.CountTransform = wait;
     wait.setActive(false);
+
+    chestRows(rect(page, "Chests", at({0.5f, 0}, {0, 14 + 135}, {728, 270})));
 }
 
 /// The items page: one card per item with its stock and a buy button, and below them the packages a

@@ -31,7 +31,7 @@ void TrialAutoplay::update() {
         killsSeen_ = trial->atomscore;
         shooter_.killed();
     }
-    if (eng::GameObject* end = trial->characterGameOverMenu.get(); end && end->activeInHierarchy()) {
+    if (auto* end = trial->characterGameOverMenu.get(); end && end->gameObject().activeInHierarchy()) {
         if (overAt_ < 0) matchOver(*trial);
         if (eng::Time::realtimeSinceStartup() - overAt_ >= AutoplayShooter::kRestartDelay) {
             overAt_ = std::numeric_limits<double>::max();

@@ -237,14 +237,14 @@ void TrialSceneController::gameOver(float delay) {
 }
 
 void TrialSceneController::showCharacterGameOverMenu() {
-    eng::GameObject* menu = characterGameOverMenu.get();
+    TrialCharacterGameCompleteController* menu = characterGameOverMenu.get();
     if (!menu) {
         eng::log::error("try-out: no end screen");
         return;
     }
-    writeRow(*menu, "Score", score);
-    writeRow(*menu, "Best", GamePref::getScore());
-    menu->setActive(true);
+    writeRow(menu->gameObject(), "Score", score);
+    writeRow(menu->gameObject(), "Best", GamePref::getScore());
+    menu->show();
 }
 
 void TrialSceneController::rotateBarrier() {

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanUpdater.hpp"
+#include "game/meta/offers/TrialCharacterGameCompleteController.hpp"
 #include "game/modes/bots/AutomaticSpawnController.hpp"
 #include "game/modes/endless/ScoreBarInterface.hpp"
 
@@ -46,9 +47,9 @@ public:
     eng::Ref<eng::GameObject> playingStickman;
     /// The player lives.
     bool playerAlive = false;
-    /// The end screen, shown after the death: the "Value" texts of its rows "Score" and "Best" get the
-    /// score and the best score.
-    eng::Ref<eng::GameObject> characterGameOverMenu;
+    /// The end screen with the offer of the character tried, shown after the death: the "Value" texts
+    /// of its rows "Score" and "Best" get the score and the best score.
+    eng::Ref<TrialCharacterGameCompleteController> characterGameOverMenu;
 
     TrialSceneController();
 

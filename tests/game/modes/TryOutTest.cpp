@@ -167,9 +167,9 @@ TEST_F(TryOutTest, OneDeathEndsItWithTheResultAfterOneAndAHalfSeconds) {
     t.addScore({});
     EXPECT_EQ(t.atomscore, 1);
     stepSeconds(1.4f);
-    EXPECT_FALSE(t.characterGameOverMenu->activeSelf());
+    EXPECT_FALSE(t.characterGameOverMenu->gameObject().activeSelf());
     stepSeconds(0.2f);
-    ASSERT_TRUE(t.characterGameOverMenu->activeSelf());
+    ASSERT_TRUE(t.characterGameOverMenu->gameObject().activeSelf());
     EXPECT_EQ(text((std::string(kEnd) + "/Window/Score/Value").c_str()), "1");
     EXPECT_EQ(text((std::string(kEnd) + "/Window/Best/Value").c_str()), "1");
     EXPECT_FALSE(living(trialPlayer()));

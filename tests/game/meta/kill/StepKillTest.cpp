@@ -34,12 +34,18 @@
 #include "game/meta/kill/StoreWriteLog.hpp"
 #include "game/meta/offers/FirstPlayButtonController.hpp"
 #include "game/meta/offers/FirstPlayPref.hpp"
+#include "game/meta/offers/TrialGameCompleteController.hpp"
+#include "game/meta/rewards/DailyRewardController.hpp"
+#include "game/meta/rewards/DailyRewardPref.hpp"
 #include "game/meta/rewards/FreeVideoBenefitController.hpp"
+#include "game/meta/rewards/ShopChestList.hpp"
+#include "game/meta/rewards/ShopChestPref.hpp"
 #include "game/meta/rewards/VideoAdsShopPackageItemController.hpp"
 #include "game/meta/rewards/VideoRewardController.hpp"
 #include "game/meta/shop/ItemShopController.hpp"
 #include "game/meta/shop/ShopCoinVideoAdsItemController.hpp"
 #include "game/meta/shop/WeaponItemController.hpp"
+#include "game/modes/tryout/TrialSceneController.hpp"
 #include "game/services/share/RateMeController.hpp"
 #include "support/TempDir.hpp"
 
@@ -174,6 +180,33 @@ std::string powerState() {
                        game::ItemPref::getSuperDamageItem(), game::PowerButtonPref::IsPower() ? "on" : "off");
 }
 
+// The player's state beside the chests owned.
+std::string chestState() {
+    return player() + fmt::format(" chests {} {} {}", game::ShopChestPref::getChest(0),
+                                  game::ShopChestPref::getChest(1), game::ShopChestPref::getChest(2));
+}
+
+// The daily reward's ladder and day beside the balance and the items it pays.
+std::string dailyRewardState() {
+    return shopState() + fmt::format(", {} power, {} shield, {} freeze, ladder at {}{}",
+                                     game::ItemPref::getSuperDamageItem(), game::ItemPref::getShieldItem(),
+                                     game::ItemPref::getFreezeItem(),
+                                     eng::store().getInt(game::DailyRewardPref::todayRewardDayIDKey),
+                                     game::DailyRewardPref::isTodayRewarded() ? ", today collected" : "");
+}
+
+// The daily reward's popup, as the start screen opens it.
+game::DailyRewardController& dailyReward() {
+    return eng::GameObject::create("Daily Reward").add<game::DailyRewardController>();
+}
+
+// The weapon try-out's end screen buying weapon 1 and making it the active one.
+void buyTheWeaponTried() {
+    game::TrialSceneController::weaponID = 1;
+    eng::GameObject::create("TrialWeaponGameOver").add<game::TrialGameCompleteController>().buy();
+    game::TrialSceneController::weaponID = 0;
+}
+
 // The real platform headless, keeping the store in `dir` (in memory when empty).
 std::unique_ptr<eng::Platform> startGame(const fs::path& dir) {
     eng::PlatformOptions options;
@@ -280,6 +313,19 @@ INSTANTIATE_TEST_SUITE_P(
                  game::PowerButtonPref::SetPower(true);
              },
              payPowerShotWithCoins, powerState},
+        Step{"ChestForDiamonds", [] { GamePref::addDiamond(300); }, [] { game::ShopChestList::chests()[1].buy(); },
+             chestState},
+        Step{"ChestOpenedWithACharacter", [] { game::ShopChestList::chests()[2].addNumber(1); },
+             [] { game::ShopChestList::chests()[2].open(0, [](int) { return 0; }); }, chestState},
+        Step{"DailyRewardCollected", [] {}, [] { dailyReward().CollectButton(); }, dailyRewardState},
+        Step{"DailyRewardNextDayForAVideo", [] { dailyReward().CollectButton(); },
+             [] {
+                 dailyReward().FreeCollectButton();
+                 eng::Engine::current().step(3);
+             },
+             dailyRewardState},
+        Step{"WeaponBoughtOnTheTryOutsEnd", [] { GamePref::addCoin(600); }, buyTheWeaponTried,
+             [] { return player() + fmt::format(" active {}", WeaponPref::GetNextUseWeapon()); }},
         Step{"DailyValueRenewed", [] { daily().UpdateValue(3, "14/01/2023"); }, [] { daily().getValue(); },
              dailyState}),
     [](const auto& info) { return std::string(info.param.name); });
