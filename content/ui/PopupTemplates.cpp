@@ -3,6 +3,7 @@
 #include "content/anim/UiClips.hpp"
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
+#include "content/ui/AchievementWindow.hpp"
 #include "content/ui/BackKey.hpp"
 #include "content/ui/ShopWindow.hpp"
 #include "content/ui/UiKit.hpp"
@@ -81,6 +82,7 @@ void registerPopupTemplates() {
     eng::Resources::addTemplate(game::YesNoPopup::resourceName, yesNoPopup);
     eng::Resources::addTemplate(game::RateMeController::resourceName, rateMePopup);
     registerShopWindow();
+    registerAchievementWindow();
 }
 
 }  // namespace content
