@@ -1,19 +1,25 @@
-// Software-rendering a busy UI frame at 1280 x 720: 50 images and 20 texts on two canvases.
+// Software-rendering UI frames at 1280 x 720: a busy one of 50 images and 20 texts on two canvases,
+// and the start screen under the achievement window, its list glided to a claimable row.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
 
+#include "content/Content.hpp"
 #include "engine/Platform.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/RectTransform.hpp"
+#include "engine/core/Scenes.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/SpriteRegistry.hpp"
+#include "engine/store/PreferenceStore.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/meta/progression/ArchievementController.hpp"
+#include "game/meta/progression/ArchievementList.hpp"
 
 namespace {
 
@@ -78,6 +84,37 @@ void BM_SoftwareUiFrame(benchmark::State& state) {
     renderer->savePng("/tmp/bowstring_ui_bench.png");
 }
 BENCHMARK(BM_SoftwareUiFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SoftwareAchievementWindowFrame(benchmark::State& state) {
+    eng::log::setQuiet(true);
+    eng::Screen::set(1280, 720, 96);
+    eng::PlatformOptions options;
+    options.headless = true;
+    options.engine.virtualClock = true;
+    auto platform = eng::Platform::start(options);
+    eng::setStore(eng::PreferenceStore::inMemory());
+    content::registerAll();
+    game::ArchievementList::reset();
+    // Rows at every stage: some on their way, two claimable halfway down the list.
+    auto& entries = game::ArchievementList::instance().archievements;
+    entries[0].script()->addCount(32);
+    entries[3].script()->addCount(30);
+    entries[8].script()->addCount(10);
+    entries[12].script()->addCount(3);
+    if (!eng::Scenes::loadNow("StartScene")) {
+        state.SkipWithError("no start screen");
+        return;
+    }
+    platform->engine().step(2);
+    game::ArchievementController::showAchievementPopup();
+    platform->engine().step(120);
+    auto renderer = eng::Renderer::software(1280, 720);
+    for (auto _ : state) eng::RenderSystem::drawScene(*renderer);
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    renderer->savePng("/tmp/bowstring_achievement_bench.png");
+    eng::setStore(nullptr);
+}
+BENCHMARK(BM_SoftwareAchievementWindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -85,7 +85,10 @@ eng::Image& panel(eng::GameObject& parent, std::string name, eng::Color color, c
     Place shadow = place;
     shadow.position = place.position + look::shadowOffset;
     shadow.size = place.size + eng::Vec2{36, 36};
-    image(parent, name + "Shadow", sprite::shadow, look::shadow, shadow).setRaycastTarget(false);
+    eng::Image& back = image(parent, name + "Shadow", sprite::shadow, look::shadow, shadow);
+    back.setRaycastTarget(false);
+    // An opaque panel hides the shadow's middle: only its soft edge needs drawing.
+    back.setFillCenter(color.a < 1);
     return image(parent, std::move(name), sprite::panel, color, place);
 }
 
@@ -101,6 +104,7 @@ eng::GameObject& columnPanel(eng::GameObject& parent, std::string name, eng::Col
     shadow.position = look::shadowOffset;
     eng::Image& back = image(o, "Shadow", sprite::shadow, look::shadow, shadow);
     back.setRaycastTarget(false);
+    back.setFillCenter(color.a < 1);
     back.gameObject().add<eng::LayoutElement>().setIgnoreLayout(true);
     image(o, "Face", sprite::panel, color, fill())
         .gameObject()
@@ -127,7 +131,9 @@ eng::Button& button(eng::GameObject& parent, std::string name, const ButtonStyle
     eng::GameObject& root = rect(parent, std::move(name), place);
     Place shadow = fill(-14);
     shadow.position = look::shadowOffset;
-    image(root, "Shadow", sprite::shadow, look::shadow, shadow).setRaycastTarget(false);
+    eng::Image& back = image(root, "Shadow", sprite::shadow, look::shadow, shadow);
+    back.setRaycastTarget(false);
+    back.setFillCenter(style.face.a < 1);
     eng::Image& face = image(root, "Face", style.sprite, style.face, fill());
     bool hasLabel = !textID.empty() || !text.empty();
     float h = place.size.y > 0 ? place.size.y : 80;

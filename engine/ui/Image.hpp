@@ -35,6 +35,10 @@ public:
     /// Simple and filled images keep the sprite's aspect ratio inside the rect.
     bool preserveAspect() const { return preserveAspect_; }
     void setPreserveAspect(bool on) { preserveAspect_ = on; }
+    /// A sliced image draws the middle between its borders (off: only the frame, for a shadow
+    /// whose middle something opaque covers).
+    bool fillCenter() const { return fillCenter_; }
+    void setFillCenter(bool on) { fillCenter_ = on; }
     /// Sizes the rect to the sprite's pixel size (one pixel per canvas unit).
     void setNativeSize();
 
@@ -53,6 +57,7 @@ private:
     float fillAmount_ = 1;
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
+    bool fillCenter_ = true;
 };
 
 }  // namespace eng

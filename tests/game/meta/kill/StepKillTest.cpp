@@ -11,15 +11,23 @@
 #include <memory>
 #include <string>
 
+#include "content/Content.hpp"
 #include "engine/Platform.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/LocalClock.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Resources.hpp"
 #include "engine/store/PreferenceStore.hpp"
+#include "game/combat/fighter/StickmanArcherCharacter.hpp"
+#include "game/combat/fighter/StickmanArcherController.hpp"
+#include "game/combat/items/PowerShotController.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/foundation/save/OrderIntegerPreference.hpp"
 #include "game/meta/catalogue/ItemPref.hpp"
+#include "game/meta/catalogue/PowerButtonPref.hpp"
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
 #include "game/meta/kill/Holdings.hpp"
@@ -27,16 +35,10 @@
 #include "game/meta/kill/StoreWriteLog.hpp"
 #include "game/meta/offers/FirstPlayButtonController.hpp"
 #include "game/meta/offers/FirstPlayPref.hpp"
+#include "game/meta/progression/ArchievementList.hpp"
 #include "game/meta/shop/ItemShopController.hpp"
 #include "game/meta/shop/ShopCoinVideoAdsItemController.hpp"
 #include "game/services/share/RateMeController.hpp"
-#include "content/Content.hpp"
-#include "engine/core/Objects.hpp"
-#include "engine/core/Resources.hpp"
-#include "game/combat/fighter/StickmanArcherCharacter.hpp"
-#include "game/combat/fighter/StickmanArcherController.hpp"
-#include "game/combat/items/PowerShotController.hpp"
-#include "game/meta/catalogue/PowerButtonPref.hpp"
 #include "support/TempDir.hpp"
 
 namespace kill_test {
@@ -123,6 +125,30 @@ std::string powerState() {
                        game::ItemPref::getSuperDamageItem(), game::PowerButtonPref::IsPower() ? "on" : "off");
 }
 
+// An achievement's progress and what its claim pays, read from the store as it stands.
+std::string achievementState(const char* prefix) {
+    const auto& store = eng::store();
+    const auto key = [&](const char* field) { return std::string(prefix) + field; };
+    return fmt::format(
+        "{} coins, counter {}, claims {}, claimed {}, restarted {}, weapon {}, chests {} {} {}",
+        GamePref::getCoin(), store.getInt(key("value"), -1), store.getInt(key("count")),
+        store.getString(key("time")), store.getString(key("check")), store.getInt("Achievement_WeaponID", -1),
+        store.getInt("chest0"), store.getInt("chest1"), store.getInt("chest2"));
+}
+
+// A fresh catalogue, restarted for the day, whose achievement of entry `entry` stands at `counter`.
+void achievementAt(int entry, int counter) {
+    game::ArchievementList::reset();
+    for (const auto& info : game::ArchievementList::instance().archievements) (void)info.script();
+    game::ArchievementList::instance().archievements[static_cast<std::size_t>(entry)].script()->addCount(
+        counter);
+}
+
+// Claims the achievement of that entry.
+void claimAchievement(int entry) {
+    game::ArchievementList::instance().archievements[static_cast<std::size_t>(entry)].script()->setPicked();
+}
+
 // The real platform headless, keeping the store in `dir` (in memory when empty).
 std::unique_ptr<eng::Platform> startGame(const fs::path& dir) {
     eng::PlatformOptions options;
@@ -198,36 +224,56 @@ TEST_P(StepKillTest, KilledAtAnyWriteTheStepIsWholeOrUndone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, StepKillTest,
-    ::testing::Values(Step{"CharacterForCoins", [] { GamePref::addCoin(8000); },
-                           [] { ShopArmorList::armors()[1].buyWithCoin(); }, player},
-                      Step{"CharacterForDiamonds", [] { GamePref::addDiamond(600); },
-                           [] { ShopArmorList::armors()[3].buyWithDiamond(); }, player},
-                      Step{"CharacterForTheLastVideo",
-                           [] {
-                               const auto& armor = ShopArmorList::armors()[kVideoCharacter];
-                               armor.pref().addAds(armor.video - 1);
-                           },
-                           [] { ShopArmorList::armors()[kVideoCharacter].addVideo(); }, player},
-                      Step{"WeaponForCoins", [] { GamePref::addCoin(600); },
-                           [] { WeaponPref::weapons()[1].buy(false); }, player},
-                      Step{"FirstPlayReward", [] {}, [] { game::FirstPlayButtonController::Reward(); },
-                           player},
-                      Step{"ItemForCoins", [] { GamePref::addCoin(70); },
-                           [] { eng::GameObject::create("Items").add<game::ItemShopController>().buyHealth(); },
-                           shopState},
-                      Step{"CoinsForAVideo", [] {}, watchVideoForCoins, shopState},
-                      Step{"CoinsForRating", [] {},
-                           [] { eng::GameObject::create("Rate Me").add<game::RateMeController>().rate(); },
-                           shopState},
-                      Step{"PowerShotForCoins",
-                           [] {
-                               GamePref::addCoin(300);
-                               game::ItemPref::addSuperDamageItem(-game::ItemPref::getSuperDamageItem());
-                               game::PowerButtonPref::SetPower(true);
-                           },
-                           payPowerShotWithCoins, powerState},
-                      Step{"DailyValueRenewed", [] { daily().UpdateValue(3, "14/01/2023"); },
-                           [] { daily().getValue(); }, dailyState}),
+    ::testing::Values(
+        Step{"AchievementClaimed", [] { achievementAt(0, 50); }, [] { claimAchievement(0); },
+             [] { return achievementState("KillEnemyArchievement50_"); }},
+        Step{"AchievementClaimedWithAChest", [] { achievementAt(11, 100); }, [] { claimAchievement(11); },
+             [] { return achievementState("UseItemArchievement100_"); }},
+        Step{"AchievementClaimedThatStartsOver", [] { achievementAt(24, 3); }, [] { claimAchievement(24); },
+             [] { return achievementState("PlayMultiplayerModeAchievement2_"); }},
+        Step{"AchievementsCountedOverTheirTiers", [] { achievementAt(8, 9); },
+             [] { game::ArchievementList::instance().addUseItemArchievement(1); },
+             [] {
+                 return achievementState("UseItemArchievement10_") +
+                        achievementState("UseItemArchievement100_");
+             }},
+        Step{"AchievementRestartedForTheDay",
+             [] {
+                 game::ArchievementList::reset();
+                 eng::store().setString("UseWeaponKillEnemyArchievement30_check", "14/01/2023");
+                 eng::store().setInt("UseWeaponKillEnemyArchievement30_value", 12);
+                 eng::store().setInt("Achievement_WeaponID", 6);
+                 eng::Random::seed(7);
+             },
+             [] { (void)game::ArchievementList::instance().archievements[15].script(); },
+             [] { return achievementState("UseWeaponKillEnemyArchievement30_"); }},
+        Step{"CharacterForCoins", [] { GamePref::addCoin(8000); },
+             [] { ShopArmorList::armors()[1].buyWithCoin(); }, player},
+        Step{"CharacterForDiamonds", [] { GamePref::addDiamond(600); },
+             [] { ShopArmorList::armors()[3].buyWithDiamond(); }, player},
+        Step{"CharacterForTheLastVideo",
+             [] {
+                 const auto& armor = ShopArmorList::armors()[kVideoCharacter];
+                 armor.pref().addAds(armor.video - 1);
+             },
+             [] { ShopArmorList::armors()[kVideoCharacter].addVideo(); }, player},
+        Step{"WeaponForCoins", [] { GamePref::addCoin(600); }, [] { WeaponPref::weapons()[1].buy(false); },
+             player},
+        Step{"FirstPlayReward", [] {}, [] { game::FirstPlayButtonController::Reward(); }, player},
+        Step{"ItemForCoins", [] { GamePref::addCoin(70); },
+             [] { eng::GameObject::create("Items").add<game::ItemShopController>().buyHealth(); }, shopState},
+        Step{"CoinsForAVideo", [] {}, watchVideoForCoins, shopState},
+        Step{"CoinsForRating", [] {},
+             [] { eng::GameObject::create("Rate Me").add<game::RateMeController>().rate(); }, shopState},
+        Step{"PowerShotForCoins",
+             [] {
+                 GamePref::addCoin(300);
+                 game::ItemPref::addSuperDamageItem(-game::ItemPref::getSuperDamageItem());
+                 game::PowerButtonPref::SetPower(true);
+             },
+             payPowerShotWithCoins, powerState},
+        Step{"DailyValueRenewed", [] { daily().UpdateValue(3, "14/01/2023"); }, [] { daily().getValue(); },
+             dailyState}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
