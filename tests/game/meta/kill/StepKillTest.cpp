@@ -224,56 +224,59 @@ TEST_P(StepKillTest, KilledAtAnyWriteTheStepIsWholeOrUndone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, StepKillTest,
-    ::testing::Values(
-        Step{"AchievementClaimed", [] { achievementAt(0, 50); }, [] { claimAchievement(0); },
-             [] { return achievementState("KillEnemyArchievement50_"); }},
-        Step{"AchievementClaimedWithAChest", [] { achievementAt(11, 100); }, [] { claimAchievement(11); },
-             [] { return achievementState("UseItemArchievement100_"); }},
-        Step{"AchievementClaimedThatStartsOver", [] { achievementAt(24, 3); }, [] { claimAchievement(24); },
-             [] { return achievementState("PlayMultiplayerModeAchievement2_"); }},
-        Step{"AchievementsCountedOverTheirTiers", [] { achievementAt(8, 9); },
-             [] { game::ArchievementList::instance().addUseItemArchievement(1); },
-             [] {
-                 return achievementState("UseItemArchievement10_") +
-                        achievementState("UseItemArchievement100_");
-             }},
-        Step{"AchievementRestartedForTheDay",
-             [] {
-                 game::ArchievementList::reset();
-                 eng::store().setString("UseWeaponKillEnemyArchievement30_check", "14/01/2023");
-                 eng::store().setInt("UseWeaponKillEnemyArchievement30_value", 12);
-                 eng::store().setInt("Achievement_WeaponID", 6);
-                 eng::Random::seed(7);
-             },
-             [] { (void)game::ArchievementList::instance().archievements[15].script(); },
-             [] { return achievementState("UseWeaponKillEnemyArchievement30_"); }},
-        Step{"CharacterForCoins", [] { GamePref::addCoin(8000); },
-             [] { ShopArmorList::armors()[1].buyWithCoin(); }, player},
-        Step{"CharacterForDiamonds", [] { GamePref::addDiamond(600); },
-             [] { ShopArmorList::armors()[3].buyWithDiamond(); }, player},
-        Step{"CharacterForTheLastVideo",
-             [] {
-                 const auto& armor = ShopArmorList::armors()[kVideoCharacter];
-                 armor.pref().addAds(armor.video - 1);
-             },
-             [] { ShopArmorList::armors()[kVideoCharacter].addVideo(); }, player},
-        Step{"WeaponForCoins", [] { GamePref::addCoin(600); }, [] { WeaponPref::weapons()[1].buy(false); },
-             player},
-        Step{"FirstPlayReward", [] {}, [] { game::FirstPlayButtonController::Reward(); }, player},
-        Step{"ItemForCoins", [] { GamePref::addCoin(70); },
-             [] { eng::GameObject::create("Items").add<game::ItemShopController>().buyHealth(); }, shopState},
-        Step{"CoinsForAVideo", [] {}, watchVideoForCoins, shopState},
-        Step{"CoinsForRating", [] {},
-             [] { eng::GameObject::create("Rate Me").add<game::RateMeController>().rate(); }, shopState},
-        Step{"PowerShotForCoins",
-             [] {
-                 GamePref::addCoin(300);
-                 game::ItemPref::addSuperDamageItem(-game::ItemPref::getSuperDamageItem());
-                 game::PowerButtonPref::SetPower(true);
-             },
-             payPowerShotWithCoins, powerState},
-        Step{"DailyValueRenewed", [] { daily().UpdateValue(3, "14/01/2023"); }, [] { daily().getValue(); },
-             dailyState}),
+    ::testing::Values(Step{"AchievementClaimed", [] { achievementAt(0, 50); }, [] { claimAchievement(0); },
+                           [] { return achievementState("KillEnemyArchievement50_"); }},
+                      Step{"AchievementClaimedWithAChest", [] { achievementAt(11, 100); },
+                           [] { claimAchievement(11); }, [] { return achievementState("UseItemArchievement100_"); }},
+                      Step{"AchievementClaimedThatStartsOver", [] { achievementAt(24, 3); },
+                           [] { claimAchievement(24); },
+                           [] { return achievementState("PlayMultiplayerModeAchievement2_"); }},
+                      Step{"AchievementsCountedOverTheirTiers", [] { achievementAt(8, 9); },
+                           [] { game::ArchievementList::instance().addUseItemArchievement(1); },
+                           [] {
+                               return achievementState("UseItemArchievement10_") +
+                                      achievementState("UseItemArchievement100_");
+                           }},
+                      Step{"AchievementRestartedForTheDay",
+                           [] {
+                               game::ArchievementList::reset();
+                               eng::store().setString("UseWeaponKillEnemyArchievement30_check", "14/01/2023");
+                               eng::store().setInt("UseWeaponKillEnemyArchievement30_value", 12);
+                               eng::store().setInt("Achievement_WeaponID", 6);
+                               eng::Random::seed(7);
+                           },
+                           [] { (void)game::ArchievementList::instance().archievements[15].script(); },
+                           [] { return achievementState("UseWeaponKillEnemyArchievement30_"); }},
+                      Step{"CharacterForCoins", [] { GamePref::addCoin(8000); },
+                           [] { ShopArmorList::armors()[1].buyWithCoin(); }, player},
+                      Step{"CharacterForDiamonds", [] { GamePref::addDiamond(600); },
+                           [] { ShopArmorList::armors()[3].buyWithDiamond(); }, player},
+                      Step{"CharacterForTheLastVideo",
+                           [] {
+                               const auto& armor = ShopArmorList::armors()[kVideoCharacter];
+                               armor.pref().addAds(armor.video - 1);
+                           },
+                           [] { ShopArmorList::armors()[kVideoCharacter].addVideo(); }, player},
+                      Step{"WeaponForCoins", [] { GamePref::addCoin(600); },
+                           [] { WeaponPref::weapons()[1].buy(false); }, player},
+                      Step{"FirstPlayReward", [] {}, [] { game::FirstPlayButtonController::Reward(); },
+                           player},
+                      Step{"ItemForCoins", [] { GamePref::addCoin(70); },
+                           [] { eng::GameObject::create("Items").add<game::ItemShopController>().buyHealth(); },
+                           shopState},
+                      Step{"CoinsForAVideo", [] {}, watchVideoForCoins, shopState},
+                      Step{"CoinsForRating", [] {},
+                           [] { eng::GameObject::create("Rate Me").add<game::RateMeController>().rate(); },
+                           shopState},
+                      Step{"PowerShotForCoins",
+                           [] {
+                               GamePref::addCoin(300);
+                               game::ItemPref::addSuperDamageItem(-game::ItemPref::getSuperDamageItem());
+                               game::PowerButtonPref::SetPower(true);
+                           },
+                           payPowerShotWithCoins, powerState},
+                      Step{"DailyValueRenewed", [] { daily().UpdateValue(3, "14/01/2023"); },
+                           [] { daily().getValue(); }, dailyState}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
