@@ -2,7 +2,7 @@
 // the drawing in software): a busy synthetic frame, 50 images and 20 texts on two canvases with one
 // counter changing every frame as the coin and score counters do; and the game's shop window open over
 // the start screen on its weapons and on its characters (with their animated previews) while its list
-// scrolls.
+// scrolls; and the start screen under the achievement window, its list glided to a claimable row.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -18,6 +18,7 @@
 #include "engine/core/Scenes.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/render/SpriteRegistry.hpp"
+#include "engine/store/PreferenceStore.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
@@ -26,6 +27,8 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/scenes/StartSceneController.hpp"
+#include "game/meta/progression/ArchievementController.hpp"
+#include "game/meta/progression/ArchievementList.hpp"
 #include "game/meta/shop/ShopCoinController.hpp"
 
 namespace {
@@ -136,6 +139,35 @@ BENCHMARK(ShopFrameSoftware)
     ->Arg(game::ShopCoinController::weaponsTab)
     ->Arg(game::ShopCoinController::charactersTab)
     ->Unit(benchmark::kMillisecond);
+
+void BM_SoftwareAchievementWindowFrame(benchmark::State& state) {
+    eng::log::setQuiet(true);
+    eng::Screen::set(1280, 720, 96);
+    eng::PlatformOptions options;
+    options.renderer = eng::RendererKind::Software;
+    options.engine.virtualClock = true;
+    auto platform = eng::Platform::start(options);
+    eng::setStore(eng::PreferenceStore::inMemory());
+    content::registerAll();
+    game::ArchievementList::reset();
+    // Rows at every stage: some on their way, two claimable halfway down the list.
+    auto& entries = game::ArchievementList::instance().archievements;
+    entries[0].script()->addCount(32);
+    entries[3].script()->addCount(30);
+    entries[8].script()->addCount(10);
+    entries[12].script()->addCount(3);
+    if (!eng::Scenes::loadNow("StartScene")) {
+        state.SkipWithError("no start screen");
+        return;
+    }
+    platform->engine().step(2);
+    game::ArchievementController::showAchievementPopup();
+    platform->engine().step(120);
+    for (auto _ : state) platform->engine().frame();
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    eng::setStore(nullptr);
+}
+BENCHMARK(BM_SoftwareAchievementWindowFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

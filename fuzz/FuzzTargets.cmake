@@ -19,6 +19,8 @@ set(FUZZ_PARSER_SOURCES
   game/meta/catalogue/Armor.cpp game/meta/catalogue/ArmorPref.cpp game/meta/catalogue/GlobalCoinFunction.cpp
   game/meta/catalogue/RecordField.cpp game/meta/catalogue/ShopArmorList.cpp
   game/meta/rewards/ShopChestList.cpp
+  game/meta/catalogue/WeaponPref.cpp game/foundation/save/GameBooleanPreference.cpp engine/core/TextFormat.cpp
+  game/meta/progression/ArchievementKinds.cpp game/meta/progression/ArchievementRecord.cpp
   game/services/geo/IPTracerAsset.cpp
   game/combat/body/JointUtility.cpp
   # what they reach: the object model, resources, the store, hinges

@@ -6,6 +6,7 @@
 #include "content/scenes/StageMap.hpp"
 #include "content/scenes/TestBuildTools.hpp"
 #include "content/sprites/RewardSprites.hpp"
+#include "content/ui/AchievementWindow.hpp"
 #include "content/ui/Counters.hpp"
 #include "content/ui/PlayerLevel.hpp"
 #include "content/ui/UiKit.hpp"
@@ -164,6 +165,7 @@ void buildStartScene(eng::Scene&) {
     auto* settings = c.safe->child("Settings")->get<game::StartSceneSettingUIController>();
     auto& gear = button(hud, "SettingsButton", chip(), {}, {}, sprite::gear, at({1, 1}, {-64, -54}, {80, 80}));
     bind(gear.onClick, *settings, "Show");
+    achievementButton(hud, at({1, 1}, {-64, -150}, {80, 80}));
     addTestBuildTools(c);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
+#include "content/ui/ProgressBar.hpp"
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/AnimatorController.hpp"
@@ -21,15 +22,6 @@ constexpr eng::Vec2 kBadgeBar{148, 12};
 /// The win screen's bar.
 constexpr const char* kWinBarSprite = "ui.bar.win";
 constexpr eng::Vec2 kWinBar{380, 20};
-
-/// A bar of `size` canvas units with round ends and a light upper edge, drawn at twice the size.
-void registerBar(const char* name, eng::Vec2 size) {
-    eng::SpriteRegistry::addProcedural(
-        name, static_cast<int>(size.x * 2), static_cast<int>(size.y * 2), [](eng::Painter& p, eng::Vec2 s) {
-            p.fillRoundedRect({0, 0, s.x, s.y}, s.y / 2, eng::Color::white());
-            p.capsule({s.y / 2, s.y * 0.7f}, {s.x - s.y / 2, s.y * 0.7f}, s.y * 0.12f, {1, 1, 1, 0.35f});
-        });
-}
 
 /// The level-up display's one play: it pops in with an overshoot, holds, and shrinks away again,
 /// giving back what it covered.
@@ -51,17 +43,6 @@ std::shared_ptr<const eng::AnimatorController> levelUpAnimator() {
     return kept;
 }
 
-/// The bar's track and its fill over it, both the bar's picture; returns the fill.
-eng::Image& bar(eng::GameObject& parent, const char* sprite, eng::Color track, eng::Color fill,
-                const ui::Place& place) {
-    ui::image(parent, "Track", sprite, track, place).setRaycastTarget(false);
-    eng::Image& top = ui::image(parent, "Top", sprite, fill, place);
-    top.setType(eng::ImageType::Filled);
-    top.setFillMethod(eng::FillMethod::Horizontal);
-    top.setRaycastTarget(false);
-    return top;
-}
-
 void paintRank(eng::Painter& p, eng::Vec2 s) {
     const float w = s.x * 0.13f;
     for (float y : {0.28f, 0.52f}) {
@@ -74,8 +55,8 @@ void paintRank(eng::Painter& p, eng::Vec2 s) {
 }  // namespace
 
 void registerPlayerLevelSprites() {
-    registerBar(kBadgeBarSprite, kBadgeBar);
-    registerBar(kWinBarSprite, kWinBar);
+    ui::registerBarSprite(kBadgeBarSprite, kBadgeBar);
+    ui::registerBarSprite(kWinBarSprite, kWinBar);
     eng::SpriteRegistry::addProcedural(kRankSprite, 128, 128, paintRank);
 }
 
@@ -95,8 +76,8 @@ game::LevelViewController& levelBadge(eng::GameObject& parent, const Place& plac
     label(badge, "Name", {}, "LEVEL 1", look::fontSmall, look::textLight,
           {{0, 0.5f}, {0, 0.5f}, {left + kBadgeBar.x / 2, h * 0.16f}, {kBadgeBar.x, h * 0.42f}},
           eng::TextAnchor::MiddleLeft);
-    eng::Image& top = bar(badge, kBadgeBarSprite, look::night, look::accent,
-                          {{0, 0.5f}, {0, 0.5f}, {left + kBadgeBar.x / 2, -h * 0.2f}, kBadgeBar});
+    eng::Image& top = ui::progressBar(badge, kBadgeBarSprite, look::night, look::accent,
+                                      {{0, 0.5f}, {0, 0.5f}, {left + kBadgeBar.x / 2, -h * 0.2f}, kBadgeBar});
     auto& view = badge.add<game::LevelViewController>();
     view.LevelName = *badge.child("Name")->get<eng::Text>();
     view.ImageTop = top;
@@ -110,7 +91,7 @@ game::GameWinLevelUpController& levelUpBar(eng::GameObject& parent, eng::Vec2 po
         label(root, "Name", {}, "Level 1", look::fontBody, look::ink,
               at({0, 1}, {kWinBar.x * 0.3f, -16}, {kWinBar.x * 0.6f, 32}), eng::TextAnchor::MiddleLeft);
     eng::GameObject& track = rect(root, "Bar", at({0.5f, 0}, {0, 16}, kWinBar));
-    view.TopImage = bar(track, kWinBarSprite, look::ink.withAlpha(0.16f), look::accent, fill());
+    view.TopImage = ui::progressBar(track, kWinBarSprite, look::ink.withAlpha(0.16f), look::accent, fill());
     // The marker's anchors ride on the fill's edge; it covers the fill's square cut.
     eng::GameObject& edge = rect(track, "Seperate", at({0, 0.5f}, {0, 0}, {28, 28}));
     image(edge, "Ring", sprite::disc, look::accentDark, fill()).setRaycastTarget(false);

@@ -3,6 +3,7 @@
 #include "content/anim/UiClips.hpp"
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
+#include "content/ui/AchievementWindow.hpp"
 #include "content/ui/BackKey.hpp"
 #include "content/ui/CharacterOfferPopups.hpp"
 #include "content/ui/ChestPopup.hpp"
@@ -89,6 +90,7 @@ void registerPopupTemplates() {
     registerChestPopup();
     registerDailyRewardPopup();
     registerCharacterOfferPopups();
+    registerAchievementWindow();
 }
 
 }  // namespace content

@@ -9,7 +9,7 @@ eng::GameObject& rowCard(eng::GameObject& content, std::string name) {
     eng::GameObject& row = rect(content, std::move(name), at({0, 1}, {0, 0}, kRowSize));
     Place shadow = fill(-18);
     shadow.position = look::shadowOffset;
-    shadowUnder(image(row, "CardShadow", sprite::shadow, look::shadow, shadow));
+    shadowUnder(image(row, "CardShadow", sprite::shadow, look::shadow, shadow), eng::Color::white());
     // The face takes the pointer, so a drag that starts between the buttons still scrolls the list.
     image(row, "Card", sprite::panel, eng::Color::white(), fill());
     return row;

@@ -81,17 +81,17 @@ eng::Text& label(eng::GameObject& parent, std::string name, std::string_view tex
     return t;
 }
 
-void shadowUnder(eng::Image& shadow) {
+void shadowUnder(eng::Image& shadow, eng::Color face) {
     shadow.setRaycastTarget(false);
-    // Its middle lies under the solid face it belongs to: drawing it would only be overdrawn.
-    shadow.setFillCenter(false);
+    // Under an opaque face its middle would only be overdrawn: only its soft rim needs drawing.
+    shadow.setFillCenter(face.a < 1);
 }
 
 eng::Image& panel(eng::GameObject& parent, std::string name, eng::Color color, const Place& place) {
     Place shadow = place;
     shadow.position = place.position + look::shadowOffset;
     shadow.size = place.size + eng::Vec2{36, 36};
-    shadowUnder(image(parent, name + "Shadow", sprite::shadow, look::shadow, shadow));
+    shadowUnder(image(parent, name + "Shadow", sprite::shadow, look::shadow, shadow), color);
     return image(parent, std::move(name), sprite::panel, color, place);
 }
 
@@ -106,7 +106,7 @@ eng::GameObject& columnPanel(eng::GameObject& parent, std::string name, eng::Col
     Place shadow = fill(-18);
     shadow.position = look::shadowOffset;
     eng::Image& back = image(o, "Shadow", sprite::shadow, look::shadow, shadow);
-    shadowUnder(back);
+    shadowUnder(back, color);
     back.gameObject().add<eng::LayoutElement>().setIgnoreLayout(true);
     image(o, "Face", sprite::panel, color, fill())
         .gameObject()
@@ -133,7 +133,7 @@ eng::Button& button(eng::GameObject& parent, std::string name, const ButtonStyle
     eng::GameObject& root = rect(parent, std::move(name), place);
     Place shadow = fill(-14);
     shadow.position = look::shadowOffset;
-    shadowUnder(image(root, "Shadow", sprite::shadow, look::shadow, shadow));
+    shadowUnder(image(root, "Shadow", sprite::shadow, look::shadow, shadow), style.face);
     eng::Image& face = image(root, "Face", style.sprite, style.face, fill());
     bool hasLabel = !textID.empty() || !text.empty();
     float h = place.size.y > 0 ? place.size.y : 80;

@@ -46,9 +46,9 @@ eng::Image& image(eng::GameObject& parent, std::string name, std::string_view sp
 /// A text that shows the player's translation of `textID` (or `text` as written when the id is empty).
 eng::Text& label(eng::GameObject& parent, std::string name, std::string_view textID, std::string text, float size,
                  eng::Color color, const Place& place, eng::TextAnchor align = eng::TextAnchor::MiddleCenter);
-/// Makes a soft shadow (sprite::shadow, sliced) one that lies under a solid face: it takes no pointer
-/// and draws only its rim.
-void shadowUnder(eng::Image& shadow);
+/// Makes a soft shadow (sprite::shadow, sliced) one that lies under a face of colour `face`: it takes
+/// no pointer, and under an opaque face draws only its rim.
+void shadowUnder(eng::Image& shadow, eng::Color face);
 /// A rounded panel with its soft shadow; returns the panel (the shadow is its previous sibling).
 eng::Image& panel(eng::GameObject& parent, std::string name, eng::Color color, const Place& place);
 

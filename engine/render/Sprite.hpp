@@ -2,6 +2,7 @@
 // A named picture with its pivot and 9-slice borders, drawn by images and sprite renderers.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.hpp"
@@ -36,6 +37,9 @@ public:
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     /// A number unique to this sprite for the process: the key of its texture.
     std::uint64_t id() const { return id_; }
+    /// The colour of every pixel inside the borders when they are all alike (a panel's plain
+    /// middle), which a sliced image then fills instead of stretching; none otherwise.
+    const std::optional<Color>& solidCentre() const { return solidCentre_; }
 
 private:
     std::string name_;
@@ -44,6 +48,7 @@ private:
     SpriteBorder border_;
     float pixelsPerUnit_;
     std::uint64_t id_;
+    std::optional<Color> solidCentre_;
 };
 
 }  // namespace eng

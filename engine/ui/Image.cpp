@@ -70,10 +70,19 @@ void Image::drawSliced(DrawContext& context, Rect r, const Affine2& m, Color col
     float us[4] = {0, b.left / size.x, 1 - b.right / size.x, 1};
     float vs[4] = {0, b.bottom / size.y, 1 - b.top / size.y, 1};
     std::string texture = context.textureOf(*sprite_);
+    const std::optional<Color>& plain = sprite_->solidCentre();
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             Rect part{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
-            if (part.width <= 0 || part.height <= 0 || (i == 1 && j == 1 && !fillCenter_)) continue;
+            if (part.width <= 0 || part.height <= 0) continue;
+            // A plain middle is a fill of its colour: the same pixels as stretching it, and in
+            // software far cheaper, above all for the large panels of windows.
+            if (i == 1 && j == 1 && !fillCenter_) continue;
+            if (i == 1 && j == 1 && plain) {
+                context.quad(corners(m, part), {color.r * plain->r, color.g * plain->g, color.b * plain->b,
+                                                color.a * plain->a});
+                continue;
+            }
             context.quad(corners(m, part), color, texture, uvOf({us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}));
         }
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Objects.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/store/PreferenceStore.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/combat/aim/DragConsoleController.hpp"
@@ -23,6 +24,7 @@
 #include "game/foundation/language/Parse.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/meta/catalogue/ItemPref.hpp"
+#include "game/meta/progression/ArchievementList.hpp"
 #include "game/meta/shop/CoinViewController.hpp"
 
 namespace game {
@@ -71,12 +73,18 @@ int ItemPanelController::price(const char* slot) const {
 }
 
 template <class Effect, class Stock, class Spend>
-void ItemPanelController::useItem(const char* slot, Effect effect, Stock stock, Spend spend) {
+void ItemPanelController::useItem(const char* slot, Effect effect, Stock stock, Spend spend, bool counted) {
     StickmanArcherCharacter* player = getPlayer();
     if (!player) return;
     if (stock() > 0) {
         if (!effect(*player)) return;
-        spend(-1);
+        {
+            // The stock and the achievements' count of uses are one commit.
+            eng::PreferenceStore::Transaction use(eng::store());
+            spend(-1);
+            if (counted) ArchievementList::instance().addUseItemArchievement(1);
+            use.commit();
+        }
         UpdateItemNumber();
         return;
     }
@@ -94,19 +102,19 @@ void ItemPanelController::useItem(const char* slot, Effect effect, Stock stock, 
 void ItemPanelController::touchedHealth() {
     useItem(
         kHealthSlot, [](StickmanArcherCharacter& p) { return p.addHealth(kHealth); }, ItemPref::getHealthItem,
-        ItemPref::addHealthItem);
+        ItemPref::addHealthItem, true);
 }
 
 void ItemPanelController::touchedShield() {
     useItem(
         kShieldSlot, [](StickmanArcherCharacter& p) { return p.addShield(false, false, kShieldSeconds); },
-        ItemPref::getShieldItem, ItemPref::addShieldItem);
+        ItemPref::getShieldItem, ItemPref::addShieldItem, false);
 }
 
 void ItemPanelController::touchedFreeze() {
     useItem(
         kFreezeSlot, [](StickmanArcherCharacter& p) { return p.freezeEnemy(false); }, ItemPref::getFreezeItem,
-        ItemPref::addFreezeItem);
+        ItemPref::addFreezeItem, true);
 }
 
 template <class Item>

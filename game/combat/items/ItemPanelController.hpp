@@ -70,9 +70,9 @@ public:
 
 private:
     /// Uses one item of a slot: from the stock, else for coins; takes from either only when
-    /// `effect` applied.
+    /// `effect` applied. A `counted` item taken from the stock counts toward the achievements.
     template <class Effect, class Stock, class Spend>
-    void useItem(const char* slot, Effect effect, Stock stock, Spend spend);
+    void useItem(const char* slot, Effect effect, Stock stock, Spend spend, bool counted);
     /// One more of a stock, the pick-up gone, the counts refreshed `duration` game seconds later.
     template <class Item>
     void takeStockItem(Item& item, bool (*addToStock)(int), float duration);

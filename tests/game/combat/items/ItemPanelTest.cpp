@@ -14,6 +14,7 @@
 #include "game/foundation/save/GamePref.hpp"
 #include "game/meta/catalogue/ItemPref.hpp"
 #include "game/meta/catalogue/PowerButtonPref.hpp"
+#include "game/meta/progression/ArchievementList.hpp"
 #include "game/meta/shop/ItemShopController.hpp"
 #include "game/meta/shop/ShopCoinController.hpp"
 #include "tests/game/modes/EndlessMatchTest.hpp"
@@ -125,6 +126,33 @@ TEST_F(ItemPanel, ShieldAndFreezeUseTheStockOnlyWhenTheyTakeEffect) {
     step();
     click(slot(ItemPanelController::kFreezeSlot));
     EXPECT_EQ(ItemPref::getFreezeItem(), 1);
+}
+
+TEST_F(ItemPanel, HealthAndFreezeFromTheStockCountTowardTheItemAchievements) {
+    game::ArchievementList::reset();
+    // The first item tier's counter; every tier counts alike.
+    const auto uses = [] {
+        return game::ArchievementList::instance().archievements[8].script()->pref().getValue();
+    };
+    ItemPref::addHealthItem(1 - ItemPref::getHealthItem());
+    ItemPref::addShieldItem(1 - ItemPref::getShieldItem());
+    ItemPref::addFreezeItem(1 - ItemPref::getFreezeItem());
+    GamePref::addCoin(500);
+    startMatch();
+    step(30);
+    player()->health->addHealth(-150);
+    click(slot(ItemPanelController::kHealthSlot));
+    EXPECT_EQ(uses(), 1) << "a heal from the stock";
+    click(slot(ItemPanelController::kShieldSlot));
+    EXPECT_EQ(uses(), 1) << "a shield does not count";
+    click(slot(ItemPanelController::kFreezeSlot));
+    EXPECT_EQ(uses(), 2) << "a freeze from the stock";
+    player()->health->addHealth(-100);
+    click(slot(ItemPanelController::kHealthSlot));
+    EXPECT_EQ(ItemPref::getHealthItem(), 0);
+    EXPECT_LT(GamePref::getCoin(), 500) << "the heal was bought";
+    EXPECT_EQ(uses(), 2) << "a heal bought for coins does not count";
+    game::ArchievementList::reset();
 }
 
 TEST_F(ItemPanel, ItStartsAsTheStoredChoiceLeftItAndTheToggleFlipsAndStoresIt) {

@@ -18,6 +18,7 @@
 #include "engine/core/LocalClock.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
@@ -35,6 +36,7 @@
 #include "game/meta/offers/FirstPlayButtonController.hpp"
 #include "game/meta/offers/FirstPlayPref.hpp"
 #include "game/meta/offers/TrialGameCompleteController.hpp"
+#include "game/meta/progression/ArchievementList.hpp"
 #include "game/meta/rewards/DailyRewardController.hpp"
 #include "game/meta/rewards/DailyRewardPref.hpp"
 #include "game/meta/rewards/FreeVideoBenefitController.hpp"
@@ -207,6 +209,30 @@ void buyTheWeaponTried() {
     game::TrialSceneController::weaponID = 0;
 }
 
+// An achievement's progress and what its claim pays, read from the store as it stands.
+std::string achievementState(const char* prefix) {
+    const auto& store = eng::store();
+    const auto key = [&](const char* field) { return std::string(prefix) + field; };
+    return fmt::format(
+        "{} coins, counter {}, claims {}, claimed {}, restarted {}, weapon {}, chests {} {} {}",
+        GamePref::getCoin(), store.getInt(key("value"), -1), store.getInt(key("count")),
+        store.getString(key("time")), store.getString(key("check")), store.getInt("Achievement_WeaponID", -1),
+        store.getInt("chest0"), store.getInt("chest1"), store.getInt("chest2"));
+}
+
+// A fresh catalogue, restarted for the day, whose achievement of entry `entry` stands at `counter`.
+void achievementAt(int entry, int counter) {
+    game::ArchievementList::reset();
+    for (const auto& info : game::ArchievementList::instance().archievements) (void)info.script();
+    game::ArchievementList::instance().archievements[static_cast<std::size_t>(entry)].script()->addCount(
+        counter);
+}
+
+// Claims the achievement of that entry.
+void claimAchievement(int entry) {
+    game::ArchievementList::instance().archievements[static_cast<std::size_t>(entry)].script()->setPicked();
+}
+
 // The real platform headless, keeping the store in `dir` (in memory when empty).
 std::unique_ptr<eng::Platform> startGame(const fs::path& dir) {
     eng::PlatformOptions options;
@@ -283,6 +309,27 @@ TEST_P(StepKillTest, KilledAtAnyWriteTheStepIsWholeOrUndone) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, StepKillTest,
     ::testing::Values(
+        Step{"AchievementClaimed", [] { achievementAt(0, 50); }, [] { claimAchievement(0); },
+             [] { return achievementState("KillEnemyArchievement50_"); }},
+        Step{"AchievementClaimedWithAChest", [] { achievementAt(11, 100); }, [] { claimAchievement(11); },
+             [] { return achievementState("UseItemArchievement100_"); }},
+        Step{"AchievementClaimedThatStartsOver", [] { achievementAt(24, 3); }, [] { claimAchievement(24); },
+             [] { return achievementState("PlayMultiplayerModeAchievement2_"); }},
+        Step{"AchievementsCountedOverTheirTiers", [] { achievementAt(8, 9); },
+             [] { game::ArchievementList::instance().addUseItemArchievement(1); },
+             [] {
+                 return achievementState("UseItemArchievement10_") + achievementState("UseItemArchievement100_");
+             }},
+        Step{"AchievementRestartedForTheDay",
+             [] {
+                 game::ArchievementList::reset();
+                 eng::store().setString("UseWeaponKillEnemyArchievement30_check", "14/01/2023");
+                 eng::store().setInt("UseWeaponKillEnemyArchievement30_value", 12);
+                 eng::store().setInt("Achievement_WeaponID", 6);
+                 eng::Random::seed(7);
+             },
+             [] { (void)game::ArchievementList::instance().archievements[15].script(); },
+             [] { return achievementState("UseWeaponKillEnemyArchievement30_"); }},
         Step{"CharacterForCoins", [] { GamePref::addCoin(8000); },
              [] { ShopArmorList::armors()[1].buyWithCoin(); }, player},
         Step{"CharacterForDiamonds", [] { GamePref::addDiamond(600); },
