@@ -1,12 +1,17 @@
-// Software-rendering a busy UI frame at 1280 x 720: 50 images and 20 texts on two canvases.
+// Software-rendering UI frames at 1280 x 720: a busy synthetic frame (50 images and 20 texts on two
+// canvases), and the game's start screen with its online button's stage running.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
 
+#include <limits>
+
+#include "content/Content.hpp"
 #include "engine/Platform.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/RectTransform.hpp"
+#include "engine/core/Scenes.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/SpriteRegistry.hpp"
@@ -14,6 +19,7 @@
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/foundation/scenes/StartSceneController.hpp"
 
 namespace {
 
@@ -78,6 +84,24 @@ void BM_SoftwareUiFrame(benchmark::State& state) {
     renderer->savePng("/tmp/bowstring_ui_bench.png");
 }
 BENCHMARK(BM_SoftwareUiFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Whole engine frames of the start screen drawn in software, its stage's figures running across the
+// online button and its clock ticking. The visit's offer is held back: it would cover the screen.
+void StartScreenFrameSoftware(benchmark::State& state) {
+    eng::log::setQuiet(true);
+    eng::Screen::set(1280, 720, 96);
+    content::registerAll();
+    eng::PlatformOptions options;
+    options.renderer = eng::RendererKind::Software;
+    options.engine.virtualClock = true;
+    auto platform = eng::Platform::start(options);
+    game::StartSceneController::lastNotificationTime = std::numeric_limits<float>::infinity();
+    if (!platform || !eng::Scenes::loadNow("StartScene")) return state.SkipWithError("no start screen");
+    platform->engine().step(2);
+    for (auto _ : state) platform->engine().frame();
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(StartScreenFrameSoftware)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "content/sprites/BackdropSprites.hpp"
 #include "content/sprites/FighterSprites.hpp"
 #include "content/sprites/LevelSprites.hpp"
+#include "content/sprites/OfferSprites.hpp"
 #include "content/sprites/SkinSprites.hpp"
 #include "content/sprites/WeaponSprites.hpp"
 #include "content/templates/AimPieces.hpp"
@@ -34,6 +35,7 @@ void registerAll() {
     registerFighterSprites();
     registerSkinSprites();
     registerLevelSprites();
+    registerOfferSprites();
     registerBossSprites();
     registerAimSprites();
     registerSounds();

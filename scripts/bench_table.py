@@ -129,6 +129,10 @@ def rows(r):
         fps = r.value("BM_SoftwareUiFrame", "fps")
         return f"{fps:.0f} fps ({ms(1 / fps)})", fps, ">= 120 fps", 120, True
 
+    def start_frame():
+        fps = r.value("StartScreenFrameSoftware", "fps")
+        return f"{fps:.0f} fps ({ms(1 / fps)})", fps, ">= 120 fps", 120, True
+
     def preference_write():
         write = r.value("writeAndSave", "real_time")
         cpu = r.value("writeAndSave", "cpu_time")
@@ -158,6 +162,7 @@ def rows(r):
         ("PlayingScene load, first", first_load),
         ("PlayingScene load, again", load_again),
         ("UI frame, software 1280x720", ui_frame),
+        ("start screen frame, software 1280x720", start_frame),
         ("preference write + save", preference_write),
         ("preference write, commit only", preference_commit),
         ("physics layer vs raw Box2D", physics_layer),

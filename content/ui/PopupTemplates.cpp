@@ -11,6 +11,7 @@
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "game/foundation/ui/Popup.hpp"
 #include "game/foundation/ui/YesNoPopup.hpp"
+#include "game/meta/offers/ShowHideOnlineButtonCamera.hpp"
 #include "game/services/share/RateMeController.hpp"
 
 namespace content {
@@ -29,6 +30,7 @@ eng::Image& popupRoot(eng::GameObject& root, const char* closeHandler, Vec2 wind
     auto& animator = root.add<eng::Animator>();
     animator.controller = popupAnimator(closeHandler);
     animator.updateMode = eng::Animator::UpdateMode::RealTime;
+    root.add<game::ShowHideOnlineButtonCamera>();
     return panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, windowSize));
 }
 
