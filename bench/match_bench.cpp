@@ -1,10 +1,9 @@
 // The endless match as the game plays it headless with autoplay: a busy frame (the player, two
 // enemies, arrows in flight and a ragdoll falling) with no renderer and in software at 1280 x 720,
-// a plain Box2D step of the very same world for comparison, and how many seconds of play the
-// headless autoplay runs per wall second. Loading the match is timed in scene_bench.
+// and a plain Box2D step of the very same world for comparison. Ten minutes of autoplay are timed
+// in autoplay_bench, loading the match in scene_bench.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 #include "bench/support/MatchRun.hpp"
@@ -21,10 +20,6 @@ namespace {
 // arrows land, the ragdoll settles and the next shots leave, as in any stretch of a match.
 constexpr int kWindow = 120;
 constexpr float kDt = 1.0f / 60.0f;
-// The throughput run: a seed whose first match ends within half a minute of play, and a minute
-// of play, so the stretch holds the match end, the menu, the reload and the next match.
-constexpr unsigned kAutoplaySeed = 30;
-constexpr int kAutoplayFrames = 3600;
 
 std::unique_ptr<bench::WorldCopy> copyOfLiveWorld(benchmark::State& state, eng::Engine& engine) {
     std::string error;
@@ -71,14 +66,13 @@ void MatchFrame(benchmark::State& state) {
     state.counters["raw_step_ms"] = raw / static_cast<double>(state.iterations()) * 1e3;
     state.counters["frame_vs_raw"] = frames / raw;
     state.counters["busy_frame"] = match->busyFrame();
-    state.counters["seed"] = moment.seed;
+    state.counters["seed"] = match->seed();
     state.counters["copies"] = copies;
     state.counters["bodies"] = copy->world().GetBodyCount();
 }
 BENCHMARK(MatchFrame)
     ->DenseRange(0, static_cast<int>(bench::MatchRun::kMoments.size()) - 1)
     ->Iterations(kWindow)
-    ->Repetitions(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -92,33 +86,6 @@ void MatchFrameSoftware(benchmark::State& state) {
     addFrameCounters(state);
 }
 BENCHMARK(MatchFrameSoftware)->Iterations(kWindow)->Unit(benchmark::kMillisecond);
-
-// Seconds of play per wall second of the headless autoplay from a fresh match, over a stretch that
-// holds a match end, the game-over menu, the reload and the next match.
-void AutoplayThroughput(benchmark::State& state) {
-    double wall = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto run = bench::MatchRun::open(std::nullopt, kAutoplaySeed);
-        run->loadMatch();
-        eng::Ref<game::PlayingSceneController> first = game::PlayingSceneController::i;
-        state.ResumeTiming();
-        auto start = std::chrono::steady_clock::now();
-        run->engine().step(kAutoplayFrames);
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.PauseTiming();
-        bool reloaded = run->autoplay().matches >= 1 && !first && game::PlayingSceneController::i;
-        run.reset();
-        state.ResumeTiming();
-        if (!reloaded) {
-            state.SkipWithError("no match ended and reloaded in the stretch");
-            break;
-        }
-    }
-    double played = double(state.iterations()) * kAutoplayFrames * kDt;
-    state.counters["game_s_per_wall_s"] = wall > 0 ? played / wall : 0;
-}
-BENCHMARK(AutoplayThroughput)->Iterations(1)->Repetitions(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

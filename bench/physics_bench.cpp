@@ -1,14 +1,12 @@
 // Stepping a fight's worth of physics (three ragdolls, ten flying arrows, the ground) through the
-// engine's physics layer and, for comparison, the same world copied into plain Box2D.
+// engine's physics layer and, for comparison, by Box2D's Step alone.
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
 
 #include <memory>
-#include <string>
 
 #include "bench/support/ThreadClock.hpp"
-#include "bench/support/WorldCopy.hpp"
 #include "engine/Platform.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -25,8 +23,12 @@ constexpr float kDt = 1.0f / 60.0f;
 constexpr float kRagdollX[] = {-250, 0, 250};
 constexpr eng::Vec2 kArrowSize{40, 3};
 
-eng::Vec2 arrowStart(int i) { return {-700.0f + 10.0f * i, 40.0f + 12.0f * i}; }
-eng::Vec2 arrowVelocity(int i) { return eng::Vec2::fromAngle(5.0f + 3.0f * i) * 650.0f; }
+eng::Vec2 arrowStart(int i) {
+    return {-700.0f + 10.0f * i, 40.0f + 12.0f * i};
+}
+eng::Vec2 arrowVelocity(int i) {
+    return eng::Vec2::fromAngle(5.0f + 3.0f * i) * 650.0f;
+}
 
 void buildEngineWorld() {
     using namespace eng;
@@ -53,8 +55,19 @@ void buildEngineWorld() {
     }
 }
 
-/// Steps the engine-built world: through the whole layer, or through Box2D's Step alone (the same
-/// bodies, filter and listener, without pose sync, write-back and dispatch).
+/// One run of steps of the engine-built world: through the whole layer, or through Box2D's Step
+/// alone (the same bodies, filter and listener, without pose sync, write-back and dispatch).
+void stepRun(eng::PhysicsSystem& physics, bool wholeLayer) {
+    for (int i = 0; i < kStepsPerRun; ++i) {
+        if (wholeLayer) {
+            physics.beforeFixedUpdate();
+            physics.afterFixedUpdate(kDt);
+        } else {
+            physics.world().box2d().Step(kDt, 8, 3);
+        }
+    }
+}
+
 void stepEngineWorld(benchmark::State& state, bool wholeLayer) {
     eng::log::setQuiet(true);
     for (auto _ : state) {
@@ -62,16 +75,8 @@ void stepEngineWorld(benchmark::State& state, bool wholeLayer) {
         auto platform = eng::Platform::start({});
         buildEngineWorld();
         auto* physics = platform->engine().system<eng::PhysicsSystem>();
-        b2World& world = physics->world().box2d();
         state.ResumeTiming();
-        for (int i = 0; i < kStepsPerRun; ++i) {
-            if (wholeLayer) {
-                physics->beforeFixedUpdate();
-                physics->afterFixedUpdate(kDt);
-            } else {
-                world.Step(kDt, 8, 3);
-            }
-        }
+        stepRun(*physics, wholeLayer);
         state.PauseTiming();
         platform.reset();
         state.ResumeTiming();
@@ -79,58 +84,30 @@ void stepEngineWorld(benchmark::State& state, bool wholeLayer) {
     state.SetItemsProcessed(state.iterations() * kStepsPerRun);
 }
 
-void EngineLayer(benchmark::State& state) { stepEngineWorld(state, true); }
-void EngineWorldBox2DStepOnly(benchmark::State& state) { stepEngineWorld(state, false); }
-
-// Box2D alone on the same world read back from the engine's, so both sides step exactly the same
-// bodies, fixtures, joints and pair rule.
-void RawBox2D(benchmark::State& state) {
-    eng::log::setQuiet(true);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto platform = eng::Platform::start({});
-        buildEngineWorld();
-        std::string error;
-        auto copy = bench::WorldCopy::of(platform->engine().system<eng::PhysicsSystem>()->world(), error);
-        if (!copy) {
-            state.SkipWithError(error.c_str());
-            break;
-        }
-        state.ResumeTiming();
-        for (int i = 0; i < kStepsPerRun; ++i) copy->world().Step(kDt, 8, 3);
-        state.PauseTiming();
-        copy.reset();
-        platform.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kStepsPerRun);
+void EngineLayer(benchmark::State& state) {
+    stepEngineWorld(state, true);
+}
+void EngineWorldBox2DStepOnly(benchmark::State& state) {
+    stepEngineWorld(state, false);
 }
 
-// The layer's cost over plain Box2D with both sides stepped in turn from the same start, on the
-// thread's clock, so a change of load on the machine touches both alike. Each iteration builds
-// its world afresh; only the counter means anything.
+// The layer's cost over plain Box2D: the same world built afresh twice, stepped once by Box2D's
+// Step alone and once through the whole layer, in turn on the thread's clock so that a change of
+// load on the machine touches both alike. Both builds are the same, so Box2D moves both alike (a
+// copy read back into a new Box2D world would not: its broad phase pairs bodies in another order,
+// and the bullets' impacts come out otherwise within a second). Only the counter means anything.
 void EngineLayerVsRaw(benchmark::State& state) {
     eng::log::setQuiet(true);
     double layer = 0, raw = 0;
     for (auto _ : state) {
-        auto platform = eng::Platform::start({});
-        buildEngineWorld();
-        auto* physics = platform->engine().system<eng::PhysicsSystem>();
-        std::string error;
-        auto copy = bench::WorldCopy::of(physics->world(), error);
-        if (!copy) {
-            state.SkipWithError(error.c_str());
-            break;
+        for (bool wholeLayer : {false, true}) {
+            auto platform = eng::Platform::start({});
+            buildEngineWorld();
+            auto* physics = platform->engine().system<eng::PhysicsSystem>();
+            double start = bench::threadSeconds();
+            stepRun(*physics, wholeLayer);
+            (wholeLayer ? layer : raw) += bench::threadSeconds() - start;
         }
-        double start = bench::threadSeconds();
-        for (int i = 0; i < kStepsPerRun; ++i) copy->world().Step(kDt, 8, 3);
-        double middle = bench::threadSeconds();
-        for (int i = 0; i < kStepsPerRun; ++i) {
-            physics->beforeFixedUpdate();
-            physics->afterFixedUpdate(kDt);
-        }
-        raw += middle - start;
-        layer += bench::threadSeconds() - middle;
     }
     state.counters["layer_vs_raw"] = raw > 0 ? layer / raw : 0;
 }
@@ -138,7 +115,6 @@ void EngineLayerVsRaw(benchmark::State& state) {
 }  // namespace
 
 // Repeated, so the layer's share over plain Box2D reads from medians rather than from one noisy run.
-BENCHMARK(RawBox2D)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineLayer)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineWorldBox2DStepOnly)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineLayerVsRaw)->Iterations(15)->Repetitions(3)->Unit(benchmark::kMillisecond);

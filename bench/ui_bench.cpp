@@ -1,5 +1,7 @@
-// Software-rendering UI frames at 1280 x 720: a busy synthetic frame (50 images and 20 texts on two
-// canvases), and the game's start screen with its online button's stage running.
+// UI frames at 1280 x 720 as the game pays for them: whole engine frames (updates, the layout pass
+// and the drawing in software). A busy synthetic frame, 50 images and 20 texts on two canvases with
+// one counter changing every frame as the coin and score counters do; and the game's start screen
+// with its online button's stage running.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -13,10 +15,11 @@
 #include "engine/core/RectTransform.hpp"
 #include "engine/core/Scenes.hpp"
 #include "engine/core/Screen.hpp"
-#include "engine/render/RenderSystem.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/ContentSizeFitter.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/foundation/scenes/StartSceneController.hpp"
@@ -41,11 +44,15 @@ eng::Canvas& makeCanvas(const char* name, int order) {
 void BM_SoftwareUiFrame(benchmark::State& state) {
     eng::log::setQuiet(true);
     eng::Screen::set(1280, 720, 96);
-    auto platform = eng::Platform::start({});
-    eng::SpriteRegistry::addProcedural(
-        "bench.panel", 64, 64,
-        [](eng::Painter& p, eng::Vec2 s) { p.fillRoundedRect({0, 0, s.x, s.y}, 16, eng::Color::white()); },
-        {0.5f, 0.5f}, {20, 20, 20, 20});
+    eng::PlatformOptions options;
+    options.renderer = eng::RendererKind::Software;
+    options.engine.virtualClock = true;
+    auto platform = eng::Platform::start(options);
+    eng::SpriteRegistry::addProcedural("bench.panel", 64, 64,
+                                       [](eng::Painter& p, eng::Vec2 s) {
+                                           p.fillRoundedRect({0, 0, s.x, s.y}, 16, eng::Color::white());
+                                       },
+                                       {0.5f, 0.5f}, {20, 20, 20, 20});
     eng::SpriteRegistry::addProcedural("bench.sky", 4, 256, [](eng::Painter& p, eng::Vec2 s) {
         p.gradient({0, 0, s.x, s.y}, eng::Color::hex(0xf6c177), eng::Color::hex(0x3a6ea5));
     });
@@ -55,10 +62,10 @@ void BM_SoftwareUiFrame(benchmark::State& state) {
     auto& sky = rectAt(back.gameObject(), {}, {1280, 720}).add<eng::Image>();
     sky.setSprite(eng::SpriteRegistry::load("bench.sky"));
     eng::Canvas& hud = makeCanvas("Hud", 10);
-    eng::Text* counter = nullptr;
     for (int i = 0; i < 49; ++i) {
         eng::GameObject& parent = i % 2 ? hud.gameObject() : back.gameObject();
-        auto& img = rectAt(parent, {-560.0f + (i % 7) * 180, -300.0f + (i / 7) * 95}, {160, 80}).add<eng::Image>();
+        auto& img =
+            rectAt(parent, {-560.0f + (i % 7) * 180, -300.0f + (i / 7) * 95}, {160, 80}).add<eng::Image>();
         img.setColor(eng::Color::hex(0x2d6cdf + i * 0x030201));
         if (i % 3 == 0) {
             img.setSprite(panel);
@@ -66,27 +73,34 @@ void BM_SoftwareUiFrame(benchmark::State& state) {
         }
     }
     for (int i = 0; i < 20; ++i) {
-        auto& text = rectAt(hud.gameObject(), {-540.0f + (i % 5) * 270, -250.0f + (i / 5) * 150}, {240, 60}).add<eng::Text>();
+        auto& text = rectAt(hud.gameObject(), {-540.0f + (i % 5) * 270, -250.0f + (i / 5) * 150}, {240, 60})
+                         .add<eng::Text>();
         text.setFontSize(28);
         text.setAlignment(eng::TextAnchor::MiddleCenter);
         text.setText(fmt::format("Level <color=#ffd166>{}</color>", i + 1));
-        counter = &text;
     }
-    platform->engine().step();
-    auto renderer = eng::Renderer::software(1280, 720);
+    // A counter as the game shows coins: an icon and a number in a row that fits its content.
+    eng::GameObject& row = rectAt(hud.gameObject(), {0, 320}, {0, 48});
+    row.add<eng::HorizontalLayoutGroup>().setSpacing(8);
+    row.add<eng::ContentSizeFitter>().setHorizontalFit(eng::FitMode::PreferredSize);
+    rectAt(row, {}, {40, 40}).add<eng::Image>().setSprite(panel);
+    eng::GameObject& number = rectAt(row, {}, {0, 48});
+    number.add<eng::ContentSizeFitter>().setHorizontalFit(eng::FitMode::PreferredSize);
+    auto* counter = &number.add<eng::Text>();
+    counter->setFontSize(32);
+    eng::Engine& engine = platform->engine();
+    engine.step();
     int frame = 0;
     for (auto _ : state) {
-        // One counter changes every frame, as the coin and score counters do.
         counter->setText(fmt::format("Coins {}", frame++));
-        eng::RenderSystem::drawScene(*renderer);
+        engine.frame();
     }
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    renderer->savePng("/tmp/bowstring_ui_bench.png");
 }
-BENCHMARK(BM_SoftwareUiFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SoftwareUiFrame)->Unit(benchmark::kMillisecond);
 
-// Whole engine frames of the start screen drawn in software, its stage's figures running across the
-// online button and its clock ticking. The visit's offer is held back: it would cover the screen.
+// The start screen, its stage's figures running across the online button and its clock ticking. The
+// visit's offer is held back: it would cover the screen.
 void StartScreenFrameSoftware(benchmark::State& state) {
     eng::log::setQuiet(true);
     eng::Screen::set(1280, 720, 96);
@@ -101,7 +115,7 @@ void StartScreenFrameSoftware(benchmark::State& state) {
     for (auto _ : state) platform->engine().frame();
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(StartScreenFrameSoftware)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartScreenFrameSoftware)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -24,11 +24,12 @@ set(FUZZ_PARSER_SOURCES
   engine/core/App.cpp engine/core/Component.cpp engine/core/ComponentHooks.cpp engine/core/Engine.cpp engine/core/GameObject.cpp
   engine/core/Handlers.cpp engine/core/LiveCache.cpp engine/core/LocalClock.cpp engine/core/Log.cpp engine/core/Object.cpp
   engine/core/Random.cpp engine/core/RectTransform.cpp engine/core/Resources.cpp engine/core/Scene.cpp
-  engine/core/Scenes.cpp engine/core/Transform.cpp
+  engine/core/Scenes.cpp engine/core/Transform.cpp engine/core/MoveList.cpp
   engine/input/Input.cpp engine/input/InputScript.cpp
   engine/physics/Collider2D.cpp engine/physics/HingeJoint2D.cpp engine/physics/Joint2D.cpp
   engine/physics/PhysicsSystem.cpp engine/physics/Rigidbody2D.cpp engine/physics/internal/ContactFilter.cpp
   engine/physics/internal/ContactRecorder.cpp engine/physics/internal/PhysicsWorld.cpp
+  engine/physics/internal/CapsuleShape.cpp engine/physics/internal/HeldContacts.cpp
   engine/render/Sprite.cpp engine/render/SpriteRegistry.cpp
   engine/store/PreferenceStore.cpp engine/store/SqliteStatement.cpp
   game/foundation/save/GameIntegerPreference.cpp game/foundation/save/GameStringPreference.cpp

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Reads the Google Benchmark JSON results in a folder and prints one table: what, measured,
-target, ratio and verdict. Usage: scripts/bench_table.py DIR
+"""Reads the benchmark results of one or more runs and prints one table: what, measured (the
+median of the runs, with the lowest and highest), target, ratio and verdict, then the machine.
+Usage: scripts/bench_table.py DIR   (DIR holds run1/, run2/, ... or the JSON files of one run)
 
 Frame costs and the ratios between them use CPU time, which holds up when other work shares the
-machine; what a player waits for (loads, a preference write with its disk sync) uses wall time.
+machine; what a player waits for (loads, a preference write with its disk sync) and the autoplay
+rates use wall time.
 """
 import json
 import os
+import platform
 import statistics
 import sys
 from pathlib import Path
@@ -14,18 +17,26 @@ from pathlib import Path
 UNIT_SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
+class Missing(Exception):
+    pass
+
+
 class Results:
-    """Every run of every benchmark in the folder, by run name."""
+    """Every benchmark result of one run, by run name."""
 
     def __init__(self, folder):
         self.iterations = {}  # run name -> [run]
         self.medians = {}  # run name -> median aggregate (benchmarks that report only aggregates)
         self.errors = {}  # run name -> message
+        self.builds = None  # the two builds' autoplay (scripts/bench_autoplay.py), if timed
         for path in sorted(Path(folder).glob("*.json")):
             try:
                 data = json.loads(path.read_text())
             except (OSError, ValueError) as e:
                 print(f"{path.name}: unreadable ({e})", file=sys.stderr)
+                continue
+            if path.name == "autoplay_builds.json":
+                self.builds = data
                 continue
             for run in data.get("benchmarks", []):
                 name = run.get("run_name", run["name"])
@@ -39,10 +50,11 @@ class Results:
 
     def _key(self, name):
         """The run name that `name` stands for: exact, or the one whose base (before '/') it is."""
-        for key in list(self.iterations) + list(self.medians) + list(self.errors):
+        keys = list(self.iterations) + list(self.medians) + list(self.errors)
+        for key in keys:
             if key == name:
                 return key
-        for key in list(self.iterations) + list(self.medians) + list(self.errors):
+        for key in keys:
             if key.split("/")[0] == name:
                 return key
         return None
@@ -65,119 +77,170 @@ class Results:
 
         return statistics.median(one(r) for r in runs)
 
-    def samples(self, name):
-        key = self._key(name)
-        return len(self.iterations.get(key, [])) if key else 0
-
-
-class Missing(Exception):
-    pass
+    def moments(self):
+        """The busy moments measured (MatchFrame/0, /1, ...)."""
+        names = sorted({k for k in list(self.iterations) + list(self.errors) if k.startswith("MatchFrame/")})
+        if not names:
+            raise Missing("not run")
+        for name in names:
+            if name in self.errors:
+                raise Missing(f"{name} skipped: {self.errors[name]}")
+        return names
 
 
 def ms(seconds):
     return f"{seconds * 1e3:.2f} ms" if seconds >= 1e-3 else f"{seconds * 1e6:.1f} us"
 
 
-def rows(r):
-    """(what, measure) pairs; a measure returns (measured text, value, target text, target, higher
-    is better) or (measured text, None, '', None, None) for figures without a target."""
+def spread(runs, figure, fmt):
+    """A figure of every run that has it: (median, "median (lowest to highest)")."""
+    values = []
+    missing = None
+    for r in runs:
+        try:
+            values.append(figure(r))
+        except Missing as e:
+            missing = e
+    if not values:
+        raise missing or Missing("not run")
+    median = statistics.median(values)
+    if len(values) == 1:
+        return median, fmt(median)
+    return median, f"{fmt(median)} ({fmt(min(values))} to {fmt(max(values))})"
 
-    def moments():
-        """The busy moments measured (MatchFrame/0, /1, ...), each its median over repetitions."""
-        names = sorted({k for k in list(r.iterations) + list(r.errors) if k.startswith("MatchFrame/")})
-        if not names:
-            raise Missing("not run")
-        for name in names:
-            if name in r.errors:
-                raise Missing(f"{name} skipped: {r.errors[name]}")
-        return names
+
+def times(x):
+    return f"{x:.2f}x"
+
+
+def rows(runs):
+    """(what, measure) pairs; a measure returns (measured text, value, target text, target, higher
+    is better), with no target (None) for figures given for information."""
 
     def frame_vs_raw():
-        ratios = [r.value(n, "frame_vs_raw") for n in moments()]
-        ratio = statistics.median(ratios)
-        spread = ", ".join(f"{x:.2f}" for x in ratios)
-        return f"{ratio:.2f}x (median of {spread})", ratio, "<= 1.5x", 1.5, False
+        value, text = spread(runs, lambda r: statistics.median(r.value(n, "frame_vs_raw") for n in r.moments()), times)
+        return text, value, "<= 1.5x", 1.5, False
 
     def raw_step():
         parts = []
-        for n in moments():
-            frame = r.value(n, "real_time")  # the manual time: the engine frame's CPU time
-            raw = r.value(n, "raw_step_ms") / 1e3
-            parts.append(f"{ms(frame)} / {ms(raw)}, {r.value(n, 'bodies'):.0f} bodies")
+        for n in runs[0].moments():
+            frame = spread(runs, lambda r: r.value(n, "real_time"), ms)[0]  # the engine frame's CPU time
+            raw = spread(runs, lambda r: r.value(n, "raw_step_ms") / 1e3, ms)[0]
+            bodies = spread(runs, lambda r: r.value(n, "bodies"), str)[0]
+            parts.append(f"{ms(frame)} / {ms(raw)}, {bodies:.0f} bodies")
         return "; ".join(parts), None, "", None, None
 
-    def software_frame():
-        frame = r.value("MatchFrameSoftware", "cpu_time")
-        return f"{ms(frame)} ({1 / frame:.0f} fps)", 1 / frame, ">= 120 fps", 120, True
+    def frame_vs_duel():
+        value, text = spread(runs, lambda r: r.value("AutoplayVsPlainDuel", "frame_vs_duel"), times)
+        return text, value, "<= 1.1x", 1.1, False
+
+    def duel_detail():
+        def median(counter):
+            return spread(runs, lambda r: r.value("AutoplayVsPlainDuel", counter), str)[0]
+
+        return (f"frame {ms(median('frame_us') * 1e-6)}, its own world in Box2D {ms(median('own_world_us') * 1e-6)}, "
+                f"the duel {ms(median('duel_us') * 1e-6)}; awake bodies {median('game_awake_bodies'):.1f} in the "
+                f"game, {median('duel_awake_bodies'):.1f} in the duel", None, "", None, None)
 
     def autoplay():
-        rate = r.value("AutoplayThroughput", "game_s_per_wall_s")
-        return f"{rate:.0f} game s / wall s", rate, ">= 300", 300, True
+        value, text = spread(runs, lambda r: r.value("AutoplayVsPlainDuel", "game_s_per_wall_s"), lambda v: f"{v:.0f}")
+        return text + " game s / wall s", value, ">= 300", 300, True
+
+    def autoplay_builds():
+        def speedup(r):
+            if not r.builds:
+                raise Missing("no --baseline given")
+            return r.builds["current"]["game_s_per_wall_s"] / r.builds["baseline"]["game_s_per_wall_s"]
+
+        value, text = spread(runs, speedup, times)
+        rates = spread(runs, lambda r: r.builds["current"]["game_s_per_wall_s"], lambda v: f"{v:.0f}")[0]
+        base = spread(runs, lambda r: r.builds["baseline"]["game_s_per_wall_s"], lambda v: f"{v:.0f}")[0]
+        return f"{text}: {rates:.0f} vs {base:.0f} game s / wall s", value, ">= 1.4x", 1.4, True
+
+    def software_frame():
+        value, text = spread(runs, lambda r: 1 / r.value("MatchFrameSoftware", "cpu_time"), lambda v: f"{v:.0f} fps")
+        return text, value, ">= 120 fps", 120, True
 
     def first_load():
-        load = r.value("PlayingSceneFirstLoad", "real_time")
-        build = r.value("PlayingSceneFirstLoad", "build_ms") / 1e3
-        n = r.samples("PlayingSceneFirstLoad")
-        return f"{ms(load)} (build {ms(build)}; median of {n})", load * 1e3, "< 20 ms", 20, False
+        def load(r):
+            return r.value("PlayingSceneFirstLoad", "real_time") * 1e3
+
+        value, text = spread(runs, load, lambda v: f"{v:.2f} ms")
+        return text + ", 5 processes a run", value, "< 20 ms", 20, False
 
     def load_again():
-        load = r.value("PlayingSceneLoad", "real_time")
-        build = r.value("PlayingSceneLoad", "build_ms") / 1e3
-        return f"{ms(load)} (build {ms(build)})", load * 1e3, "< 20 ms", 20, False
+        value, text = spread(runs, lambda r: r.value("PlayingSceneLoad", "real_time") * 1e3, lambda v: f"{v:.2f} ms")
+        return text, value, "< 20 ms", 20, False
 
     def ui_frame():
-        fps = r.value("BM_SoftwareUiFrame", "fps")
-        return f"{fps:.0f} fps ({ms(1 / fps)})", fps, ">= 120 fps", 120, True
+        value, text = spread(runs, lambda r: r.value("BM_SoftwareUiFrame", "fps"), lambda v: f"{v:.0f} fps")
+        return text, value, ">= 120 fps", 120, True
 
     def start_frame():
-        fps = r.value("StartScreenFrameSoftware", "fps")
-        return f"{fps:.0f} fps ({ms(1 / fps)})", fps, ">= 120 fps", 120, True
+        value, text = spread(runs, lambda r: r.value("StartScreenFrameSoftware", "fps"), lambda v: f"{v:.0f} fps")
+        return text, value, ">= 120 fps", 120, True
 
     def preference_write():
-        write = r.value("writeAndSave", "real_time")
-        cpu = r.value("writeAndSave", "cpu_time")
-        return f"{ms(write)} ({ms(cpu)} CPU)", write * 1e6, "<= 50 us", 50, False
+        value, text = spread(runs, lambda r: r.value("writeAndSave", "real_time") * 1e6, lambda v: f"{v:.0f} us")
+        return text, value, "<= 50 us", 50, False
 
     def preference_commit():
-        write = r.value("writeOnly", "real_time")
-        return f"{ms(write)} ({ms(r.value('writeOnly', 'cpu_time'))} CPU)", None, "", None, None
+        return spread(runs, lambda r: r.value("writeOnly", "real_time"), ms)[1], None, "", None, None
 
     def physics_layer():
-        ratio = r.value("EngineLayerVsRaw", "layer_vs_raw")
-        layer = r.value("EngineLayer", "cpu_time")
-        raw = r.value("RawBox2D", "cpu_time")
-        return f"{ratio:.2f}x ({ms(layer / 120)} / {ms(raw / 120)} a step)", ratio, "<= 1.2x", 1.2, False
+        value, text = spread(runs, lambda r: r.value("EngineLayerVsRaw", "layer_vs_raw"), times)
+        return text, value, "<= 1.2x", 1.2, False
 
     def core_frame():
-        return ms(r.value("BM_FrameOfBusyScene/16", "cpu_time")), None, "", None, None
+        return spread(runs, lambda r: r.value("BM_FrameOfBusyScene/16", "cpu_time"), ms)[1], None, "", None, None
 
     def instantiate():
-        return ms(r.value("BM_InstantiateAndDestroy", "cpu_time")), None, "", None, None
+        return spread(runs, lambda r: r.value("BM_InstantiateAndDestroy", "cpu_time"), ms)[1], None, "", None, None
 
     return [
-        ("match frame vs raw Box2D step", frame_vs_raw),
-        ("frame / raw step per moment", raw_step),
-        ("match frame, software 1280x720", software_frame),
-        ("autoplay throughput", autoplay),
-        ("PlayingScene load, first", first_load),
+        ("busy match frame vs a plain Box2D step of its own world (median of 3 moments)", frame_vs_raw),
+        ("  frame / plain step at each moment", raw_step),
+        ("headless frame over 10 min of autoplay vs the plain duel's step", frame_vs_duel),
+        ("  the game's frame, its own world's plain step, the duel's step", duel_detail),
+        ("headless autoplay over 10 min, in process", autoplay),
+        ("headless autoplay, this build vs the baseline build", autoplay_builds),
+        ("busy match frame drawn in software at 1280x720", software_frame),
+        ("PlayingScene load, first in a process", first_load),
         ("PlayingScene load, again", load_again),
-        ("UI frame, software 1280x720", ui_frame),
-        ("start screen frame, software 1280x720", start_frame),
+        ("UI frame at 1280x720: updates, layout pass, software drawing", ui_frame),
+        ("start screen frame at 1280x720, its online stage running, drawn in software", start_frame),
         ("preference write + save", preference_write),
         ("preference write, commit only", preference_commit),
-        ("physics layer vs raw Box2D", physics_layer),
+        ("physics layer vs Box2D, same world: 3 ragdolls falling, 10 arrows (no animated bones, no listeners)",
+         physics_layer),
         ("engine frame, 224 behaviours", core_frame),
         ("instantiate + destroy 41 objects", instantiate),
     ]
 
 
+def machine():
+    model = platform.processor() or platform.machine()
+    try:
+        for line in Path("/proc/cpuinfo").read_text().splitlines():
+            if line.startswith("model name"):
+                model = line.split(":", 1)[1].strip()
+                break
+    except OSError:
+        pass
+    load = os.getloadavg()
+    return (f"{model}, {os.cpu_count()} cores, load average {load[0]:.1f} {load[1]:.1f} {load[2]:.1f} "
+            f"(figures are noisy when it nears the cores)")
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: bench_table.py DIR")
-    results = Results(sys.argv[1])
+    folder = Path(sys.argv[1])
+    run_folders = sorted(p for p in folder.glob("run*") if p.is_dir()) or [folder]
+    runs = [Results(p) for p in run_folders]
     table = [("what", "measured", "target", "ratio", "verdict")]
     misses = 0
-    for what, measure in rows(results):
+    for what, measure in rows(runs):
         try:
             text, value, target_text, target, higher = measure()
         except Missing as e:
@@ -195,9 +258,8 @@ def main():
         print("  ".join(cell.ljust(w) for cell, w in zip(row, widths)).rstrip())
         if i == 0:
             print("  ".join("-" * w for w in widths))
-    load = os.getloadavg()
-    print(f"\nratio: measured / target. {misses} target(s) missed. Machine: {os.cpu_count()} cores, "
-          f"load average {load[0]:.1f} {load[1]:.1f} {load[2]:.1f} (figures are noisy when it nears the cores)")
+    print(f"\nratio: measured (median of {len(runs)} runs) / target. {misses} target(s) missed.")
+    print(f"Machine: {machine()}")
 
 
 if __name__ == "__main__":

@@ -37,21 +37,26 @@ std::unique_ptr<MatchRun> MatchRun::open(std::optional<eng::RendererKind> render
 }
 
 std::unique_ptr<MatchRun> MatchRun::busy(std::string& error, std::optional<eng::RendererKind> renderer, Moment moment) {
-    auto m = open(renderer, moment.seed);
-    m->loadMatch();
-    m->engine().step(moment.from);
-    m->frame_ = moment.from;
-    MatchCensus atFrame = MatchCensus::take();
-    for (MatchCensus census = atFrame; !census.busy(); census = MatchCensus::take()) {
-        if (m->frame_ == moment.from + kBusySlack) {
-            error = fmt::format("the match of seed {} is not busy at frame {} ({}) nor in the {} frames after it",
-                                moment.seed, moment.from, atFrame.describe(), kBusySlack);
-            return nullptr;
+    std::string held;
+    for (unsigned t = 0; t < kSeedTries; ++t) {
+        unsigned seed = moment.seed + t * kSeedStep;
+        auto m = open(renderer, seed);
+        m->seed_ = seed;
+        m->loadMatch();
+        m->engine().step(moment.from);
+        m->frame_ = moment.from;
+        MatchCensus atFrame = MatchCensus::take();
+        MatchCensus census = atFrame;
+        while (!census.busy() && m->frame_ < moment.from + kBusySlack) {
+            m->engine().frame();
+            ++m->frame_;
+            census = MatchCensus::take();
         }
-        m->engine().frame();
-        ++m->frame_;
+        if (census.busy()) return m;
+        held += fmt::format("{}seed {}: {}", held.empty() ? "" : "; ", seed, atFrame.describe());
     }
-    return m;
+    error = fmt::format("no match busy from frame {} within {} frames ({})", moment.from, kBusySlack, held);
+    return nullptr;
 }
 
 void MatchRun::loadMatch() { eng::Scenes::loadNow("PlayingScene"); }

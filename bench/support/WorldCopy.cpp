@@ -112,6 +112,7 @@ std::unique_ptr<WorldCopy> WorldCopy::of(eng::detail::PhysicsWorld& source, std:
     to.SetContinuousPhysics(from.GetContinuousPhysics());
     to.SetSubStepping(from.GetSubStepping());
     to.SetContactFilter(&copy->filter_);
+    to.SetContactListener(&copy->listener_);
     copy->filter_.setMatrix(source.filter().matrix());
 
     // Box2D keeps bodies, fixtures and joints newest first: copying each list from its end keeps
@@ -141,7 +142,8 @@ std::unique_ptr<WorldCopy> WorldCopy::of(eng::detail::PhysicsWorld& source, std:
     copy->joints_ = oldestFirst(from.GetJointList());
     for (b2Joint* j : copy->joints_) {
         if (!copyJoint(to, *j, bodies.at(j->GetBodyA()), bodies.at(j->GetBodyB()))) {
-            error = fmt::format("the world copy does not know Box2D joint type {}", static_cast<int>(j->GetType()));
+            error = fmt::format("the world copy does not know Box2D joint type {}",
+                                static_cast<int>(j->GetType()));
             return nullptr;
         }
     }
@@ -157,7 +159,8 @@ std::unique_ptr<WorldCopy> WorldCopy::of(eng::detail::PhysicsWorld& source, std:
 
 bool WorldCopy::follow() {
     b2World& live = source_.box2d();
-    if (live.GetBodyCount() != static_cast<int>(twins_.size()) || oldestFirst(live.GetJointList()) != joints_) return false;
+    if (live.GetBodyCount() != static_cast<int>(twins_.size()) || oldestFirst(live.GetJointList()) != joints_)
+        return false;
     moves_.clear();
     std::size_t i = 0;
     for (b2Body* b = live.GetBodyList(); b; b = b->GetNext()) {

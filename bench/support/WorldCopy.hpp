@@ -1,7 +1,8 @@
 #pragma once
 // A plain Box2D world read back from the engine's live one: every body with its pose, velocities,
 // damping, gravity scale, flags and mass, every fixture with its shape and material, every joint
-// with its anchors, limits and motor, and a contact filter that decides pairs as the engine's does.
+// with its anchors, limits and motor, a contact filter that decides pairs as the engine's does and a
+// listener that holds back early contacts as the engine's does.
 // Stepping it tells what Box2D alone costs for the very world the engine steps. Contacts are not
 // carried over: the copy finds them in its first step, so a copy of a world in motion drifts from
 // it by the warm start it lacks, while a copy of a world not yet stepped moves exactly as it does.
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "bench/support/CopiedContactFilter.hpp"
+#include "engine/physics/internal/HeldContacts.hpp"
 
 namespace eng::detail {
 class PhysicsWorld;
@@ -42,7 +44,8 @@ public:
     std::size_t ignoredPairs() const { return filter_.ignoredPairs(); }
 
 private:
-    explicit WorldCopy(eng::detail::PhysicsWorld& source, b2Vec2 gravity) : source_(source), world_(gravity) {}
+    explicit WorldCopy(eng::detail::PhysicsWorld& source, b2Vec2 gravity)
+        : source_(source), world_(gravity) {}
 
     /// What a live body was when copied: a new body made at a freed one's address shows by these.
     struct Twin {
@@ -56,13 +59,24 @@ private:
         b2Vec2 position;
         float angle;
     };
+    /// Holds back contacts as the live world does: what touches a capsule's rounded end early.
+    class Listener : public b2ContactListener {
+    public:
+        void BeginContact(b2Contact* contact) override { held_.begins(*contact); }
+        void EndContact(b2Contact* contact) override { held_.ends(*contact); }
+        void PreSolve(b2Contact* contact, const b2Manifold*) override { held_.released(*contact); }
+
+    private:
+        eng::detail::HeldContacts held_;
+    };
 
     eng::detail::PhysicsWorld& source_;
-    std::vector<Twin> twins_;        // oldest first
-    std::vector<b2Joint*> joints_;   // the live ones, oldest first
+    std::vector<Twin> twins_;       // oldest first
+    std::vector<b2Joint*> joints_;  // the live ones, oldest first
     std::vector<Move> moves_;
     CopiedContactFilter filter_;
-    b2World world_;  // after the filter: it goes first
+    Listener listener_;
+    b2World world_;  // after the filter and the listener: it goes first
 };
 
 }  // namespace bench

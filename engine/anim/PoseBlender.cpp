@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/anim/PathTargets.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Transform.hpp"
 
 namespace eng {
 namespace {
@@ -65,9 +67,13 @@ PoseBlender::Scratch& borrow() {
 }  // namespace
 
 PoseBlender::PoseBlender() : scratch_(borrow()) {}
-PoseBlender::~PoseBlender() { --borrowed; }
+PoseBlender::~PoseBlender() {
+    --borrowed;
+}
 
-bool PoseBlender::empty() const { return scratch_.parts.empty(); }
+bool PoseBlender::empty() const {
+    return scratch_.parts.empty();
+}
 
 void PoseBlender::add(const AnimationClip& clip, float clipTime, int layer, float weight) {
     scratch_.parts.push_back({&clip, clipTime, layer, weight});
@@ -79,7 +85,8 @@ void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
     order.clear();
     for (const Part& p : scratch_.parts) order.push_back(&p);
     auto byLayer = [](const Part* a, const Part* b) { return a->layer > b->layer; };
-    if (!std::is_sorted(order.begin(), order.end(), byLayer)) std::stable_sort(order.begin(), order.end(), byLayer);
+    if (!std::is_sorted(order.begin(), order.end(), byLayer))
+        std::stable_sort(order.begin(), order.end(), byLayer);
 
     // Every sample in playing order (highest layer first), then grouped by channel keeping that
     // order: sums within a channel run in the same order as they are taken. A lone clip's curves
@@ -95,18 +102,24 @@ void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
         const std::vector<ClipCurve>& curves = p->clip->curves();
         for (std::size_t k = 0; k < curves.size(); ++k) {
             const ClipCurve& c = curves[k];
-            samples.push_back({&c.path, found[k], c.property, p->layer, p->weight, c.curve.evaluate(p->time)});
+            samples.push_back(
+                {&c.path, found[k], c.property, p->layer, p->weight, c.curve.evaluate(p->time)});
         }
         if (p->weight > 0) {
             const std::vector<ClipSpriteTrack>& tracks = p->clip->spriteTracks();
             for (std::size_t k = 0; k < tracks.size(); ++k)
-                sprites.push_back({&tracks[k].path, found[curves.size() + k], &AnimationClip::spriteAt(tracks[k], p->time)});
+                sprites.push_back({&tracks[k].path, found[curves.size() + k],
+                                   &AnimationClip::spriteAt(tracks[k], p->time)});
         }
     }
     // A lone clip keeps its curves in channel order.
     if (order.size() > 1 && !std::is_sorted(samples.begin(), samples.end(), byChannel))
         std::stable_sort(samples.begin(), samples.end(), byChannel);
 
+    // The writes mark their subtrees once, together, at the end (a fighter's bones sit one inside
+    // another); switching an object on or off runs code that may read any pose, so the marks go
+    // out before it.
+    std::optional<Transform::MarkBatch> batch(std::in_place);
     for (std::size_t i = 0; i < samples.size();) {
         std::size_t end = i + 1;
         while (end < samples.size() && sameChannel(samples[i], samples[end])) ++end;
@@ -115,7 +128,9 @@ void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
         if (target && isDiscrete(first.property)) {
             for (std::size_t k = i; k < end; ++k)
                 if (samples[k].weight > 0) {
+                    batch.reset();
                     writeClipProperty(*target, first.property, samples[k].value);
+                    batch.emplace();
                     break;
                 }
         } else if (target) {
@@ -138,9 +153,13 @@ void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
         }
         i = end;
     }
+    batch.reset();
     // The first clip in playing order that has a track for a path sets its sprite.
-    auto byPath = [](const SpritePick& a, const SpritePick& b) { return a.path != b.path && *a.path < *b.path; };
-    if (!std::is_sorted(sprites.begin(), sprites.end(), byPath)) std::stable_sort(sprites.begin(), sprites.end(), byPath);
+    auto byPath = [](const SpritePick& a, const SpritePick& b) {
+        return a.path != b.path && *a.path < *b.path;
+    };
+    if (!std::is_sorted(sprites.begin(), sprites.end(), byPath))
+        std::stable_sort(sprites.begin(), sprites.end(), byPath);
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const SpritePick& pick = sprites[i];
         if (i > 0 && samePath(pick.path, pick.target, sprites[i - 1].path, sprites[i - 1].target)) continue;

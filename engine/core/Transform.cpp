@@ -1,10 +1,23 @@
 #include "engine/core/Transform.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/MoveList.hpp"
 
 namespace eng {
+
+namespace {
+
+std::uint64_t nextVersion = 2;
+/// Open mark batches, the transforms written in them and the version their marks take.
+int batches = 0;
+std::vector<Transform*> written;
+std::uint64_t writtenVersion = 0;
+
+}  // namespace
 
 Transform::Transform(const Transform& other)
     : Cloneable<Transform>(other),
@@ -12,6 +25,11 @@ Transform::Transform(const Transform& other)
       localPosition_(other.localPosition_),
       localAngle_(other.localAngle_),
       localScale_(other.localScale_) {}
+
+Transform::~Transform() {
+    if (listed_) moveList_->drop(*this);
+    if (written_) std::erase(written, this);
+}
 
 Transform* Transform::parent() const {
     GameObject* p = gameObject().parent();
@@ -39,21 +57,66 @@ void Transform::setLocalPose(Vec3 position, float degrees, Vec2 scale) {
     setLocalPosition(position);
 }
 
+void Transform::setLocalPlacement(Vec2 position, float degrees) {
+    localAngle_ = degrees;
+    setLocalPosition({position, localPosition_.z});
+}
+
 void Transform::mark(bool resized) {
-    static std::uint64_t nextVersion = 2;
-    std::uint64_t version = nextVersion++;
-    auto walk = [version, resized](auto& self, Transform& t) -> void {
-        t.dirty_ = true;
-        if (resized) {
-            t.sizeStale_ = true;
-            t.anchorStale_ = true;
+    if (batches > 0 && !resized) {
+        if (writtenVersion == 0) writtenVersion = nextVersion++;
+        localVersion_ = writtenVersion;
+        if (!written_) {
+            written_ = true;
+            written.push_back(this);
         }
-        t.hasChanged_ = true;
-        t.poseVersion_ = version;
-        for (auto& child : t.gameObject().children()) self(self, child->transform());
-    };
+        return;
+    }
+    // Versions only grow: what an open batch wrote is marked before a newer version goes out.
+    if (!written.empty()) markWritten();
+    std::uint64_t version = nextVersion++;
     localVersion_ = version;
-    walk(walk, *this);
+    markTree(version, resized);
+}
+
+void Transform::markTree(std::uint64_t version, bool resized) {
+    // A subtree that already has the version was marked by a batch's walk from above or below.
+    if (poseVersion_ == version) return;
+    dirty_ = true;
+    if (resized) {
+        sizeStale_ = true;
+        anchorStale_ = true;
+    }
+    hasChanged_ = true;
+    poseVersion_ = version;
+    if (moveList_ && !listed_) {
+        listed_ = true;
+        moveList_->add(*this);
+    }
+    for (auto& child : gameObject().children()) child->transform().markTree(version, resized);
+}
+
+void Transform::markWritten() {
+    std::vector<Transform*> batch;
+    batch.swap(written);
+    std::uint64_t version = writtenVersion;
+    writtenVersion = 0;
+    // Walks stop at what an earlier one marked, so each transform is marked once.
+    for (Transform* t : batch) {
+        t->written_ = false;
+        t->markTree(version, false);
+    }
+    // Keep the buffer for the next batch.
+    batch.clear();
+    if (written.empty()) written.swap(batch);
+}
+
+Transform::MarkBatch::MarkBatch() {
+    ++batches;
+}
+
+Transform::MarkBatch::~MarkBatch() {
+    if (--batches == 0 && !written.empty()) markWritten();
 }
 
 Affine2 Transform::localMatrix() const {
@@ -64,10 +127,12 @@ Affine2 Transform::localMatrix() const {
         sin_ = std::sin(localAngle_ * kDegToRad);
     }
     // As Affine2::trs builds it, from the kept cosine and sine.
-    return {cos_ * localScale_.x, sin_ * localScale_.x, -sin_ * localScale_.y, cos_ * localScale_.y, p.x, p.y};
+    return {
+        cos_ * localScale_.x, sin_ * localScale_.x, -sin_ * localScale_.y, cos_ * localScale_.y, p.x, p.y};
 }
 
 const Affine2& Transform::localToWorld() const {
+    if (!written.empty()) markWritten();
     if (dirty_) {
         Transform* p = parent();
         world_ = p ? p->localToWorld() * localMatrix() : localMatrix();

@@ -8,6 +8,9 @@
 
 namespace eng {
 
+class MoveList;
+struct MoveWatch;
+
 /// Every object has exactly one, first among its components. Angles are degrees counter-clockwise;
 /// a negative x scale mirrors. The world angle is the parent's world angle plus the local angle
 /// (scale ignored); the visual angle is read off the exact matrix and is what drawing and physics use.
@@ -15,6 +18,7 @@ class Transform : public Cloneable<Transform> {
 public:
     Transform() = default;
     Transform(const Transform& other);
+    ~Transform() override;
 
     /// The parent's transform, or null at a root.
     Transform* parent() const;
@@ -28,6 +32,8 @@ public:
     void setLocalScale(Vec2 s);
     /// Sets position, angle and scale at once (one change notification).
     void setLocalPose(Vec3 position, float degrees, Vec2 scale);
+    /// Sets the local x, y and angle at once, keeping the depth and the scale (one notification).
+    void setLocalPlacement(Vec2 position, float degrees);
 
     // ---- world pose ----
     /// The exact local-to-world matrix.
@@ -81,6 +87,18 @@ public:
     /// Whether this is a RectTransform.
     bool isRect() const { return rect_; }
 
+    /// While one lives, pose writes (not sizing writes) leave their subtrees' marks for its end,
+    /// where each written subtree is marked once, however many of its transforms were written: a
+    /// blended frame of a fighter writes most of its bones, one inside another. Reading a world
+    /// matrix marks what was written first; versions and change flags move only with the marks.
+    class MarkBatch {
+    public:
+        MarkBatch();
+        ~MarkBatch();
+        MarkBatch(const MarkBatch&) = delete;
+        MarkBatch& operator=(const MarkBatch&) = delete;
+    };
+
 protected:
     /// Set by RectTransform.
     bool rect_ = false;
@@ -93,7 +111,13 @@ protected:
     Vec2 localScale_{1, 1};
 
 private:
+    friend class MoveList;
+
     void mark(bool resized);
+    /// Marks this subtree with `version`.
+    void markTree(std::uint64_t version, bool resized);
+    /// Marks the subtrees written in the open batches.
+    static void markWritten();
 
     // The local angle's cosine and sine, kept while the angle stays: a world matrix is rebuilt each
     // time an ancestor moves, mostly with the same local angle.
@@ -103,6 +127,13 @@ private:
     bool hasChanged_ = true;
     std::uint64_t poseVersion_ = 1;
     std::uint64_t localVersion_ = 1;
+    /// The list that follows this transform's moves (see MoveList), its watchers, and whether it is
+    /// on the list now.
+    MoveList* moveList_ = nullptr;
+    MoveWatch* watches_ = nullptr;
+    bool listed_ = false;
+    /// Written in an open batch, its subtree not yet marked.
+    bool written_ = false;
 };
 
 }  // namespace eng

@@ -21,9 +21,7 @@ std::vector<ColliderShape> CapsuleCollider2D::pieces() const {
     float r = across * 0.5f;
     if (along <= across) return {{ColliderShape::Type::Circle, offset(), {}, r}};
     float half = (along - across) * 0.5f;
-    return {{ColliderShape::Type::Box, offset(), axes(r, half), 0},
-            {ColliderShape::Type::Circle, offset() + axes(0, half), {}, r},
-            {ColliderShape::Type::Circle, offset() - axes(0, half), {}, r}};
+    return {{ColliderShape::Type::Capsule, offset(), axes(0, half), r}};
 }
 
 }  // namespace eng

@@ -1,5 +1,5 @@
 #pragma once
-// A capsule collider: a box between two circles, one logical collider.
+// A capsule collider: a segment rounded by a radius, one shape.
 #include "engine/physics/Collider2D.hpp"
 
 namespace eng {
@@ -7,8 +7,9 @@ namespace eng {
 /// Which way a capsule's long axis runs.
 enum class CapsuleDirection { Vertical, Horizontal };
 
-/// A capsule of a given bounding size: along its long axis a box of the short side's width capped
-/// by two circles of half that width; when the long side is not longer, a single circle.
+/// A capsule of a given bounding size: the points within half the short side of a segment along the
+/// long axis that ends half the short side before each end; when the long side is not longer, a
+/// single circle.
 class CapsuleCollider2D : public Cloneable<CapsuleCollider2D, Collider2D> {
 public:
     ColliderKind kind() const override { return ColliderKind::Capsule; }

@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <typeinfo>
 #include <variant>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/internal/CapsuleShape.hpp"
 #include "engine/physics/internal/PhysicsWorld.hpp"
 #include "engine/physics/internal/Units.hpp"
 #include "engine/physics/internal/VisualFrame.hpp"
@@ -22,7 +25,7 @@ namespace eng {
 
 namespace {
 
-using Built = std::variant<b2PolygonShape, b2CircleShape>;
+using Built = std::variant<b2PolygonShape, b2CircleShape, detail::CapsuleShape>;
 
 /// Closing speed (units/s) below which contacts do not bounce. It must stay above the speed that
 /// gravity (981 units/s^2) adds in one 1/60 s step, or a body resting on the ground bounces a
@@ -36,7 +39,9 @@ Vec3 scaleOf(const Affine2& m) {
 }
 
 /// Within `eps` of `p`, relative to it (absolute below 1).
-bool near(float p, float q, float eps) { return std::abs(p - q) <= eps * std::max(1.0f, std::abs(p)); }
+bool near(float p, float q, float eps) {
+    return std::abs(p - q) <= eps * std::max(1.0f, std::abs(p));
+}
 
 bool sameMatrix(const Affine2& x, const Affine2& y) {
     constexpr float eps = 1e-4f;
@@ -52,9 +57,25 @@ bool sameScale(Vec3 p, Vec3 q) {
 
 /// A piece in the body's frame, in metres; none when the matrix squashes it to nothing.
 std::optional<Built> build(const ColliderShape& piece, const Affine2& m) {
+    // Under a non-uniform scale, round ends take the largest.
+    float roundScale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    if (piece.type == ColliderShape::Type::Capsule) {
+        b2Vec2 a = detail::toB2(m.point(piece.centre - piece.halfSize));
+        b2Vec2 b = detail::toB2(m.point(piece.centre + piece.halfSize));
+        float r = detail::lengthToB2(piece.radius * roundScale);
+        if (r > detail::CapsuleShape::kMinRadius && b2Distance(a, b) > b2_linearSlop) {
+            detail::CapsuleShape capsule;
+            capsule.set(a, b, r);
+            return capsule;
+        }
+        // Too short for a core of its own, a circle; too thin to round, its bounding box.
+        if (r > detail::CapsuleShape::kMinRadius)
+            return build({ColliderShape::Type::Circle, piece.centre, {}, piece.radius}, m);
+        Vec2 half{std::abs(piece.halfSize.x) + piece.radius, std::abs(piece.halfSize.y) + piece.radius};
+        return build({ColliderShape::Type::Box, piece.centre, half, 0}, m);
+    }
     if (piece.type == ColliderShape::Type::Circle) {
-        float scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
-        float r = detail::lengthToB2(piece.radius * scale);
+        float r = detail::lengthToB2(piece.radius * roundScale);
         if (!(r > b2_linearSlop * 0.5f)) return std::nullopt;
         b2CircleShape circle;
         circle.m_p = detail::toB2(m.point(piece.centre));
@@ -76,16 +97,17 @@ b2Shape& shapeOf(Built& built) {
     return std::visit([](auto& s) -> b2Shape& { return s; }, built);
 }
 
-/// Copies a rebuilt shape over a fixture's own (same type), keeping the fixture and its contacts.
+/// Copies a rebuilt shape over a fixture's own (same class), keeping the fixture and its contacts.
 void overwrite(b2Fixture& fixture, const Built& built) {
-    if (auto* poly = std::get_if<b2PolygonShape>(&built))
-        *static_cast<b2PolygonShape*>(fixture.GetShape()) = *poly;
-    else
-        *static_cast<b2CircleShape*>(fixture.GetShape()) = std::get<b2CircleShape>(built);
+    std::visit(
+        [&](const auto& shape) { *static_cast<std::decay_t<decltype(shape)>*>(fixture.GetShape()) = shape; },
+        built);
 }
 
-b2Shape::Type box2dType(const Built& built) {
-    return std::holds_alternative<b2PolygonShape>(built) ? b2Shape::e_polygon : b2Shape::e_circle;
+/// Whether a fixture's shape is of the built shape's class (a capsule is a polygon to Box2D).
+bool sameClass(const Built& built, b2Fixture& fixture) {
+    const b2Shape& own = *fixture.GetShape();
+    return std::visit([&](const auto& shape) { return typeid(shape) == typeid(own); }, built);
 }
 
 }  // namespace
@@ -93,7 +115,9 @@ b2Shape::Type box2dType(const Built& built) {
 Collider2D::Collider2D(const Collider2D& other)
     : Component(other), offset_(other.offset_), trigger_(other.trigger_), material_(other.material_) {}
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return attached_.get(); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return attached_.get();
+}
 
 Collider2D::~Collider2D() {
     detach();
@@ -148,10 +172,18 @@ void Collider2D::onEnable() {
         log::error(fmt::format("{} has no physics world to live in", describe()));
 }
 
-void Collider2D::onDisable() { detach(); }
-void Collider2D::onDestroyRequested() { detach(); }
-void Collider2D::onParentChanged() { reattachIfMoved(); }
-void Collider2D::onLayerChanged() { refilter(); }
+void Collider2D::onDisable() {
+    detach();
+}
+void Collider2D::onDestroyRequested() {
+    detach();
+}
+void Collider2D::onParentChanged() {
+    reattachIfMoved();
+}
+void Collider2D::onLayerChanged() {
+    refilter();
+}
 
 Rigidbody2D* Collider2D::findBody() const {
     for (GameObject* o = &gameObject(); o; o = o->parent())
@@ -232,7 +264,7 @@ void Collider2D::rebuildShapes() {
         if (auto b = build(piece, builtMatrix_)) built.push_back(*b);
     bool sameLayout = built.size() == fixtures_.size() &&
                       std::equal(built.begin(), built.end(), fixtures_.begin(),
-                                 [](const Built& b, b2Fixture* f) { return box2dType(b) == f->GetType(); });
+                                 [](const Built& b, b2Fixture* f) { return sameClass(b, *f); });
     if (sameLayout && !fixtures_.empty()) {
         for (std::size_t i = 0; i < built.size(); ++i) overwrite(*fixtures_[i], built[i]);
         // Moving the body onto its own pose refreshes the fixtures' boxes in the broad phase.
@@ -261,9 +293,10 @@ void Collider2D::syncPose() {
     std::uint64_t version = transform().poseVersion();
     if (version == seenVersion_) return;
     seenVersion_ = version;
-    // On its body's own object, a pose the body itself just wrote back leaves the shape as it was.
+    // A pose its body's write-back gave it (a write marks the whole subtree with its version)
+    // leaves the shape as it was.
     Rigidbody2D* rb = attached_.get();
-    if (rb && &rb->gameObject() == &gameObject() && rb->writtenVersion_ == version) return;
+    if (rb && rb->writtenVersion_ == version) return;
     if (hiddenBody_) {
         const Affine2& m = transform().localToWorld();
         hiddenBody_->SetTransform(detail::toB2(m.translation()), m.visualAngle() * kDegToRad);
@@ -273,7 +306,8 @@ void Collider2D::syncPose() {
     // written back) leaves its colliders' shapes as they are, with no matrix to work out.
     const Transform* top = rb ? &rb->transform() : &transform();
     std::uint64_t local = 0;
-    for (const Transform* t = &transform(); t && t != top; t = t->parent()) local = std::max(local, t->localVersion());
+    for (const Transform* t = &transform(); t && t != top; t = t->parent())
+        local = std::max(local, t->localVersion());
     Vec3 scale = scaleOf(top->localToWorld());
     if (checkedLocal_ == local && sameScale(scale, checkedScale_)) return;
     if (!sameMatrix(matrixInBody(), builtMatrix_)) rebuildShapes();

@@ -1,12 +1,13 @@
 #pragma once
 // The base of every collider: the shapes an object presents to contacts and queries.
 #include <cstdint>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/MoveList.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/physics/ColliderShape.hpp"
 #include "engine/physics/PhysicsMaterial2D.hpp"
@@ -21,7 +22,7 @@ namespace detail {
 class PhysicsWorld;
 }
 
-/// What a collider is made of; capsules are one logical collider of several pieces.
+/// What a collider is made of.
 enum class ColliderKind { Box, Circle, Capsule };
 
 /// A collider on its object. It belongs to the nearest body on its object or an ancestor, or, with
@@ -100,6 +101,8 @@ private:
     Ref<Rigidbody2D> attached_;
     b2Body* hiddenBody_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
+    /// Its link in its transform's watchers while it lives in a world.
+    MoveWatch moveWatch_;
     Affine2 builtMatrix_;
     std::uint64_t seenVersion_ = 0;
     /// What the last full check of the shapes saw: the newest local pose change from this object up

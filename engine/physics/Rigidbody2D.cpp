@@ -9,6 +9,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/internal/PhysicsWorld.hpp"
+#include "engine/physics/internal/PoseWrite.hpp"
 #include "engine/physics/internal/Units.hpp"
 #include "engine/physics/internal/VisualFrame.hpp"
 
@@ -27,14 +28,18 @@ bool samePose(const b2Transform& x, const b2Transform& y) {
 }
 
 bool supported(BodyConstraints c) {
-    return c == BodyConstraints::None || c == BodyConstraints::FreezeRotation || c == BodyConstraints::FreezeAll;
+    return c == BodyConstraints::None || c == BodyConstraints::FreezeRotation ||
+           c == BodyConstraints::FreezeAll;
 }
 
 }  // namespace
 
-Rigidbody2D::Rigidbody2D(const Rigidbody2D& other) : Cloneable<Rigidbody2D>(other), settings_(other.settings_) {}
+Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
+    : Cloneable<Rigidbody2D>(other), settings_(other.settings_) {}
 
-Rigidbody2D::~Rigidbody2D() { releaseBody(); }
+Rigidbody2D::~Rigidbody2D() {
+    releaseBody();
+}
 
 // ---------------------------------------------------------------- lifecycle
 
@@ -45,8 +50,12 @@ void Rigidbody2D::onEnable() {
         log::error(fmt::format("{} has no physics world to live in", describe()));
 }
 
-void Rigidbody2D::onDisable() { releaseBody(); }
-void Rigidbody2D::onDestroyRequested() { releaseBody(); }
+void Rigidbody2D::onDisable() {
+    releaseBody();
+}
+void Rigidbody2D::onDestroyRequested() {
+    releaseBody();
+}
 
 void Rigidbody2D::onParentChanged() {
     if (!world_) return;
@@ -75,6 +84,7 @@ void Rigidbody2D::createBody(detail::PhysicsWorld& world) {
     body_ = world.box2d().CreateBody(&def);
     syncedVersion_ = transform().poseVersion();
     syncedPose_ = body_->GetTransform();
+    syncedAngle_ = body_->GetAngle();
     world.add(*this);
     world.reattachColliders(gameObject());
     applyMass();
@@ -118,7 +128,9 @@ void Rigidbody2D::setSimulated(bool on) {
     body_->SetEnabled(on);
 }
 
-float Rigidbody2D::mass() const { return body_ && body_->GetType() == b2_dynamicBody ? body_->GetMass() : settings_.mass; }
+float Rigidbody2D::mass() const {
+    return body_ && body_->GetType() == b2_dynamicBody ? body_->GetMass() : settings_.mass;
+}
 
 void Rigidbody2D::setMass(float mass) {
     if (!(mass > 0)) {
@@ -165,7 +177,8 @@ void Rigidbody2D::setBullet(bool on) {
 
 void Rigidbody2D::setConstraints(BodyConstraints constraints) {
     if (!supported(constraints)) {
-        log::warn(fmt::format("{}: only no constraints, frozen rotation or all frozen are supported", describe()));
+        log::warn(
+            fmt::format("{}: only no constraints, frozen rotation or all frozen are supported", describe()));
         return;
     }
     settings_.constraints = constraints;
@@ -173,7 +186,8 @@ void Rigidbody2D::setConstraints(BodyConstraints constraints) {
 }
 
 bool Rigidbody2D::freezeRotation() const {
-    return (static_cast<unsigned>(settings_.constraints) & static_cast<unsigned>(BodyConstraints::FreezeRotation)) != 0;
+    return (static_cast<unsigned>(settings_.constraints) &
+            static_cast<unsigned>(BodyConstraints::FreezeRotation)) != 0;
 }
 
 void Rigidbody2D::setFreezeRotation(bool on) {
@@ -222,7 +236,9 @@ void Rigidbody2D::applyMass() {
 
 // ---------------------------------------------------------------- motion
 
-Vec2 Rigidbody2D::velocity() const { return body_ ? detail::fromB2(body_->GetLinearVelocity()) : settings_.velocity; }
+Vec2 Rigidbody2D::velocity() const {
+    return body_ ? detail::fromB2(body_->GetLinearVelocity()) : settings_.velocity;
+}
 
 void Rigidbody2D::setVelocity(Vec2 v) {
     settings_.velocity = v;
@@ -278,7 +294,9 @@ void Rigidbody2D::addAngularImpulse(float impulse) {
     if (body_) body_->ApplyAngularImpulse(detail::torqueToB2(impulse), true);
 }
 
-bool Rigidbody2D::isAwake() const { return body_ && body_->IsAwake(); }
+bool Rigidbody2D::isAwake() const {
+    return body_ && body_->IsAwake();
+}
 
 void Rigidbody2D::wakeUp() {
     if (body_) body_->SetAwake(true);
@@ -288,29 +306,56 @@ void Rigidbody2D::wakeUp() {
 
 void Rigidbody2D::pushPose() const {
     if (!body_ || transform().poseVersion() == syncedVersion_) return;
-    syncedVersion_ = transform().poseVersion();
     const Affine2& m = transform().localToWorld();
+    syncedVersion_ = transform().poseVersion();
     float angle = detail::nearestTurn(m.visualAngle() * kDegToRad, body_->GetAngle());
     body_->SetTransform(detail::toB2(m.translation()), angle);
     body_->SetAwake(true);
     syncedPose_ = body_->GetTransform();
+    syncedAngle_ = angle;
 }
 
-void Rigidbody2D::writePose() {
-    if (!body_ || body_->GetType() == b2_staticBody || !body_->IsEnabled()) return;
-    // A body that did not move (asleep, or awake and still) is written only when an ancestor's
-    // write just carried it off its pose.
+bool Rigidbody2D::planWrite(const detail::PoseWrite* carrier, detail::PoseWrite& plan) const {
+    if (!body_ || body_->GetType() == b2_staticBody || !body_->IsEnabled()) return false;
+    // A body that did not move (asleep, or awake and still) is written only when a write above it
+    // carries it off its pose.
     const b2Transform& xf = body_->GetTransform();
-    if (transform().poseVersion() == syncedVersion_ && samePose(xf, syncedPose_)) return;
-    syncedPose_ = xf;
-    Transform& t = transform();
-    const Affine2& m = t.localToWorld();
-    Affine2 shape = detail::visualFrameInverse(m) * m;
-    // Box2D keeps the cosine and sine of the body's angle: the frame is built from them directly.
-    Vec2 at = detail::fromB2(xf.p);
-    Affine2 frame{xf.q.c, xf.q.s, -xf.q.s, xf.q.c, at.x, at.y};
-    t.setWorldMatrix(frame * shape);
-    syncedVersion_ = writtenVersion_ = t.poseVersion();
+    if (!carrier && transform().poseVersion() == syncedVersion_ && samePose(xf, syncedPose_)) return false;
+    // Box2D moved the body from its pose at the last sync, which its transform still has, to its
+    // pose now: a rigid motion that its subtree follows, the object's scale and mirror kept.
+    plan.motion = detail::frameOf(xf) * detail::rigidInverse(detail::frameOf(syncedPose_));
+    plan.undo = detail::rigidInverse(plan.motion);
+    plan.turned = (body_->GetAngle() - syncedAngle_) * kRadToDeg;
+    // The parent moves with the nearest body above it, if that one moves.
+    const Transform& t = transform();
+    const Transform* p = t.parent();
+    Affine2 parent = p ? p->localToWorld() : Affine2{};
+    // Under a parent without skew the local angle turns by Box2D's turn less the parent's,
+    // mirrored with the parent: Box2D's unwrapped angle keeps its whole turns and no angle is
+    // taken out of a matrix.
+    if (detail::withoutSkew(parent)) {
+        Vec2 at = detail::fromB2(xf.p);
+        plan.position = parent.inverse().point(carrier ? carrier->undo.point(at) : at);
+        float mirror = parent.determinant() < 0 ? -1.0f : 1.0f;
+        plan.angle = t.localAngle() + mirror * (plan.turned - (carrier ? carrier->turned : 0));
+    } else {
+        plan.angle.reset();
+        plan.world = plan.motion * t.localToWorld();
+    }
+    return true;
+}
+
+void Rigidbody2D::write(const detail::PoseWrite& plan) {
+    if (plan.angle)
+        transform().setLocalPlacement(plan.position, *plan.angle);
+    else
+        transform().setWorldMatrix(plan.world);  // reads the parent as the writes before left it
+}
+
+void Rigidbody2D::wrote() {
+    syncedPose_ = body_->GetTransform();
+    syncedAngle_ = body_->GetAngle();
+    syncedVersion_ = writtenVersion_ = transform().poseVersion();
 }
 
 int Rigidbody2D::depth() const {

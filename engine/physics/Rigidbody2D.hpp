@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/MoveList.hpp"
 
 class b2Body;
 
@@ -14,7 +15,8 @@ namespace eng {
 
 namespace detail {
 class PhysicsWorld;
-}
+struct PoseWrite;
+}  // namespace detail
 
 /// How a body moves.
 enum class BodyType {
@@ -25,28 +27,28 @@ enum class BodyType {
 
 /// Movement locks. Only none, rotation and all are supported; other mixes are logged and ignored.
 enum class BodyConstraints : std::uint8_t {
-    None = 0,            ///< free
-    FreezePositionX = 1, ///< (unsupported alone)
-    FreezePositionY = 2, ///< (unsupported alone)
-    FreezeRotation = 4,  ///< keeps its angle
-    FreezeAll = 7,       ///< a dynamic body held still (kinematic at zero velocity) until released
+    None = 0,             ///< free
+    FreezePositionX = 1,  ///< (unsupported alone)
+    FreezePositionY = 2,  ///< (unsupported alone)
+    FreezeRotation = 4,   ///< keeps its angle
+    FreezeAll = 7,        ///< a dynamic body held still (kinematic at zero velocity) until released
 };
 
 /// The settings of a body, kept while no Box2D body exists (inactive objects, templates).
 struct BodySettings {
-    BodyType type = BodyType::Dynamic;                  ///< how it moves
-    bool simulated = true;                              ///< off: no contacts, no queries, no motion
-    bool useAutoMass = false;                           ///< mass from the colliders' areas
-    float mass = 1;                                     ///< explicit mass (when not automatic)
-    float minInertia = 0;                               ///< least rotational inertia, kg unit^2 (0: the shapes')
-    float linearDrag = 0;                               ///< linear damping
-    float angularDrag = 0.05f;                          ///< angular damping
-    float gravityScale = 1;                             ///< multiplier of the world gravity
-    bool bullet = false;                                ///< continuous collision against dynamic bodies too
+    BodyType type = BodyType::Dynamic;  ///< how it moves
+    bool simulated = true;              ///< off: no contacts, no queries, no motion
+    bool useAutoMass = false;           ///< mass from the colliders' areas
+    float mass = 1;                     ///< explicit mass (when not automatic)
+    float minInertia = 0;               ///< least rotational inertia, kg unit^2 (0: the shapes')
+    float linearDrag = 0;               ///< linear damping
+    float angularDrag = 0.05f;          ///< angular damping
+    float gravityScale = 1;             ///< multiplier of the world gravity
+    bool bullet = false;                ///< continuous collision against dynamic bodies too
     BodyConstraints constraints = BodyConstraints::None;  ///< movement locks
-    std::string material;                               ///< material of its colliders without one ("" = default)
-    Vec2 velocity;                                      ///< starting velocity, units/s
-    float angularVelocity = 0;                          ///< starting angular velocity, deg/s
+    std::string material;       ///< material of its colliders without one ("" = default)
+    Vec2 velocity;              ///< starting velocity, units/s
+    float angularVelocity = 0;  ///< starting angular velocity, deg/s
 };
 
 /// A rigid body on its object. Its Box2D body exists while the component is enabled on an object
@@ -148,8 +150,14 @@ private:
     /// world pushes simulated bodies only; a body out of the simulation is pushed when its pose is
     /// read (a joint made on it, its centre of mass) or it joins the simulation again.
     void pushPose() const;
-    /// Moves the transform to the Box2D body (dynamic bodies after a step).
-    void writePose();
+    /// Plans the write-back of Box2D's pose after a step (dynamic and kinematic bodies that moved,
+    /// or that `carrier`, the nearest body above whose transform moves, carries off their pose);
+    /// false when the transform keeps its pose.
+    bool planWrite(const detail::PoseWrite* carrier, detail::PoseWrite& plan) const;
+    /// Gives the transform the planned pose.
+    void write(const detail::PoseWrite& plan);
+    /// Takes note of the pose written back, once the marks went out.
+    void wrote();
     int depth() const;
 
     BodySettings settings_;
@@ -158,9 +166,15 @@ private:
     mutable std::uint64_t syncedVersion_ = 0;
     /// The Box2D pose at the last sync: a body that has not moved since needs no write-back.
     mutable b2Transform syncedPose_;
+    /// Box2D's angle then, unwrapped (radians): a write-back turns the local angle by the difference.
+    mutable float syncedAngle_ = 0;
     /// The pose version its last write-back left (shapes on its object need no check then).
     std::uint64_t writtenVersion_ = 0;
+    /// Its link in its transform's watchers while it lives in a world.
+    MoveWatch moveWatch_;
+    /// Scratch of the world's write-back order: the depth, then the place in the order.
     int depth_ = 0;
+    int order_ = 0;
 };
 
 }  // namespace eng

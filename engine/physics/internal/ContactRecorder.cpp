@@ -17,7 +17,13 @@ namespace eng::detail {
 
 namespace {
 
-Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Collider2D* colliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+
+bool isTrigger(b2Contact& contact) {
+    return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor();
+}
 
 Collision2D sideOf(Collider2D& own, Collider2D& other) {
     Collision2D r;
@@ -39,12 +45,14 @@ bool listensToStay(const Collider2D& collider, bool trigger) {
 
 }  // namespace
 
-ContactEvent ContactRecorder::describe(ContactEvent::Phase phase, bool trigger, b2Contact& contact, bool bare) {
+ContactEvent ContactRecorder::describe(ContactEvent::Phase phase, bool trigger, b2Contact& contact,
+                                       bool bare) {
     b2Fixture* fa = contact.GetFixtureA();
     b2Fixture* fb = contact.GetFixtureB();
     b2Body* ba = fa->GetBody();
     b2Body* bb = fb->GetBody();
-    ContactEvent e{phase, trigger, sideOf(*colliderOf(fa), *colliderOf(fb)), sideOf(*colliderOf(fb), *colliderOf(fa))};
+    ContactEvent e{phase, trigger, sideOf(*colliderOf(fa), *colliderOf(fb)),
+                   sideOf(*colliderOf(fb), *colliderOf(fa))};
     b2Vec2 va = ba->GetLinearVelocity(), vb = bb->GetLinearVelocity();
     if (!bare && !trigger) {
         b2WorldManifold wm;
@@ -68,21 +76,31 @@ ContactEvent ContactRecorder::describe(ContactEvent::Phase phase, bool trigger, 
 }
 
 void ContactRecorder::BeginContact(b2Contact* contact) {
-    Collider2D* a = colliderOf(contact->GetFixtureA());
-    Collider2D* b = colliderOf(contact->GetFixtureB());
-    if (!a || !b) return;
-    bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    if (!colliderOf(contact->GetFixtureA()) || !colliderOf(contact->GetFixtureB())) return;
+    if (held_.begins(*contact)) begin(*contact);
+}
+
+void ContactRecorder::PreSolve(b2Contact* contact, const b2Manifold*) {
+    if (held_.released(*contact)) begin(*contact);
+}
+
+void ContactRecorder::begin(b2Contact& contact) {
+    Collider2D* a = colliderOf(contact.GetFixtureA());
+    Collider2D* b = colliderOf(contact.GetFixtureB());
+    bool trigger = isTrigger(contact);
     auto [it, inserted] = pairs_.try_emplace(ColliderPair::of(a->id(), b->id()));
     Pair& pair = it->second;
-    pair.contacts.push_back(contact);
+    pair.contacts.push_back(&contact);
     if (!inserted) return;
     pair.trigger = trigger;
     pair.fresh = true;
     ordered_.push_back(&pair);
-    events_.push_back(describe(ContactEvent::Phase::Enter, trigger, *contact, false));
+    events_.push_back(describe(ContactEvent::Phase::Enter, trigger, contact, false));
 }
 
 void ContactRecorder::EndContact(b2Contact* contact) {
+    // First: Box2D reuses a contact's memory, so a held one must never outlive its end.
+    if (held_.ends(*contact)) return;
     Collider2D* a = colliderOf(contact->GetFixtureA());
     Collider2D* b = colliderOf(contact->GetFixtureB());
     if (!a || !b) return;
@@ -119,6 +137,7 @@ const std::vector<ContactEvent>& ContactRecorder::takeEvents() {
 }
 
 void ContactRecorder::clear() {
+    held_.clear();
     ordered_.clear();
     pairs_.clear();
     events_.clear();

@@ -26,6 +26,9 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kUnlimitedRay = 100000.0f;
+/// What follows a transform's moves for the world.
+constexpr int kBodyWatch = 1;
+constexpr int kColliderWatch = 2;
 
 /// Collects the fixtures a ray meets; Box2D reports them in no particular order.
 class RayCollector : public b2RayCastCallback {
@@ -35,7 +38,8 @@ public:
         b2Vec2 point, normal;
         float fraction;
     };
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         hits.push_back({fixture, point, normal, fraction});
         return 1;  // keep going: every collider on the ray is wanted
     }
@@ -78,7 +82,9 @@ PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(toB2({0, -981}))
     anchor_ = world_->CreateBody(&def);
 }
 
-PhysicsWorld::~PhysicsWorld() { shutdown(); }
+PhysicsWorld::~PhysicsWorld() {
+    shutdown();
+}
 
 PhysicsWorld* PhysicsWorld::find() {
     if (!Engine::exists()) return nullptr;
@@ -86,7 +92,9 @@ PhysicsWorld* PhysicsWorld::find() {
     return system ? &system->world() : nullptr;
 }
 
-Vec2 PhysicsWorld::gravity() const { return fromB2(world_->GetGravity()); }
+Vec2 PhysicsWorld::gravity() const {
+    return fromB2(world_->GetGravity());
+}
 
 void PhysicsWorld::setGravity(Vec2 gravity) {
     world_->SetGravity(toB2(gravity));
@@ -98,26 +106,44 @@ void PhysicsWorld::refilterAll() {
     for (Collider2D* c : colliders_) c->refilter();
 }
 
-void PhysicsWorld::refilter(const Collider2D& collider) { collider.refilter(); }
+void PhysicsWorld::refilter(const Collider2D& collider) {
+    collider.refilter();
+}
 
 // ---------------------------------------------------------------- membership
 
 void PhysicsWorld::add(Rigidbody2D& body) {
     bodies_.push_back(&body);
     bodiesSorted_ = false;
+    body.moveWatch_ = {&body, kBodyWatch};
+    moved_.watch(body.transform(), body.moveWatch_);
 }
 
-void PhysicsWorld::remove(Rigidbody2D& body) { std::erase(bodies_, &body); }
-void PhysicsWorld::add(Collider2D& collider) { colliders_.push_back(&collider); }
+void PhysicsWorld::remove(Rigidbody2D& body) {
+    std::erase(bodies_, &body);
+    bodiesSorted_ = false;
+    moved_.unwatch(body.transform(), body.moveWatch_);
+}
 
-void PhysicsWorld::remove(Collider2D& collider) { std::erase(colliders_, &collider); }
+void PhysicsWorld::add(Collider2D& collider) {
+    colliders_.push_back(&collider);
+    collider.moveWatch_ = {&collider, kColliderWatch};
+    moved_.watch(collider.transform(), collider.moveWatch_);
+}
+
+void PhysicsWorld::remove(Collider2D& collider) {
+    std::erase(colliders_, &collider);
+    moved_.unwatch(collider.transform(), collider.moveWatch_);
+}
 
 void PhysicsWorld::add(Joint2D& joint) {
     joints_.push_back(&joint);
     joint.tryCreate();
 }
 
-void PhysicsWorld::remove(Joint2D& joint) { std::erase(joints_, &joint); }
+void PhysicsWorld::remove(Joint2D& joint) {
+    std::erase(joints_, &joint);
+}
 
 void PhysicsWorld::reattachColliders(GameObject& root) {
     for (Collider2D* c : root.selfOrDescendants<Collider2D>()) c->reattachIfMoved();
@@ -133,18 +159,25 @@ void PhysicsWorld::SayGoodbye(b2Joint* joint) {
 }
 
 void PhysicsWorld::SayGoodbye(b2Fixture* fixture) {
-    if (auto* c = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer)) std::erase(c->fixtures_, fixture);
+    if (auto* c = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer))
+        std::erase(c->fixtures_, fixture);
 }
 
 // ---------------------------------------------------------------- the frame
 
 void PhysicsWorld::pushPoses() {
-    // Most poses stand still between two pushes: their version is checked here, without a call.
-    // A body out of the simulation (an arrow on the string) waits until its pose is needed.
-    for (Rigidbody2D* b : bodies_)
-        if (b->transform().poseVersion() != b->syncedVersion_ && b->body_->IsEnabled()) b->pushPose();
-    for (Collider2D* c : colliders_)
-        if (c->transform().poseVersion() != c->seenVersion_) c->syncPose();
+    // Bodies first, as a collider's shape check may read its body's pose. A body out of the
+    // simulation (an arrow on the string) waits until its pose is needed.
+    const std::vector<Transform*>& moved = moved_.take();
+    for (Transform* t : moved)
+        for (const MoveWatch* w = MoveList::watchesOf(*t); w; w = w->next)
+            if (w->kind == kBodyWatch) {
+                auto* b = static_cast<Rigidbody2D*>(w->owner);
+                if (b->body_->IsEnabled()) b->pushPose();
+            }
+    for (Transform* t : moved)
+        for (const MoveWatch* w = MoveList::watchesOf(*t); w; w = w->next)
+            if (w->kind == kColliderWatch) static_cast<Collider2D*>(w->owner)->syncPose();
     createWaitingJoints();
 }
 
@@ -173,13 +206,48 @@ void PhysicsWorld::breakJoints(float dt) {
     }
 }
 
+void PhysicsWorld::sortBodies() {
+    for (Rigidbody2D* b : bodies_) b->depth_ = b->depth();
+    std::stable_sort(bodies_.begin(), bodies_.end(), [](auto* a, auto* b) { return a->depth_ < b->depth_; });
+    for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->order_ = static_cast<int>(i);
+    above_.assign(bodies_.size(), -1);
+    for (std::size_t i = 0; i < bodies_.size(); ++i)
+        for (GameObject* o = bodies_[i]->gameObject().parent(); o && above_[i] < 0; o = o->parent())
+            for (Rigidbody2D* rb : o->getAll<Rigidbody2D>())
+                if (rb->world_ == this) {
+                    above_[i] = rb->order_;
+                    break;
+                }
+    bodiesSorted_ = true;
+}
+
 void PhysicsWorld::writePoses() {
-    if (!bodiesSorted_) {
-        for (Rigidbody2D* b : bodies_) b->depth_ = b->depth();
-        std::stable_sort(bodies_.begin(), bodies_.end(), [](auto* a, auto* b) { return a->depth_ < b->depth_; });
-        bodiesSorted_ = true;
+    if (!bodiesSorted_) sortBodies();
+    // Parents first: each plan sees the plans above it, and no transform is written until all are
+    // planned, so that every moved subtree is marked once, whatever moved inside it.
+    writes_.resize(bodies_.size());
+    writing_.clear();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        PoseWrite& w = writes_[i];
+        int above = above_[i];
+        const PoseWrite* carrier =
+            above >= 0 && writes_[std::size_t(above)].carried ? &writes_[std::size_t(above)] : nullptr;
+        w.writes = bodies_[i]->planWrite(carrier, w);
+        w.carried = w.writes || carrier;
+        if (w.writes) {
+            writing_.push_back(i);
+        } else if (carrier) {
+            w.motion = carrier->motion;
+            w.undo = carrier->undo;
+            w.turned = carrier->turned;
+        }
     }
-    for (Rigidbody2D* b : bodies_) b->writePose();
+    if (writing_.empty()) return;
+    {
+        Transform::MarkBatch batch;
+        for (std::size_t i : writing_) bodies_[i]->write(writes_[i]);
+    }
+    for (std::size_t i : writing_) bodies_[i]->wrote();
 }
 
 namespace {
@@ -205,9 +273,11 @@ void PhysicsWorld::dispatch() {
     broken.swap(broken_);
     for (auto& ref : broken) {
         if (!ref.usable()) continue;
-        deliver(ref->gameObject(), [](const ComponentHooks&) { return true; }, [&](Component& c) {
-            if (Joint2D* j = ref.get()) c.onJointBreak(*j);
-        });
+        deliver(
+            ref->gameObject(), [](const ComponentHooks&) { return true; },
+            [&](Component& c) {
+                if (Joint2D* j = ref.get()) c.onJointBreak(*j);
+            });
         destroy(ref.get());
     }
 
@@ -217,17 +287,26 @@ void PhysicsWorld::dispatch() {
             if (!record->collider.usable()) continue;
             auto listens = [&](const ComponentHooks& h) {
                 switch (e.phase) {
-                    case Phase::Enter: return e.trigger ? h.triggerEnter : h.collisionEnter;
-                    case Phase::Stay: return e.trigger ? h.triggerStay : h.collisionStay;
-                    case Phase::Exit: return e.trigger ? h.triggerExit : h.collisionExit;
+                    case Phase::Enter:
+                        return e.trigger ? h.triggerEnter : h.collisionEnter;
+                    case Phase::Stay:
+                        return e.trigger ? h.triggerStay : h.collisionStay;
+                    case Phase::Exit:
+                        return e.trigger ? h.triggerExit : h.collisionExit;
                 }
                 return true;
             };
             deliver(record->collider->gameObject(), listens, [&](Component& c) {
                 switch (e.phase) {
-                    case Phase::Enter: e.trigger ? c.onTriggerEnter(*record) : c.onCollisionEnter(*record); break;
-                    case Phase::Stay: e.trigger ? c.onTriggerStay(*record) : c.onCollisionStay(*record); break;
-                    case Phase::Exit: e.trigger ? c.onTriggerExit(*record) : c.onCollisionExit(*record); break;
+                    case Phase::Enter:
+                        e.trigger ? c.onTriggerEnter(*record) : c.onCollisionEnter(*record);
+                        break;
+                    case Phase::Stay:
+                        e.trigger ? c.onTriggerStay(*record) : c.onCollisionStay(*record);
+                        break;
+                    case Phase::Exit:
+                        e.trigger ? c.onTriggerExit(*record) : c.onCollisionExit(*record);
+                        break;
                 }
             });
         }
@@ -236,8 +315,14 @@ void PhysicsWorld::dispatch() {
 
 void PhysicsWorld::shutdown() {
     if (!world_) return;
-    for (Rigidbody2D* b : bodies_) b->forgetWorld();
-    for (Collider2D* c : colliders_) c->forgetWorld();
+    for (Rigidbody2D* b : bodies_) {
+        moved_.unwatch(b->transform(), b->moveWatch_);
+        b->forgetWorld();
+    }
+    for (Collider2D* c : colliders_) {
+        moved_.unwatch(c->transform(), c->moveWatch_);
+        c->forgetWorld();
+    }
     for (Joint2D* j : joints_) j->forgetWorld();
     bodies_.clear();
     colliders_.clear();
@@ -257,7 +342,8 @@ Collider2D* PhysicsWorld::colliderIn(b2Fixture& fixture, std::uint32_t layerMask
     return c;
 }
 
-std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask) {
+std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                   std::uint32_t layerMask) {
     std::vector<RaycastHit2D> out;
     Vec2 dir = direction.normalized();
     if (dir == Vec2{} || !(distance >= 0)) return out;
@@ -265,7 +351,8 @@ std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, 
     distance = std::min(distance, kUnlimitedRay);
 
     auto record = [&](Collider2D& c, Vec2 point, Vec2 normal, float d) {
-        auto it = std::find_if(out.begin(), out.end(), [&](const RaycastHit2D& h) { return h.collider == &c; });
+        auto it =
+            std::find_if(out.begin(), out.end(), [&](const RaycastHit2D& h) { return h.collider == &c; });
         if (it != out.end() && it->distance <= d) return;
         RaycastHit2D hit{&c, c.attachedRigidbody(), point, normal, d, c.gameObject().layer(), c.isTrigger()};
         if (it != out.end())
@@ -275,7 +362,8 @@ std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, 
     };
     // Box2D does not report shapes that hold the ray's start: those are met at once.
     for (b2Fixture* f : fixturesNear(*world_, origin, 0))
-        if (Collider2D* c = colliderIn(*f, layerMask); c && f->TestPoint(toB2(origin))) record(*c, origin, -dir, 0);
+        if (Collider2D* c = colliderIn(*f, layerMask); c && f->TestPoint(toB2(origin)))
+            record(*c, origin, -dir, 0);
     if (distance > 0) {
         RayCollector collect;
         world_->RayCast(&collect, toB2(origin), toB2(origin + dir * distance));
@@ -284,7 +372,8 @@ std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, 
                 record(*c, fromB2(h.point), {h.normal.x, h.normal.y}, h.fraction * distance);
     }
     std::sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
-        return a.distance != b.distance ? a.distance < b.distance : a.collider->serial() < b.collider->serial();
+        return a.distance != b.distance ? a.distance < b.distance
+                                        : a.collider->serial() < b.collider->serial();
     });
     return out;
 }
@@ -297,7 +386,8 @@ std::vector<Collider2D*> PhysicsWorld::overlapCircleAll(Vec2 centre, float radiu
     std::vector<Collider2D*> out;
     for (b2Fixture* f : fixturesNear(*world_, centre, radius)) {
         Collider2D* c = colliderIn(*f, layerMask);
-        if (c && b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())) out.push_back(c);
+        if (c && b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform()))
+            out.push_back(c);
     }
     sortByCreation(out);
     return out;

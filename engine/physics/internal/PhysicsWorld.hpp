@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
+#include "engine/core/MoveList.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/physics/RaycastHit2D.hpp"
 #include "engine/physics/internal/ContactFilter.hpp"
 #include "engine/physics/internal/ContactRecorder.hpp"
+#include "engine/physics/internal/PoseWrite.hpp"
 
 namespace eng {
 class Collider2D;
@@ -60,7 +62,7 @@ public:
     void createWaitingJoints();
 
     // ---- the frame ----
-    /// Pushes changed transforms into Box2D (before steps and queries).
+    /// Pushes the transforms that moved into Box2D (before steps and queries).
     void pushPoses();
     /// One fixed step: push, step, break joints, write back, dispatch events.
     void step(float dt);
@@ -70,7 +72,8 @@ public:
     void shutdown();
 
     // ---- queries (world units) ----
-    std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask);
+    std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction, float distance,
+                                         std::uint32_t layerMask);
     std::vector<Collider2D*> overlapCircleAll(Vec2 centre, float radius, std::uint32_t layerMask);
     Collider2D* overlapPoint(Vec2 point, std::uint32_t layerMask);
     std::vector<bool> insideStatic(std::span<const Vec2> points, std::uint32_t layerMask);
@@ -80,6 +83,10 @@ private:
     void SayGoodbye(b2Fixture* fixture) override;
 
     void breakJoints(float dt);
+    /// Puts the bodies in write-back order (parents first) and finds each one's nearest body above.
+    void sortBodies();
+    /// Gives the transforms of the bodies that Box2D moved their new poses, each moved subtree
+    /// marked once.
     void writePoses();
     void dispatch();
     /// Collider under a fixture when its layer is in the mask.
@@ -89,8 +96,14 @@ private:
     b2Body* anchor_ = nullptr;
     ContactFilter filter_;
     ContactRecorder recorder_;
+    /// The bodies' and colliders' transforms, followed so that a push visits only what moved.
+    MoveList moved_;
     std::vector<Rigidbody2D*> bodies_;
     bool bodiesSorted_ = true;
+    /// Per body in write-back order: the place of the nearest body above it (-1 for none).
+    std::vector<int> above_;
+    std::vector<PoseWrite> writes_;
+    std::vector<std::size_t> writing_;
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
     std::vector<Ref<Joint2D>> broken_;

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include <box2d/b2_math.h>
+
 #include "engine/core/Math.hpp"
+#include "engine/physics/internal/Units.hpp"
 
 namespace eng::detail {
 
@@ -16,6 +19,24 @@ inline Affine2 visualFrameInverse(const Affine2& world) {
     // A +y column squashed to nothing reads as angle 0, as atan2(0, 0) does.
     float cs = n > 0 ? world.d / n : 1, sn = n > 0 ? -world.c / n : 0;
     return {cs, -sn, sn, cs, -(cs * world.tx + sn * world.ty), sn * world.tx - cs * world.ty};
+}
+
+/// The frame of a Box2D pose, in world units.
+inline Affine2 frameOf(const b2Transform& xf) {
+    return {xf.q.c, xf.q.s, -xf.q.s, xf.q.c, xf.p.x * kUnitsPerMeter, xf.p.y * kUnitsPerMeter};
+}
+
+/// The inverse of a frame (a turn and a shift): the turn transposed.
+inline Affine2 rigidInverse(const Affine2& f) {
+    return {f.a, f.c, f.b, f.d, -(f.a * f.tx + f.b * f.ty), -(f.c * f.tx + f.d * f.ty)};
+}
+
+/// Whether a matrix only turns, scales evenly and maybe mirrors (its columns square and of one
+/// length): then angles under it add up as the frames' angles do.
+inline bool withoutSkew(const Affine2& m) {
+    constexpr float eps = 1e-5f;
+    float xx = m.a * m.a + m.b * m.b, yy = m.c * m.c + m.d * m.d, xy = m.a * m.c + m.b * m.d;
+    return std::abs(xx - yy) <= eps * (xx + yy) && std::abs(xy) <= eps * (xx + yy);
 }
 
 /// `radians` moved by whole turns to lie nearest `reference`, so that Box2D's unwrapped body angles

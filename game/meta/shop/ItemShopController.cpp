@@ -1,5 +1,7 @@
 #include "game/meta/shop/ItemShopController.hpp"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "engine/core/Handlers.hpp"
@@ -107,7 +109,7 @@ void ItemShopController::updateCoinUI() {
 void ItemShopController::showStocks() {
     for (int i = 0; i < 4; ++i)
         if (eng::Text* t = stockTexts[static_cast<std::size_t>(i)].get())
-            t->setText("x" + std::to_string(stock(static_cast<Item>(i))));
+            t->setText(fmt::format("x{}", stock(static_cast<Item>(i))));
 }
 
 }  // namespace game

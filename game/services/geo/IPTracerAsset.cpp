@@ -1,5 +1,7 @@
 #include "game/services/geo/IPTracerAsset.hpp"
 
+#include <fmt/format.h>
+
 namespace game {
 
 namespace {
@@ -18,7 +20,7 @@ std::string code(std::string_view raw) {
 }  // namespace
 
 std::string IPTracerAsset::jsonField(std::string_view answer, std::string_view key) {
-    const std::string quoted = "\"" + std::string(key) + "\"";
+    const std::string quoted = fmt::format("\"{}\"", key);
     const std::size_t at = answer.find(quoted);
     if (at == std::string_view::npos) return {};
     const std::string_view rest = answer.substr(at + quoted.size());

@@ -8,9 +8,10 @@
 
 #include "engine/core/Handlers.hpp"
 #include "engine/core/Objects.hpp"
-#include "engine/render/ParticleSystem.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics/CapsuleCollider2D.hpp"
 #include "engine/physics/FixedJoint2D.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "tests/game/combat/CombatTest.hpp"
 
 using namespace eng;
@@ -71,7 +72,8 @@ TEST_F(ArrowFlight, SticksOrBouncesByItsSpeedAngleAndSharpness) {
         });
         step();
         arrow.shot(c.speed);
-        arrow.gameObject().get<Rigidbody2D>()->setVelocity({c.speed, 0});  // flight along +x whatever the nose
+        arrow.gameObject().get<Rigidbody2D>()->setVelocity(
+            {c.speed, 0});  // flight along +x whatever the nose
         step(c.speed < 100 ? 330 : 30);
 
         GameObject& o = arrow.gameObject();
@@ -90,6 +92,58 @@ TEST_F(ArrowFlight, SticksOrBouncesByItsSpeedAngleAndSharpness) {
             EXPECT_EQ(o.parent(), &arena());
         }
         destroy(wall);
+        destroy(o);
+        step();
+    }
+}
+
+// A fighter's bone is a capsule: a projectile sticks where its tip's path meets the rounded
+// outline (plus its push-in), by the same stick rule as on a box, and passes over the end.
+TEST_F(ArrowFlight, SticksInACapsuleWhereItsTipMeetsTheRoundedOutline) {
+    // Upright, 14 wide and 60 tall about (200, 0): its ends are round about y = +-23, radius 7.
+    auto roundFromTheLeft = [](float y) {
+        float above = std::abs(y) - 23;
+        return above > 0 ? 200 - std::sqrt(49 - above * above) : 193;
+    };
+    struct Case {
+        const char* what;
+        float y;  // height of the flight along +x
+        float speed;
+        bool sticks;
+    };
+    const Case cases[] = {
+        {"into the side", 0, 900, true},
+        {"into the top end's round", 27, 900, true},
+        {"into the round near the tip", 29, 900, true},
+        {"into the bottom end's round", -28, 900, true},
+        {"too slow for the round: bounces", 27, 30, false},
+        {"over the tip (the shaft is 8 thick)", 35, 900, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& bone = make("Bone", &arena());
+        bone.setLayer(content::layer::StickmanB);
+        bone.transform().setPosition(Vec2{200, 0});
+        bone.add<Rigidbody2D>().setBodyType(BodyType::Static);
+        bone.add<CapsuleCollider2D>().setSize({14, 60});
+        ArrowController& arrow = arrowAt({0, c.y}, 0);
+        arrow.torqueScale = 0;
+        step();
+        arrow.shot(c.speed);
+        arrow.gameObject().get<Rigidbody2D>()->setVelocity({c.speed, 0});
+        step(c.speed < 100 ? 330 : 30);
+
+        GameObject& o = arrow.gameObject();
+        if (c.sticks) {
+            EXPECT_EQ(arrow.status(), Status::fixedjoint);
+            EXPECT_EQ(o.parent(), &bone);
+            EXPECT_NEAR(o.transform().position().x, roundFromTheLeft(c.y) + 0.3f * 70, 0.2f);
+            EXPECT_NEAR(o.transform().position().y, c.y, 0.01f);
+        } else {
+            EXPECT_EQ(arrow.status(), Status::simulating);
+            EXPECT_EQ(o.parent(), &arena());
+        }
+        destroy(bone);
         destroy(o);
         step();
     }

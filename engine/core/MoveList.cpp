@@ -1,0 +1,39 @@
+#include "engine/core/MoveList.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Transform.hpp"
+
+namespace eng {
+
+void MoveList::watch(Transform& t, MoveWatch& watch) {
+    watch.next = t.watches_;
+    t.watches_ = &watch;
+    t.moveList_ = this;
+}
+
+void MoveList::unwatch(Transform& t, MoveWatch& watch) {
+    for (MoveWatch** link = &t.watches_; *link; link = &(*link)->next)
+        if (*link == &watch) {
+            *link = watch.next;
+            watch.next = nullptr;
+            break;
+        }
+    if (t.watches_) return;
+    if (t.listed_) drop(t);
+    t.moveList_ = nullptr;
+}
+
+void MoveList::drop(Transform& t) {
+    std::erase(moved_, &t);
+    t.listed_ = false;
+}
+
+const std::vector<Transform*>& MoveList::take() {
+    taken_.clear();
+    taken_.swap(moved_);
+    for (Transform* t : taken_) t->listed_ = false;
+    return taken_;
+}
+
+}  // namespace eng

@@ -1,0 +1,94 @@
+// A pose write marks the subtree below it, and a list that watches a transform hears of it: once
+// per write, or once per batch of writes however they nest.
+#include "engine/core/MoveList.hpp"
+#include "support/EngineTest.hpp"
+
+using namespace eng;
+
+namespace {
+
+class TransformMarks : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        top = &make("Top");
+        middle = &make("Middle", top);
+        leaf = &make("Leaf", middle);
+        middle->transform().setLocalPosition({10, 0, 0});
+        leaf->transform().setLocalPosition({5, 0, 0});
+    }
+    GameObject* top = nullptr;
+    GameObject* middle = nullptr;
+    GameObject* leaf = nullptr;
+};
+
+TEST_F(TransformMarks, ABatchMarksEachWrittenSubtreeOnceAtItsEndAndABatchedReadSeesTheWrites) {
+    MoveList moved;
+    MoveWatch watch;
+    moved.watch(leaf->transform(), watch);
+    moved.take();
+    std::uint64_t before = leaf->transform().poseVersion();
+    {
+        Transform::MarkBatch batch;
+        // Inside out: the walk from the top must still reach what the walk from the middle marked.
+        middle->transform().setLocalAngle(90);
+        top->transform().setLocalPosition({100, 0, 0});
+        EXPECT_EQ(leaf->transform().poseVersion(), before) << "marks wait for the batch's end";
+        {
+            Transform::MarkBatch inner;
+            leaf->transform().setLocalScale({2, 2});
+        }
+        EXPECT_EQ(leaf->transform().poseVersion(), before) << "an inner batch leaves them to the outer one";
+    }
+    std::uint64_t after = leaf->transform().poseVersion();
+    EXPECT_GT(after, before);
+    for (GameObject* o : {top, middle, leaf}) {
+        SCOPED_TRACE(o->name());
+        EXPECT_EQ(o->transform().poseVersion(), after) << "one walk, one version";
+        EXPECT_EQ(o->transform().localVersion(), after);
+        EXPECT_TRUE(o->transform().hasChanged());
+    }
+    EXPECT_EQ(moved.take().size(), 1u);
+    EXPECT_TRUE(moved.take().empty());
+
+    {
+        Transform::MarkBatch batch;
+        middle->transform().setLocalAngle(0);
+        // Reading a world matrix marks what was written first.
+        Vec2 p = leaf->transform().position().xy();
+        EXPECT_NEAR(p.x, 115, 1e-4f);
+        EXPECT_NEAR(p.y, 0, 1e-4f);
+    }
+    moved.unwatch(leaf->transform(), watch);
+}
+
+TEST_F(TransformMarks, AWatchedTransformIsListedOncePerMoveUntilItIsUnwatchedOrGone) {
+    MoveList moved;
+    MoveWatch a, b;
+    moved.watch(leaf->transform(), a);
+    moved.watch(leaf->transform(), b);
+    ASSERT_EQ(MoveList::watchesOf(leaf->transform()), &b);
+    EXPECT_EQ(b.next, &a);
+    top->transform().setLocalPosition({1, 0, 0});
+    middle->transform().setLocalPosition({2, 0, 0});
+    auto taken = moved.take();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0], &leaf->transform());
+    // One watcher gone, the other still hears.
+    moved.unwatch(leaf->transform(), b);
+    leaf->transform().setLocalAngle(5);
+    EXPECT_EQ(moved.take().size(), 1u);
+    // Listed, then unwatched: off the list.
+    leaf->transform().setLocalAngle(6);
+    moved.unwatch(leaf->transform(), a);
+    EXPECT_TRUE(moved.take().empty());
+    EXPECT_EQ(MoveList::watchesOf(leaf->transform()), nullptr);
+    // Listed, then destroyed: off the list too.
+    moved.watch(middle->transform(), a);
+    middle->transform().setLocalAngle(7);
+    destroy(*middle);
+    step();
+    EXPECT_TRUE(moved.take().empty());
+}
+
+}  // namespace
