@@ -2,12 +2,14 @@
 // the drawing in software): a busy synthetic frame, 50 images and 20 texts on two canvases with one
 // counter changing every frame as the coin and score counters do; and the game's shop window open over
 // the start screen on its weapons and on its characters (with their animated previews) while its list
-// scrolls; and the start screen under the achievement window, its list glided to a claimable row.
+// scrolls; the start screen under the achievement window, its list glided to a claimable row; and the
+// start screen itself with its online button's stage running.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
 
 #include "content/Content.hpp"
 #include "engine/Platform.hpp"
@@ -168,6 +170,24 @@ void BM_SoftwareAchievementWindowFrame(benchmark::State& state) {
     eng::setStore(nullptr);
 }
 BENCHMARK(BM_SoftwareAchievementWindowFrame)->Unit(benchmark::kMillisecond);
+
+// The start screen, its stage's figures running across the online button and its clock ticking. The
+// visit's offer is held back: it would cover the screen.
+void StartScreenFrameSoftware(benchmark::State& state) {
+    eng::log::setQuiet(true);
+    eng::Screen::set(1280, 720, 96);
+    content::registerAll();
+    eng::PlatformOptions options;
+    options.renderer = eng::RendererKind::Software;
+    options.engine.virtualClock = true;
+    auto platform = eng::Platform::start(options);
+    game::StartSceneController::lastNotificationTime = std::numeric_limits<float>::infinity();
+    if (!platform || !eng::Scenes::loadNow("StartScene")) return state.SkipWithError("no start screen");
+    platform->engine().step(2);
+    for (auto _ : state) platform->engine().frame();
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(StartScreenFrameSoftware)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

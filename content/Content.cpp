@@ -12,6 +12,7 @@
 #include "content/sprites/BlastSprites.hpp"
 #include "content/sprites/FighterSprites.hpp"
 #include "content/sprites/LevelSprites.hpp"
+#include "content/sprites/OfferSprites.hpp"
 #include "content/sprites/ProjectileSprites.hpp"
 #include "content/sprites/SkillSprites.hpp"
 #include "content/sprites/SkinSprites.hpp"
@@ -39,6 +40,7 @@ void registerAll() {
     registerFighterSprites();
     registerSkinSprites();
     registerLevelSprites();
+    registerOfferSprites();
     registerBossSprites();
     registerAimSprites();
     registerSounds();

@@ -187,6 +187,10 @@ def rows(runs):
                              lambda v: f"{v:.0f} fps")
         return text, value, ">= 120 fps", 120, True
 
+    def start_frame():
+        value, text = spread(runs, lambda r: r.value("StartScreenFrameSoftware", "fps"), lambda v: f"{v:.0f} fps")
+        return text, value, ">= 120 fps", 120, True
+
     def preference_write():
         value, text = spread(runs, lambda r: r.value("writeAndSave", "real_time") * 1e6, lambda v: f"{v:.0f} us")
         return text, value, "<= 50 us", 50, False
@@ -217,6 +221,7 @@ def rows(runs):
         ("UI frame at 1280x720: updates, layout pass, software drawing", ui_frame),
         ("shop open at 1280x720, its list scrolling: updates, layout pass, software drawing", shop_frame),
         ("achievement window open at 1280x720: updates, layout pass, software drawing", achievement_frame),
+        ("start screen frame at 1280x720, its online stage running, drawn in software", start_frame),
         ("preference write + save", preference_write),
         ("preference write, commit only", preference_commit),
         ("physics layer vs Box2D, same world: 3 ragdolls falling, 10 arrows (no animated bones, no listeners)",

@@ -92,14 +92,6 @@ void paintMore(Painter& p, Vec2 s) {
         for (int j = 0; j < 2; ++j) p.fillRoundedRect({o + i * (q + g), o + j * (q + g), q, q}, 10, white);
 }
 
-void paintOnline(Painter& p, Vec2 s) {
-    Vec2 c{s.x / 2, s.y / 2};
-    p.ring(c, 54, 9, white);
-    p.line({c.x - 50, c.y}, {c.x + 50, c.y}, 8, white);
-    arc(p, {c.x + 40, c.y}, 50, 130, 230, 8, white);
-    arc(p, {c.x - 40, c.y}, 50, -50, 50, 8, white);
-}
-
 void paintClose(Painter& p, Vec2 s) {
     p.line({s.x * 0.25f, s.y * 0.25f}, {s.x * 0.75f, s.y * 0.75f}, 16, white);
     p.line({s.x * 0.25f, s.y * 0.75f}, {s.x * 0.75f, s.y * 0.25f}, 16, white);
@@ -191,7 +183,6 @@ void registerSprites() {
     SpriteRegistry::addProcedural(sprite::wheel, 128, 128, paintSpin);
     SpriteRegistry::addProcedural(sprite::star, 128, 128, paintStar);
     SpriteRegistry::addProcedural(sprite::grid, 128, 128, paintMore);
-    SpriteRegistry::addProcedural(sprite::globe, 128, 128, paintOnline);
     SpriteRegistry::addProcedural(sprite::cross, 128, 128, paintClose);
     SpriteRegistry::addProcedural(sprite::back, 128, 128, paintBack);
     SpriteRegistry::addProcedural(sprite::share, 128, 128, paintShare);

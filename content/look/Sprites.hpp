@@ -18,7 +18,6 @@ inline constexpr const char* cart = "icon.shop";        ///< a shop bag
 inline constexpr const char* wheel = "icon.spin";       ///< a prize wheel
 inline constexpr const char* star = "icon.star";        ///< rating
 inline constexpr const char* grid = "icon.more";        ///< more games
-inline constexpr const char* globe = "icon.online";     ///< online play
 inline constexpr const char* cross = "icon.close";      ///< close
 inline constexpr const char* back = "icon.back";        ///< back arrow
 inline constexpr const char* share = "icon.share";      ///< three linked dots: pass it on

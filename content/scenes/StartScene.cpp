@@ -2,8 +2,10 @@
 
 #include "content/look/Look.hpp"
 #include "content/look/Sprites.hpp"
+#include "content/scenes/OnlineStage.hpp"
 #include "content/scenes/ServicesObject.hpp"
 #include "content/scenes/StageMap.hpp"
+#include "content/scenes/StartOffers.hpp"
 #include "content/scenes/TestBuildTools.hpp"
 #include "content/sprites/RewardSprites.hpp"
 #include "content/ui/AchievementWindow.hpp"
@@ -17,6 +19,7 @@
 #include "game/foundation/scenes/StartSceneController.hpp"
 #include "game/foundation/scenes/StartSceneSettingUIController.hpp"
 #include "game/foundation/scenes/VibrateButtonController.hpp"
+#include "game/meta/offers/ShowHideOnlineButtonCamera.hpp"
 #include "game/meta/rewards/DailyRewardController.hpp"
 #include "game/meta/rewards/DailyRewardPref.hpp"
 
@@ -68,6 +71,7 @@ void settingsPanel(eng::GameObject& safe) {
     eng::GameObject& root = rect(safe, "Settings", fill());
     root.add<eng::Image>().setColor(look::dim);
     auto& ui = root.add<game::StartSceneSettingUIController>();
+    root.add<game::ShowHideOnlineButtonCamera>();
     eng::GameObject& w =
         panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, {720, 470})).gameObject();
     label(w, "Title", "SSSettings", {}, look::fontHeading, look::ink, at({0.5f, 1}, {0, -50}, {500, 60}));
@@ -103,6 +107,7 @@ void settingsPanel(eng::GameObject& safe) {
 }  // namespace
 
 void buildStartScene(eng::Scene&) {
+    mainCamera();
     Canvases c = canvases();
     // The best score's text is found by the path "SinglePlayer/Score", so the HUD canvas carries that name.
     c.hud->setName("SinglePlayer");
@@ -120,6 +125,7 @@ void buildStartScene(eng::Scene&) {
     auto& controller = hud.add<game::StartSceneController>();
     auto& play = button(hud, "Play", primary(), "SSPlay", {}, sprite::play, at({0.5f, 0.5f}, {0, 30}, {380, 116}));
     bind(play.onClick, controller, "playButton");
+    firstPlayBonus(hud, at({0.5f, 0.5f}, {150, 90}, {140, 40}));
     label(hud, "Score", "", "BEST SCORE: 0", look::fontButton, look::textLight,
           at({0.5f, 0.5f}, {0, -62}, {kColumnWidth, 44}));
     auto& two =
@@ -127,6 +133,7 @@ void buildStartScene(eng::Scene&) {
     bind(two.onClick, controller, "twoPlayerButton");
     // The campaign's way in stands beside the endless match's, across the column from the archer.
     game::Popup& map = stageMap(*c.safe);
+    map.gameObject().add<game::ShowHideOnlineButtonCamera>();
     auto& levels =
         button(hud, "Levels", secondary(), "SSLevels", {}, "Medal_Golden",
                at({0.5f, 0.5f}, {kColumnWidth / 2 + 40 + kLevelsWidth / 2, 30}, {kLevelsWidth, 116}));
@@ -149,7 +156,7 @@ void buildStartScene(eng::Scene&) {
     };
     const Icon icons[] = {{"Shop", sprite::cart, "SSShop", "shopCoinButton"},
                           {"Spin", sprite::wheel, "SSSpin", "spinButton"},
-                          {"Online", sprite::globe, "SSOnline", nullptr},
+                          {"Online", "", "SSOnline", nullptr},
                           {"Rate", sprite::star, "SSRate", "rateButton"},
                           {"More", sprite::grid, "SSMoreGames", "moreGameButton"}};
     for (int i = 0; i < 5; ++i) {
@@ -160,12 +167,14 @@ void buildStartScene(eng::Scene&) {
         else
             b.onClick.addListener([] { game::GameSceneManager::onlinePlay(); });
     }
+    onlineStage(*hud.child("Online"), hud);
 
     settingsPanel(*c.safe);
     auto* settings = c.safe->child("Settings")->get<game::StartSceneSettingUIController>();
     auto& gear = button(hud, "SettingsButton", chip(), {}, {}, sprite::gear, at({1, 1}, {-64, -54}, {80, 80}));
     bind(gear.onClick, *settings, "Show");
     achievementButton(hud, at({1, 1}, {-64, -150}, {80, 80}));
+    notificationChecker(hud);
     addTestBuildTools(c);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
+#include "game/meta/offers/ShowHideOnlineButtonCamera.hpp"
 #include "game/meta/progression/AchievementButtonController.hpp"
 #include "game/meta/progression/AchievementItemController.hpp"
 #include "game/meta/progression/ArchievementController.hpp"
@@ -135,6 +136,7 @@ std::unique_ptr<eng::GameObject> achievementWindow() {
     anim.controller = popupAnimator("deactive", "Content");
     // The window moves while game time stands still behind it.
     anim.updateMode = eng::Animator::UpdateMode::RealTime;
+    root->add<game::ShowHideOnlineButtonCamera>();
     eng::GameObject& w =
         panel(*root, "Content", look::panel, at({0.5f, 0.5f}, {0, 0}, windowSize)).gameObject();
     root->add<game::ArchievementPref>();

@@ -8,10 +8,10 @@
 #include "content/ui/CharacterOfferPopups.hpp"
 #include "content/ui/ChestPopup.hpp"
 #include "content/ui/DailyRewardPopup.hpp"
+#include "content/ui/PopupWindow.hpp"
 #include "content/ui/ShopWindow.hpp"
 #include "content/ui/UiKit.hpp"
 #include "content/ui/VideoRewardPopups.hpp"
-#include "engine/anim/Animator.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "game/foundation/ui/Popup.hpp"
@@ -25,25 +25,12 @@ namespace {
 using namespace content::ui;
 using eng::Vec2;
 
-/// A popup root: a full-screen dim that blocks the pointer, the animator, and the "Window" panel.
-eng::Image& popupRoot(eng::GameObject& root, const char* closeHandler, Vec2 windowSize) {
-    eng::RectTransform* rt = root.rectTransform();
-    rt->setAnchors({0, 0}, {1, 1});
-    rt->setSizeDelta({0, 0});
-    root.add<eng::Image>().setColor(look::dim);
-    auto& animator = root.add<eng::Animator>();
-    animator.controller = popupAnimator(closeHandler);
-    animator.updateMode = eng::Animator::UpdateMode::RealTime;
-    return panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, windowSize));
-}
-
 std::unique_ptr<eng::GameObject> yesNoPopup() {
     auto root = eng::GameObject::createTemplate(game::YesNoPopup::resourceName, true);
-    eng::Image& window = popupRoot(*root, "DestroyPopupObject", {620, 360});
+    eng::GameObject& w = popupWindow(*root, popupAnimator("DestroyPopupObject"), {620, 360});
     auto& popup = root->add<game::Popup>();
     auto& q = root->add<game::YesNoPopup>();
     q.popup = popup;
-    eng::GameObject& w = window.gameObject();
     q.Title = label(w, "Title", {}, "TITLE", look::fontHeading, look::accentDark, at({0.5f, 1}, {0, -56}, {560, 60}));
     q.Content = label(w, "Content", {}, "", look::fontBody, look::ink, at({0.5f, 0.5f}, {0, 20}, {540, 110}));
     eng::GameObject& row = rect(w, "Buttons", at({0.5f, 0}, {0, 70}, {560, 84}));
@@ -58,11 +45,10 @@ std::unique_ptr<eng::GameObject> yesNoPopup() {
 
 std::unique_ptr<eng::GameObject> rateMePopup() {
     auto root = eng::GameObject::createTemplate(game::RateMeController::resourceName, true);
-    eng::Image& window = popupRoot(*root, "DestroyPopupObject", {620, 400});
+    eng::GameObject& w = popupWindow(*root, popupAnimator("DestroyPopupObject"), {620, 400});
     auto& popup = root->add<game::Popup>();
     auto& rate = root->add<game::RateMeController>();
     rate.popup = popup;
-    eng::GameObject& w = window.gameObject();
     image(w, "Star", sprite::star, look::coin, at({0.5f, 1}, {0, -64}, {84, 84})).setRaycastTarget(false);
     label(w, "Title", "RMTitle", {}, look::fontHeading, look::ink, at({0.5f, 1}, {0, -140}, {560, 56}));
     rate.Description =

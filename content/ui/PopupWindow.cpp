@@ -4,6 +4,7 @@
 #include "content/ui/UiKit.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/RectTransform.hpp"
+#include "game/meta/offers/ShowHideOnlineButtonCamera.hpp"
 
 namespace content::ui {
 
@@ -16,6 +17,8 @@ eng::GameObject& popupWindow(eng::GameObject& root, std::shared_ptr<const eng::A
     anim.controller = std::move(animator);
     // Popups move while game time stands still behind them.
     anim.updateMode = eng::Animator::UpdateMode::RealTime;
+    // A popup covers the start screen's online button, whose stage would draw over it.
+    root.add<game::ShowHideOnlineButtonCamera>();
     return panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, size)).gameObject();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The root of a popup template: a full-screen dim that takes the pointer, the animator that opens
-// and closes it in real time, and its window panel.
+// and closes it in real time, the cover of the online button's stage, and its window panel.
 #include <memory>
 
 #include "engine/anim/AnimatorController.hpp"

@@ -17,6 +17,7 @@
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "game/meta/offers/ShowHideOnlineButtonCamera.hpp"
 #include "game/meta/shop/ItemShopController.hpp"
 #include "game/meta/shop/ShopCoinController.hpp"
 #include "game/meta/shop/ShopCoinVideoAdsItemController.hpp"
@@ -151,6 +152,7 @@ std::unique_ptr<eng::GameObject> shopWindow() {
     rt->setSizeDelta({0, 0});
     root->add<eng::Image>().setColor(look::dim);
     auto& shop = root->add<game::ShopCoinController>();
+    root->add<game::ShowHideOnlineButtonCamera>();
     eng::GameObject& w =
         panel(*root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, windowSize)).gameObject();
     label(w, "Title", "SSShop", {}, look::fontHeading, look::ink, at({0, 1}, {150, -52}, {240, 60}),

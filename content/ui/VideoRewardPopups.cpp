@@ -8,8 +8,8 @@
 #include "content/look/ShopSprites.hpp"
 #include "content/look/Sprites.hpp"
 #include "content/ui/BackKey.hpp"
+#include "content/ui/PopupWindow.hpp"
 #include "content/ui/UiKit.hpp"
-#include "engine/anim/Animator.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "game/foundation/ui/Popup.hpp"
@@ -22,18 +22,6 @@ namespace {
 
 using namespace content::ui;
 using eng::Vec2;
-
-/// A popup root over the whole screen: the dim that takes the pointer, the opening and closing
-/// animation ending in `closeHandler`, and the "Window" panel.
-eng::GameObject& popupWindow(eng::GameObject& root, const char* closeHandler, Vec2 size) {
-    root.rectTransform()->setAnchors({0, 0}, {1, 1});
-    root.rectTransform()->setSizeDelta({0, 0});
-    root.add<eng::Image>().setColor(look::dim);
-    auto& animator = root.add<eng::Animator>();
-    animator.controller = popupAnimator(closeHandler);
-    animator.updateMode = eng::Animator::UpdateMode::RealTime;
-    return panel(root, "Window", look::panel, at({0.5f, 0.5f}, {0, 0}, size)).gameObject();
-}
 
 // ---- the free-video ladder ----
 
@@ -77,7 +65,7 @@ void stepTile(eng::GameObject& panel, game::FreeVideoBenefitController& ladder, 
 
 std::unique_ptr<eng::GameObject> freeVideoBenefit() {
     auto root = eng::GameObject::createTemplate(game::FreeVideoBenefitController::resourceName, true);
-    eng::GameObject& w = popupWindow(*root, "fullyHide", kLadderWindow);
+    eng::GameObject& w = popupWindow(*root, popupAnimator("fullyHide"), kLadderWindow);
     auto& popup = root->add<game::Popup>();
     auto& ladder = root->add<game::FreeVideoBenefitController>();
     ladder.Popup = popup;
@@ -121,7 +109,7 @@ eng::GameObject& rewardCell(eng::GameObject& w, const char* name, float x, const
 
 std::unique_ptr<eng::GameObject> videoReward() {
     auto root = eng::GameObject::createTemplate(game::VideoRewardController::resourceName, true);
-    eng::GameObject& w = popupWindow(*root, "fullyHide", kRewardWindow);
+    eng::GameObject& w = popupWindow(*root, popupAnimator("fullyHide"), kRewardWindow);
     root->add<game::Popup>();
     auto& reward = root->add<game::VideoRewardController>();
     label(w, "Title", "VRTitle", {}, look::fontHeading, look::ink, at({0.5f, 1}, {0, -50}, {520, 56}));

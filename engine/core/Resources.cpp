@@ -47,6 +47,12 @@ GameObject* Resources::loadTemplate(std::string_view name) {
 
 bool Resources::templateExists(std::string_view name) { return templates().contains(name); }
 
+std::vector<std::string> Resources::templateNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : templates()) names.push_back(name);
+    return names;
+}
+
 void Resources::addRaw(std::type_index type, std::string name, std::function<std::shared_ptr<void>()> builder,
                        Keep keep) {
     typed()[type][std::move(name)] = {std::move(builder), nullptr, keep};

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "engine/core/GameObject.hpp"
 
@@ -21,6 +22,8 @@ public:
     /// The template of that name, built once and kept; null with an error line when unknown.
     static GameObject* loadTemplate(std::string_view name);
     static bool templateExists(std::string_view name);
+    /// The names of every registered template, in name order.
+    static std::vector<std::string> templateNames();
 
     /// How long a built resource stays cached.
     enum class Keep {

@@ -1,5 +1,6 @@
-// The start screen laid out on windows from 4:3 to 21:9: its buttons, texts and the decorative
-// archer stay on screen and clear of one another (checked on the layout's rectangles).
+// The start screen laid out on windows from 4:3 to 21:9: its buttons, texts, the first-play badge
+// and the decorative archer stay on screen and clear of one another (checked on the layout's
+// rectangles); the badge alone sits on the play button's corner.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "content/Content.hpp"
 #include "content/look/Sprites.hpp"
+#include "engine/core/LocalClock.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/store/PreferenceStore.hpp"
@@ -71,7 +73,19 @@ protected:
         }
         eng::GameObject* archer = eng::findInScene("ArenaCanvas/ArcherRoom/Archer");
         if (archer) out.push_back({archer, worldRect(*archer)});
+        // The badge covers the clock of the next bonus, which takes its place once the bonus is paid.
+        eng::GameObject* badge = eng::findInScene("SinglePlayer/FirstPlay");
+        if (badge)
+            out.push_back({badge, worldRect(*badge)});
+        else
+            ADD_FAILURE() << "no first-play badge";
         return out;
+    }
+    /// Pairs that may overlap: the badge pinned to the play button's corner.
+    static bool meantToOverlap(const Item& a, const Item& b) {
+        auto is = [](const Item& i, const char* path) { return i.name() == path; };
+        return (is(a, "SinglePlayer/FirstPlay") && is(b, "SinglePlayer/Play")) ||
+               (is(b, "SinglePlayer/FirstPlay") && is(a, "SinglePlayer/Play"));
     }
 };
 
@@ -99,15 +113,42 @@ TEST_F(StartScreenLayoutTest, NothingOverlapsFromFourByThreeToTwentyOneByNine) {
             EXPECT_GE(a.y, -360) << all[i].name();
             EXPECT_LE(a.y + a.height, 360) << all[i].name();
             for (std::size_t j = i + 1; j < all.size(); ++j) {
-                if (all[i].nests(all[j])) continue;
+                if (all[i].nests(all[j]) || meantToOverlap(all[i], all[j])) continue;
                 EXPECT_FALSE(testing_support::overlap(a, all[j].box))
                     << all[i].name() << " and " << all[j].name();
             }
         }
+        // The badge holds on to the corner: most of it lies above the button's top edge or beside it.
+        const eng::Rect play = worldRect(*eng::findInScene("SinglePlayer/Play"));
+        const eng::Rect badge = worldRect(*eng::findInScene("SinglePlayer/FirstPlay"));
+        EXPECT_GT(badge.y + badge.height / 2, play.y + play.height - 4);
+        EXPECT_LT(badge.x + badge.width / 2, play.x + play.width);
         // The archer stays a figure to see, not a speck.
         ASSERT_TRUE(eng::findInScene("ArenaCanvas/ArcherRoom/Archer"));
         EXPECT_GE(worldRect(*eng::findInScene("ArenaCanvas/ArcherRoom/Archer")).height, 200);
     }
+}
+
+TEST_F(StartScreenLayoutTest, TheBonusBadgeAndTheClockHoldTheirWidestTexts) {
+    // A second past midnight: the clock's widest reading.
+    eng::LocalClock::setOverride(eng::LocalClock::nextLocalMidnightUnixMs() + 1000);
+    ASSERT_TRUE(eng::Scenes::loadNow("StartScene"));
+    step(2);
+    for (const char* pill : {"SinglePlayer/FirstPlay", "SinglePlayer/NextBonus"}) {
+        SCOPED_TRACE(pill);
+        eng::GameObject* o = eng::findInScene(pill);
+        ASSERT_TRUE(o);
+        eng::Text& text = *o->find("Text")->get<eng::Text>();
+        EXPECT_FALSE(text.text().empty());
+        EXPECT_GE(text.fontSize(), 18);
+        const eng::Rect face = worldRect(*o), icon = worldRect(*o->find("Icon")),
+                        room = worldRect(text.gameObject());
+        EXPECT_LE(text.preferredSize().x, room.width) << text.text();
+        EXPECT_GE(room.x, icon.x + icon.width);
+        EXPECT_LE(room.x + room.width, face.x + face.width);
+    }
+    EXPECT_EQ(eng::findInScene("SinglePlayer/NextBonus/Text")->get<eng::Text>()->text(), "23:59:59");
+    eng::LocalClock::setOverride(std::nullopt);
 }
 
 TEST_F(StartScreenLayoutTest, TheSettingsPanelsButtonsShowTheirOwnIconsWithRoomForTheirLabels) {
