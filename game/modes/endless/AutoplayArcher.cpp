@@ -46,6 +46,7 @@ void AutoplayArcher::update() {
         }
         return;
     }
+    if (AutoplayShooter::answerVideoReward()) return;
     if (SaveMeMenuController* offer = match->saveMeMenu.get();
         offer && offer->gameObject().activeInHierarchy() && !offer->answered()) {
         if (GamePref::getCoin() >= 500)

@@ -17,6 +17,9 @@ public:
     static constexpr float kMissShare = 0.5f;
     /// Shots in a row without a kill after which it lobs, as over a wall between the fighters.
     static constexpr int kShotsBeforeLob = 4;
+    /// Shots in a row without a kill after which it tries the other rivals in turn, two shots each:
+    /// the nearest may stand where no shot reaches (behind a barrier, under the pick-ups).
+    static constexpr int kShotsBeforeOtherRivals = 12;
     /// Lowest launch angle of a lob, degrees (each lob draws its own from here up to 68).
     static constexpr float kLobAngle = 45;
     /// Real seconds a result stays on screen before the built-in player plays again.
@@ -29,6 +32,9 @@ public:
     void idle() { dragFrame_ = -1; }
     /// A kill: straight shots again.
     void killed() { shotsSinceKill_ = 0; }
+    /// The video reward's offer open over the match: collects it, as a player must before playing
+    /// on (its window takes the touches). True when it did.
+    static bool answerVideoReward();
     /// A new match.
     void reset() {
         dragFrame_ = -1;

@@ -39,6 +39,7 @@ void TrialAutoplay::update() {
         }
         return;
     }
+    if (AutoplayShooter::answerVideoReward()) return;
     eng::GameObject* clone = trial->playingStickman.get();
     DragConsoleController* drag = clone ? clone->getInChildren<DragConsoleController>() : nullptr;
     StickmanArcherCharacter* player = trial->player.get();
