@@ -67,6 +67,8 @@ public:
     static void reset();
 
 private:
+    /// Loads every achievement not loaded yet, their restarts for the day in one commit.
+    void loadAll() const;
     ArchievementList();
 };
 
