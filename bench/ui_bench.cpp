@@ -3,7 +3,7 @@
 // counter changing every frame as the coin and score counters do; and the game's shop window open over
 // the start screen on its weapons and on its characters (with their animated previews) while its list
 // scrolls; the start screen under the achievement window, its list glided to a claimable row; and the
-// start screen itself with its online button's stage running.
+// start screen itself with its online button's stage running, and with its stage map open, turning pages.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -21,6 +21,7 @@
 #include "engine/core/Screen.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/store/PreferenceStore.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
@@ -32,6 +33,7 @@
 #include "game/meta/progression/ArchievementController.hpp"
 #include "game/meta/progression/ArchievementList.hpp"
 #include "game/meta/shop/ShopCoinController.hpp"
+#include "game/modes/level/GameMap_LevelPanelController.hpp"
 
 namespace {
 
@@ -188,6 +190,40 @@ void StartScreenFrameSoftware(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(StartScreenFrameSoftware)->Unit(benchmark::kMillisecond);
+
+// The start screen with its stage map open, as the levels button opens it, turning a page every
+// second (the carousel's glide and the backgrounds' cross-fade), there and back across the map.
+void StageMapFrameSoftware(benchmark::State& state) {
+    eng::log::setQuiet(true);
+    eng::Screen::set(1280, 720, 96);
+    content::registerAll();
+    eng::PlatformOptions options;
+    options.renderer = eng::RendererKind::Software;
+    options.engine.virtualClock = true;
+    auto platform = eng::Platform::start(options);
+    game::StartSceneController::lastNotificationTime = std::numeric_limits<float>::infinity();
+    if (!platform || !eng::Scenes::loadNow("StartScene")) return state.SkipWithError("no start screen");
+    platform->engine().step(2);
+    eng::GameObject* levels = eng::findFirst<game::StartSceneController>()->gameObject().child("Levels");
+    eng::Button* open = levels ? levels->get<eng::Button>() : nullptr;
+    if (!open) return state.SkipWithError("no levels button");
+    open->onClick.raise();
+    platform->engine().step(60);
+    auto* map = eng::findFirst<game::GameMap_LevelPanelController>();
+    game::ScrollRectButtonController* pages = map ? map->ButtonController.get() : nullptr;
+    if (!pages || !map->gameObject().activeInHierarchy())
+        return state.SkipWithError("the stage map did not open");
+    int frame = 0, turn = 1;
+    for (auto _ : state) {
+        if (++frame % 60 == 0) {
+            if (frame % 600 == 0) turn = -turn;
+            pages->nextContent(turn);
+        }
+        platform->engine().frame();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(StageMapFrameSoftware)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
