@@ -38,6 +38,14 @@ bool AutoplayShooter::answerVideoReward() {
     return true;
 }
 
+DragConsoleController* AutoplayShooter::dragArea(eng::GameObject* player) {
+    if (dragOwner_ != player || !drag_ || !drag_->gameObject().activeInHierarchy()) {
+        dragOwner_ = player;
+        drag_ = player ? player->getInChildren<DragConsoleController>() : nullptr;
+    }
+    return drag_.get();
+}
+
 void AutoplayShooter::update(DragConsoleController& drag, int rivalLayer) {
     if (dragFrame_ >= 0) {
         // The pull grows over the drag, as a finger's does.

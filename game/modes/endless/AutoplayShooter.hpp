@@ -3,6 +3,7 @@
 // it aims at the nearest living fighter of the other side, pulls as a finger would and lets go. Half
 // its shots go wide, so matches are won and lost; after a run of misses it lobs, as over a wall.
 #include "engine/core/Math.hpp"
+#include "engine/core/Ref.hpp"
 #include "game/combat/aim/DragConsoleController.hpp"
 
 namespace game {
@@ -35,6 +36,10 @@ public:
     /// The video reward's offer open over the match: collects it, as a player must before playing
     /// on (its window takes the touches). True when it did.
     static bool answerVideoReward();
+    /// The drag area under `player` (a fighter's clone), or null. The player keeps its one area:
+    /// it is looked up again only for another player, or when it left the active hierarchy (where
+    /// a search would no longer find it), since a search every frame costs more than the shot.
+    DragConsoleController* dragArea(eng::GameObject* player);
     /// A new match.
     void reset() {
         dragFrame_ = -1;
@@ -44,6 +49,8 @@ public:
 private:
     void aim(DragConsoleController& drag, int rivalLayer);
 
+    eng::Ref<DragConsoleController> drag_;
+    eng::Ref<eng::GameObject> dragOwner_;
     eng::Vec2 pull_;
     int dragFrame_ = -1;
     float sinceShot_ = 0;

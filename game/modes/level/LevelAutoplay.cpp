@@ -90,7 +90,7 @@ void LevelAutoplay::update() {
 
     const LevelPlayingScenePlayerGenerator* generator = match->PlayerGenerator.get();
     eng::GameObject* clone = generator ? generator->playingStickman.get() : nullptr;
-    DragConsoleController* drag = clone ? clone->getInChildren<DragConsoleController>() : nullptr;
+    DragConsoleController* drag = shooter_.dragArea(clone);
     StickmanArcherCharacter* player = generator ? generator->player.get() : nullptr;
     if (match->playing && eng::Time::time() - lastKill_ >= kRestartAfter) return restart(*match);
     if (match->playing && drag && player && player->archer() && player->archer()->alive())
