@@ -185,6 +185,7 @@ TEST_F(AchievementWindow, AChestRewardIsGrantedAndOpensInFrontOfTheWindow) {
     claimedToday("HeadshotArchievement150");
     setCounter("HeadshotArchievement500", 500);
     startScreen();
+    EXPECT_TRUE(lit()) << "lit as the start screen comes";
     ArchievementController& window = open();
     const AchievementItemController& top = row(window, "HeadshotArchievement500");
     ASSERT_TRUE(top.gameObject().activeSelf()) << "the headshots' last tier heads its kind";
