@@ -11,6 +11,7 @@
 #include "game/meta/catalogue/ShopArmorList.hpp"
 #include "game/meta/offers/BuyArmorNotificationController.hpp"
 #include "game/meta/offers/CharacterFreeTrialController.hpp"
+#include "game/meta/offers/OnlineButtonCameraController.hpp"
 #include "game/meta/offers/StartScreenNotificationController.hpp"
 #include "game/meta/rewards/FreeVideoBenefitController.hpp"
 #include "tests/game/meta/shop/ShopTest.hpp"
@@ -20,6 +21,7 @@ namespace {
 
 using game::CharacterFreeTrialController;
 using game::FreeVideoBenefitController;
+using game::OnlineButtonCameraController;
 using game::StartSceneController;
 using game::StartScreenNotificationController;
 
@@ -149,14 +151,22 @@ TEST_F(StartScreenNotificationTest, RowsWithNothingToShowArePassedOverAndLoggedA
 TEST_F(StartScreenNotificationTest, ComingBackWithinThirtySecondsOfRealTimeBringsNoNewOffer) {
     StartSceneController::lastNotificationTime = -60;
     EXPECT_EQ(visit(), kCharacter) << "the first arrival of a run always offers";
-    // Away for 29 seconds of real time, in a match whose game time stands still.
+    // The offer covers the online button's stage until it is closed.
+    auto stageShown = [] { return OnlineButtonCameraController::camera->gameObject().activeInHierarchy(); };
+    ASSERT_TRUE(OnlineButtonCameraController::camera);
+    EXPECT_FALSE(stageShown());
+    eng::findFirst<game::BuyArmorNotificationController>()->popup->hide();
+    step(60);
+    EXPECT_TRUE(stageShown());
+    // Back 29 seconds of real time after the offer (one of them spent closing it), from a match whose
+    // game time stood still.
     auto awayFor = [&](int seconds) {
         loadScene([](eng::Scene&) {});
         eng::Time::setTimeScale(0);
         step(seconds * 60 - 2);
         eng::Time::setTimeScale(1);
     };
-    awayFor(29);
+    awayFor(28);
     eng::log::Capture early;
     EXPECT_EQ(visit(), kNothing);
     EXPECT_FALSE(early.contains("Show ", eng::log::Level::Info)) << "the rotation did not run";
