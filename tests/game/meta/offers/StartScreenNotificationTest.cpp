@@ -74,6 +74,7 @@ TEST_F(StartScreenNotificationTest, EachVisitOpensTheNextOfferInTheStoredOrderBy
     struct Case {
         const char* stored;  // nullptr: nothing stored
         std::vector<std::string> visits;
+        bool unusable = false;  // an error line says the stored order was not used
     };
     const std::vector<std::string> byDefault{kCharacter, kVideos, kTryOut, kCharacter, kVideos};
     const Case cases[] = {
@@ -86,25 +87,27 @@ TEST_F(StartScreenNotificationTest, EachVisitOpensTheNextOfferInTheStoredOrderBy
         // A row may stand at two positions, and then may come twice running.
         {R"({"value":[4,0,4]})", {kTryOut, kTryOut, kTryOut, kTryOut, kTryOut}},
         // Orders the rotation cannot step through read as the default one.
-        {R"({"value":[]})", byDefault},
-        {R"({"value":[0,1,2,3,4,6]})", byDefault},
-        {R"({"value":[-1,2,3]})", byDefault},
-        {R"({"value":[2,3.5]})", byDefault},
-        {R"({"value":[2,"3"]})", byDefault},
-        {R"({"value":3})", byDefault},
-        {R"([2,3,4])", byDefault},
-        {R"({"order":[4,3]})", byDefault},
-        {"not json", byDefault},
-        {"", byDefault},
+        {R"({"value":[]})", byDefault, true},
+        {R"({"value":[0,1,2,3,4,6]})", byDefault, true},
+        {R"({"value":[-1,2,3]})", byDefault, true},
+        {R"({"value":[2,3.5]})", byDefault, true},
+        {R"({"value":[2,"3"]})", byDefault, true},
+        {R"({"value":3})", byDefault, true},
+        {R"([2,3,4])", byDefault, true},
+        {R"({"order":[4,3]})", byDefault, true},
+        {"not json", byDefault, true},
+        {"", byDefault, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "nothing stored");
         eng::setStore(eng::PreferenceStore::inMemory());
         StartScreenNotificationController::count = -1;
         if (c.stored) storeOrder(c.stored);
+        eng::log::Capture log;
         std::vector<std::string> seen;
         for (std::size_t i = 0; i < c.visits.size(); ++i) seen.push_back(visitLongAfter());
         EXPECT_EQ(seen, c.visits);
+        EXPECT_EQ(log.hasError("offer order"), c.unusable);
     }
 }
 
