@@ -11,9 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "content/Content.hpp"
-#include "engine/Platform.hpp"
-#include "engine/core/Log.hpp"
+#include "bench/support/HeadlessGame.hpp"
 #include "engine/core/Scenes.hpp"
 
 namespace {
@@ -33,17 +31,10 @@ struct Load {
 
 // In the child: starts the platform on a fresh data folder, loads the scene, runs its first frame.
 [[noreturn]] void loadInChild(const char* scene, int out) {
-    eng::log::setQuiet(true);
-    content::registerAll();
-    std::string dir = (std::filesystem::temp_directory_path() / "bowstring-load-XXXXXX").string();
+    const std::filesystem::path dir = bench::freshDataDir("bowstring-load");
     Load load;
-    if (::mkdtemp(dir.data())) {
-        eng::PlatformOptions options;
-        options.headless = true;
-        options.dataDir = dir;
-        options.engine.virtualClock = true;
-        options.engine.seed = 1;
-        if (auto platform = eng::Platform::start(options)) {
+    if (!dir.empty()) {
+        if (auto platform = bench::startHeadless(dir, 1)) {
             auto start = Clock::now();
             const bool loaded = eng::Scenes::loadNow(scene);
             auto built = Clock::now();

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "content/Content.hpp"
 #include "engine/Platform.hpp"
@@ -41,6 +42,21 @@ namespace {
 bool loadStartScreen() {
     game::StartSceneController::lastNotificationTime = std::numeric_limits<float>::infinity();
     return eng::Scenes::loadNow("StartScene");
+}
+
+/// A platform drawing in software at 1280 x 720 with the start screen loaded (as loadStartScreen)
+/// and its first frames run; null when either failed.
+std::unique_ptr<eng::Platform> startScreenInSoftware() {
+    eng::log::setQuiet(true);
+    eng::Screen::set(1280, 720, 96);
+    content::registerAll();
+    eng::PlatformOptions options;
+    options.renderer = eng::RendererKind::Software;
+    options.engine.virtualClock = true;
+    auto platform = eng::Platform::start(options);
+    if (!platform || !loadStartScreen()) return nullptr;
+    platform->engine().step(2);
+    return platform;
 }
 
 eng::GameObject& rectAt(eng::GameObject& parent, eng::Vec2 position, eng::Vec2 size) {
@@ -119,15 +135,8 @@ BENCHMARK(BM_SoftwareUiFrame)->Unit(benchmark::kMillisecond);
 // A whole engine frame with the shop open on tab `range(0)`, drawn in software: the list slides a
 // little every frame, as under a dragging finger, so nothing drawn stays where it was.
 void ShopFrameSoftware(benchmark::State& state) {
-    eng::log::setQuiet(true);
-    eng::Screen::set(1280, 720, 96);
-    content::registerAll();
-    eng::PlatformOptions options;
-    options.renderer = eng::RendererKind::Software;
-    options.engine.virtualClock = true;
-    auto platform = eng::Platform::start(options);
-    if (!platform || !loadStartScreen()) return state.SkipWithError("no start screen");
-    platform->engine().step(2);
+    auto platform = startScreenInSoftware();
+    if (!platform) return state.SkipWithError("no start screen");
     auto* start = eng::findFirst<game::StartSceneController>();
     game::ShopCoinController* shop =
         start ? game::ShopCoinController::openOrCreate(start->shopCoin) : nullptr;
@@ -181,15 +190,8 @@ BENCHMARK(BM_SoftwareAchievementWindowFrame)->Unit(benchmark::kMillisecond);
 
 // The start screen, its stage's figures running across the online button and its clock ticking.
 void StartScreenFrameSoftware(benchmark::State& state) {
-    eng::log::setQuiet(true);
-    eng::Screen::set(1280, 720, 96);
-    content::registerAll();
-    eng::PlatformOptions options;
-    options.renderer = eng::RendererKind::Software;
-    options.engine.virtualClock = true;
-    auto platform = eng::Platform::start(options);
-    if (!platform || !loadStartScreen()) return state.SkipWithError("no start screen");
-    platform->engine().step(2);
+    auto platform = startScreenInSoftware();
+    if (!platform) return state.SkipWithError("no start screen");
     for (auto _ : state) platform->engine().frame();
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -198,16 +200,8 @@ BENCHMARK(StartScreenFrameSoftware)->Unit(benchmark::kMillisecond);
 // The start screen with its stage map open, as the levels button opens it, turning a page every
 // second (the carousel's glide and the backgrounds' cross-fade), there and back across the map.
 void StageMapFrameSoftware(benchmark::State& state) {
-    eng::log::setQuiet(true);
-    eng::Screen::set(1280, 720, 96);
-    content::registerAll();
-    eng::PlatformOptions options;
-    options.renderer = eng::RendererKind::Software;
-    options.engine.virtualClock = true;
-    auto platform = eng::Platform::start(options);
-    game::StartSceneController::lastNotificationTime = std::numeric_limits<float>::infinity();
-    if (!platform || !eng::Scenes::loadNow("StartScene")) return state.SkipWithError("no start screen");
-    platform->engine().step(2);
+    auto platform = startScreenInSoftware();
+    if (!platform) return state.SkipWithError("no start screen");
     eng::GameObject* levels = eng::findFirst<game::StartSceneController>()->gameObject().child("Levels");
     eng::Button* open = levels ? levels->get<eng::Button>() : nullptr;
     if (!open) return state.SkipWithError("no levels button");

@@ -1,12 +1,10 @@
 #include "bench/support/ModeRun.hpp"
 
 #include <fmt/format.h>
-#include <stdlib.h>
 
-#include "content/Content.hpp"
+#include "bench/support/HeadlessGame.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Layers.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Scenes.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -70,18 +68,9 @@ bool ModeRun::busy(Mode mode, const Census& c) {
 
 std::unique_ptr<ModeRun> ModeRun::open(Mode mode, unsigned seed, int level,
                                        std::optional<eng::RendererKind> renderer) {
-    eng::log::setQuiet(true);
-    content::registerAll();
     std::unique_ptr<ModeRun> m(new ModeRun);
-    std::string dir = (std::filesystem::temp_directory_path() / "bowstring-mode-XXXXXX").string();
-    if (::mkdtemp(dir.data())) m->dataDir_ = dir;
-    eng::PlatformOptions options;
-    options.headless = true;
-    options.dataDir = m->dataDir_;
-    options.renderer = renderer;
-    options.engine.virtualClock = true;
-    options.engine.seed = seed;
-    m->platform_ = eng::Platform::start(options);
+    m->dataDir_ = freshDataDir("bowstring-mode");
+    m->platform_ = startHeadless(m->dataDir_, seed, renderer);
     m->seed_ = seed;
     eng::GameObject& player = eng::GameObject::create("Autoplay");
     player.add<game::LevelAutoplay>().report = [](const std::string&) {};
