@@ -125,7 +125,10 @@ TEST_P(RewardScreensLookTest, TheCharacterOffers) {
     expectInside(*trial->gameObject().child("Window"));
     trial->popup->hide();
     step(20);
-    game::ShopArmorList::armors()[1].pref().buy();
+    // The one character left is sold for coins or videos: both buttons show.
+    const auto& armors = game::ShopArmorList::armors();
+    for (std::size_t i = 1; i < armors.size(); ++i)
+        if (i != 5) armors[i].pref().buy();
     auto* sale = game::BuyArmorNotificationController::ShowNotification();
     ASSERT_TRUE(sale);
     step(30);
