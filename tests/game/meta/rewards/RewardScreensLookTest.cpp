@@ -85,6 +85,8 @@ TEST_P(RewardScreensLookTest, TheChestPopupBeforeAndAfterTheOpening) {
         const Rect collect = worldRect(*window.child("Collect"));
         const char* prizePanel = chance > 0 ? "Rewards/CoinsAndCharacter" : "Rewards/CoinsOnly";
         for (const auto& part : window.find(prizePanel)->children()) {
+            // A shadow may fall over what is below.
+            if (part->name().ends_with("Shadow")) continue;
             const Rect r = worldRect(*part);
             EXPECT_LE(r.y + r.height, chest.y) << part->path() << " is under the chest";
             EXPECT_GE(r.y, collect.y + collect.height) << part->path() << " is over the collect button";
