@@ -64,8 +64,6 @@ constexpr Vec2 kPreviewSize{220, 230};
 constexpr Vec2 kFeet{-30, 14};
 constexpr const char* kFrontHand = "L_Wrist_HHHAND";
 constexpr const char* kRearHand = "R_Wrist_HHHAND";
-/// Where a forearm's hand is, along it.
-constexpr float kHandReach = 40;
 
 // ---- the figure, copied from the character's fighter skin ----
 
