@@ -1,6 +1,8 @@
 // The characters' shop previews play the skill their skin brings into a match: an animated skill shows
 // the skin's own skill part with the bow put away, for the length of the skin's own clip, and puts it
-// back. The previews are drawn mid-skill for review (/tmp/bowstring_previews_<ms>.png).
+// back; a skill body fires or throws what its own weapon holds. The previews are drawn mid-skill for
+// review (/tmp/bowstring_previews_<ms>.png).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/core/Objects.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/combat/fighter/WeaponRegister.hpp"
 #include "game/combat/skills/StickmanSkillInformation.hpp"
@@ -98,6 +101,46 @@ TEST_F(CharacterPreviewTest, AnAnimatedSkillShowsTheSkinsOwnPartForItsClipAndPut
         EXPECT_TRUE(bow->activeInHierarchy());
     }
     EXPECT_GT(animated, 0);
+}
+
+// A skin that fires or throws for its skill: what it holds leaves from where it holds it, as its own
+// picture, and is no longer held while it flies.
+TEST_F(CharacterPreviewTest, WhatTheWeaponHoldsLeavesFromItAsItself) {
+    const auto looks = content::characterLooks();
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        SCOPED_TRACE(looks[i].armorId);
+        const GameObject* skin = eng::Resources::loadTemplate(std::string("Stickman_") + looks[i].armorId);
+        const auto* skill = skin->getInChildren<game::StickmanSkillInformation>(true);
+        if (skill && skill->SkillClip) continue;
+        eng::Skeleton& preview = *previews_[i];
+        GameObject* nock = named(preview, "Nock");
+        ASSERT_NE(nock, nullptr);
+        std::vector<const eng::Sprite*> held;
+        std::vector<const GameObject*> anchors;
+        for (const auto& anchor : nock->children())
+            if (const auto* image = anchor->get<eng::Image>(); image && anchor->activeSelf()) {
+                held.push_back(image->sprite().get());
+                anchors.push_back(anchor.get());
+            }
+        ASSERT_FALSE(held.empty());
+
+        preview.setAnimation(0, "skill", false);
+        int frames = 0;
+        while (nock->activeSelf() && frames++ < 60) step();
+        ASSERT_FALSE(nock->activeSelf()) << "never let go";
+        int flying = 0;
+        for (GameObject* o : preview.gameObject().allDescendants()) {
+            if (o->name().rfind("Flight", 0) != 0 || !o->activeInHierarchy()) continue;
+            ++flying;
+            EXPECT_NE(std::find(held.begin(), held.end(), o->get<eng::Image>()->sprite().get()), held.end());
+            float nearest = 1e9f;
+            for (const GameObject* a : anchors)
+                nearest = std::min(nearest, (o->transform().position().xy() - a->transform().position().xy()).length());
+            EXPECT_LT(nearest, 20) << "leaves from where it was held";
+        }
+        EXPECT_EQ(flying, static_cast<int>(held.size())) << "one flight for each held";
+        step(60);
+    }
 }
 
 }  // namespace
