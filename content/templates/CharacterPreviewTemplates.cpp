@@ -13,6 +13,7 @@
 #include "content/look/WeaponPalette.hpp"
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/sprites/ArmorPictures.hpp"
+#include "content/sprites/SkillSprites.hpp"
 #include "engine/anim/Skeleton.hpp"
 #include "engine/anim/SkeletonData.hpp"
 #include "engine/core/GameObject.hpp"
@@ -23,7 +24,6 @@
 #include "engine/ui/Image.hpp"
 #include "game/combat/body/StickmanStartGenerator.hpp"
 #include "game/combat/fighter/StickmanColorChange.hpp"
-#include "content/sprites/SkillSprites.hpp"
 #include "game/combat/fighter/WeaponRegister.hpp"
 #include "game/combat/skills/StickmanSkillInformation.hpp"
 #include "game/meta/shop/ShopCharacterAnimationImageController.hpp"
@@ -123,8 +123,8 @@ private:
         copyRect(source, copy);
         if (skillPart) {
             // A bone of its own, so that what the skill sends out can start from it.
-            data_.bone({source.name(), bone, copy.transform().localPosition().xy(), copy.transform().localAngle(),
-                        copy.transform().localScale()});
+            data_.bone({source.name(), bone, copy.transform().localPosition().xy(),
+                        copy.transform().localAngle(), copy.transform().localScale()});
             skillPart_ = source.name();
             copy.setActive(false);
             children(source, copy, source.name());
@@ -398,8 +398,8 @@ void skillEffect(Motion& m, SkillLook skill, Vec2 from, float apply, float lengt
     switch (skill) {
         case SkillLook::Gift: {
             // The strike lands at once: a gift from the sack finds the rival.
-            flight(m, "Flight", from, apply, std::min(apply + 0.4f, 0.98f), 220, 14, skillPicture(SkillLook::Gift),
-                   {0.5f, 0.5f}, -540);
+            flight(m, "Flight", from, apply, std::min(apply + 0.4f, 0.98f), 220, 14,
+                   skillPicture(SkillLook::Gift), {0.5f, 0.5f}, -540);
             break;
         }
         case SkillLook::Gun: {

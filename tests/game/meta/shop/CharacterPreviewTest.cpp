@@ -36,7 +36,8 @@ protected:
             GameObject& cell = rect(looks[i].armorId, stage, {0.5f, 0.5f},
                                     {-480 + 320.0f * float(i % 4), 237 - 237.0f * float(i / 4)}, {310, 232});
             cell.add<eng::Image>().setColor(content::look::panel);
-            GameObject& preview = eng::instantiate(*eng::Resources::loadTemplate(looks[i].templateName), &cell);
+            GameObject& preview =
+                eng::instantiate(*eng::Resources::loadTemplate(looks[i].templateName), &cell);
             // The test plays the skills itself, and draws every preview wherever it stands.
             auto* controller = preview.get<game::ShopCharacterAnimationImageController>();
             previews_.push_back(controller->skeletonView.get());
@@ -135,7 +136,8 @@ TEST_F(CharacterPreviewTest, WhatTheWeaponHoldsLeavesFromItAsItself) {
             EXPECT_NE(std::find(held.begin(), held.end(), o->get<eng::Image>()->sprite().get()), held.end());
             float nearest = 1e9f;
             for (const GameObject* a : anchors)
-                nearest = std::min(nearest, (o->transform().position().xy() - a->transform().position().xy()).length());
+                nearest = std::min(
+                    nearest, (o->transform().position().xy() - a->transform().position().xy()).length());
             EXPECT_LT(nearest, 20) << "leaves from where it was held";
         }
         EXPECT_EQ(flying, static_cast<int>(held.size())) << "one flight for each held";
