@@ -461,7 +461,7 @@ void animatedSkill(Motion& m, const game::StickmanSkillInformation& skill, const
     constexpr float kOut = 0.01f;
     m.show(part, kOut, length);
     bowAway(m, kOut, length);
-    // The part's far edge: the muzzle, the shooter's nozzle, the reactor's ring, the sack's neck.
+    // Where the part sits (the hand, or the chest for the reactor), or the gun's muzzle.
     const GameObject* held = m.find(part);
     std::string end = part;
     if (held && held->child("Muzzle")) end += "/Muzzle";
