@@ -24,6 +24,8 @@ public:
         /// The achievement, loaded on the first read, which also runs its daily restart; null (with
         /// an error line, once) when its record is missing or cannot serve.
         ArchievementInterface* script() const;
+        /// Whether `script` has run its first read.
+        bool loaded() const { return loaded_; }
 
     private:
         mutable std::unique_ptr<ArchievementInterface> script_;
