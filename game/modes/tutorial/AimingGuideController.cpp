@@ -33,8 +33,7 @@ void AimingGuideController::bindPlayer() {
     unbindPlayer();
     PlayingSceneController* match = PlayingSceneController::i.get();
     if (!match) return;
-    eng::GameObject* clone = match->playingStickman.get();
-    player = clone ? clone->getInChildren<DragConsoleController>(true) : nullptr;
+    player = playerDrag();
     StickmanArcherCharacter* character = match->player.get();
     archer_ = character ? character->archer() : nullptr;
     if (DragConsoleController* drag = player.get()) drag->showGuide = true;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Handlers.hpp"
 #include "engine/core/Objects.hpp"
+#include "game/combat/aim/DragConsoleController.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
 #include "game/modes/endless/PlayingSceneController.hpp"
@@ -43,6 +44,13 @@ StickmanArcherController* GuideLessonController::heldEnemy() const {
     StickmanUpdater* placeholder = spawner ? spawner->currentStickmanUpdater.get() : nullptr;
     StickmanArcherCharacter* enemy = placeholder ? placeholder->stickman.get() : nullptr;
     return enemy ? enemy->archer() : nullptr;
+}
+
+DragConsoleController* GuideLessonController::playerDrag() {
+    PlayingSceneController* match = PlayingSceneController::i.get();
+    StickmanArcherCharacter* fighter = match ? match->player.get() : nullptr;
+    StickmanUpdater* placeholder = fighter ? fighter->gameObject().inAncestors<StickmanUpdater>() : nullptr;
+    return placeholder ? placeholder->gameObject().getInChildren<DragConsoleController>(true) : nullptr;
 }
 
 void GuideLessonController::holdArena() {

@@ -14,6 +14,7 @@
 
 namespace game {
 
+class DragConsoleController;
 class StickmanArcherController;
 
 class GuideLessonController : public eng::Component {
@@ -36,6 +37,9 @@ protected:
     GuideLessonController(const GuideLessonController&) = default;
     /// The held spawner's current enemy archer, or null.
     StickmanArcherController* heldEnemy() const;
+    /// The drag area of the match's current player, found through its fighter: the match names the
+    /// new clone only after the fighter in it is ready.
+    static DragConsoleController* playerDrag();
     /// Binds the lesson to the match's current player: when shown and for every new player.
     virtual void bindPlayer() {}
 

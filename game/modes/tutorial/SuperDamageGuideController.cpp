@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Handlers.hpp"
-#include "game/modes/endless/PlayingSceneController.hpp"
 
 namespace game {
 
@@ -31,9 +30,7 @@ eng::Routine SuperDamageGuideController::workUntil(std::function<bool()> conditi
 
 void SuperDamageGuideController::bindPlayer() {
     unbindPlayer();
-    PlayingSceneController* match = PlayingSceneController::i.get();
-    eng::GameObject* clone = match ? match->playingStickman.get() : nullptr;
-    player = clone ? clone->getInChildren<DragConsoleController>(true) : nullptr;
+    player = playerDrag();
     if (DragConsoleController* drag = player.get()) {
         eng::Ref<SuperDamageGuideController> self(*this);
         playerShootAction_ = drag->onShootable.addListener(*this, [self](float force, float, eng::Vec3) {
