@@ -36,9 +36,9 @@ using eng::Vec2;
 
 /// Where the lesson banners stand: below the score and the item row, above both fighters.
 const Place kBannerPlace = at({0.5f, 1}, {0, -300}, {900, 116});
-/// The aiming demo's press point and pull (the guide pull of a 16:9 screen, in canvas units): it
-/// starts between the fighters and ends clear of the player's bow.
-constexpr Vec2 kDragFrom{80, -30}, kDragPull{-220, -90};
+/// The aiming demo's press point and the finger's way (the recommended pull, ten canvas units to
+/// each of the drag area's): it starts between the fighters and ends clear of the player's bow.
+constexpr Vec2 kDragFrom{80, -30}, kDragPull{-241, -65};
 /// A falling bomb drops at under a third of the world's gravity, so the player sees it coming.
 constexpr float kLessonBombGravity = 0.3f;
 

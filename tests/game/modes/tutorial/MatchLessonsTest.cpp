@@ -96,6 +96,34 @@ TEST_F(MatchLessonsTest, AFirstMatchRunsTheThreeLessonsThenPlaysOnToItsGameOver)
     ASSERT_TRUE(stepUntil([] { return match().gameOverMenu->gameObject().activeSelf(); }, 120));
 }
 
+// What the aiming lesson's hand shows is a shot that hits: a finger that pulls as it does, give or
+// take a little, snaps onto the recommended pull and strikes the enemy, on narrow and wide screens.
+TEST_F(MatchLessonsTest, ThePullTheHandShowsHitsTheHeldEnemy) {
+    struct Case {
+        int width;
+        eng::Vec2 slack;
+        int finger;  // -1: the mouse
+    };
+    for (Case c : {Case{960, {0, 0}, 0}, Case{1280, {12, -8}, -1}, Case{1560, {-10, 6}, 0}}) {
+        SCOPED_TRACE(c.width);
+        game::GuidePref::resetGuide();
+        eng::Screen::set(c.width, 720, 96);
+        loadMatch();
+        ASSERT_TRUE(stepUntil([] { return shown<game::AimingGuideController>() != nullptr; }, 30));
+        auto* hint =
+            shown<game::AimingGuideController>()->aimingGuideView->gameObject().find("DragHint/Start");
+        ASSERT_TRUE(hint);
+        auto* drag = match().playingStickman->getInChildren<game::DragConsoleController>();
+        ASSERT_TRUE(drag);
+        bool snapped = false;
+        drag->onPerfectGuideShot.addListener([&snapped](bool onGuide) { snapped = onGuide; });
+        const eng::Vec2 from = screenCentreOf(*hint) + eng::Vec2{c.width / 2.0f - 640, 0};
+        play(eng::InputScript{}.drag(1, c.finger, from, from + eng::Vec2{-241, -65} + c.slack, 12));
+        EXPECT_TRUE(stepUntil([] { return GuidePref::isAimingGuided.getValue(); }, 150));
+        EXPECT_TRUE(snapped) << "the shot took the recommended pull";
+    }
+}
+
 TEST_F(MatchLessonsTest, APlayerLostDuringALessonComesBackAndTheLessonBindsToTheNewOne) {
     struct Case {
         const char* name;
