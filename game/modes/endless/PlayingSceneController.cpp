@@ -175,6 +175,9 @@ void PlayingSceneController::InitializeStickman() {
 
 void PlayingSceneController::onMainStickmanDie() {
     if (TwoStickanGeneratePeriod_ > 0 || !AutomaticStickmanCenter || !AutomaticStickmanSide) return;
+    // The copies' enemies would shoot during a lesson, which holds only the main spawner's: the phase
+    // waits for the next death after the lessons.
+    if (GamePlayGuideController::inGuide) return;
     TwoStickanGeneratePeriod_ = drawTwoStickmanPeriod();
     mainAutomatic->Spawn(false);
     const bool centreLeads = eng::Random::range(0, 2) == 1;

@@ -124,6 +124,25 @@ TEST_F(MatchLessonsTest, ThePullTheHandShowsHitsTheHeldEnemy) {
     }
 }
 
+// However long a lesson takes, no second pair of enemies with bots joins it; the pair comes after.
+TEST_F(MatchLessonsTest, NoTwoEnemyPhaseStartsDuringALesson) {
+    loadMatch();
+    ASSERT_TRUE(stepUntil([] { return shown<game::AimingGuideController>() != nullptr; }, 30));
+    // Past the longest wait before a two-enemy phase.
+    stepSeconds(match().mainAutomatic->TwoStickmanPeriodRange.y + 1);
+    killEnemy(false);
+    EXPECT_FALSE(match().AutomaticStickmanCenter->Spawning);
+    EXPECT_FALSE(match().AutomaticStickmanSide->Spawning);
+    EXPECT_TRUE(enemyHeld()) << "the main spawner's next enemy stands still too";
+    skipLessons();
+    hitEnemyUntil([] { return !GamePlayGuideController::inGuide; });
+    ASSERT_TRUE(stepUntil([] { return living(enemy()); }, 200));
+    enemy()->die();
+    step(2);
+    EXPECT_TRUE(match().AutomaticStickmanCenter->Spawning || match().AutomaticStickmanSide->Spawning)
+        << "the phase starts at the first death after the lessons";
+}
+
 TEST_F(MatchLessonsTest, APlayerLostDuringALessonComesBackAndTheLessonBindsToTheNewOne) {
     struct Case {
         const char* name;
