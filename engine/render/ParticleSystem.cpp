@@ -110,14 +110,24 @@ void ParticleSystem::simulate(float dt) {
     if (startBurstsDue_) emitStartBursts();
     Vec2 gravity = kGravity * gravityModifier;
     if (!worldSpace) gravity = transform().inverseTransformVector(gravity);
-    for (Particle& p : particles_) {
+    // One pass ages every particle, drops the expired ones (keeping the others' order, which is
+    // their drawing order) and moves those that are not resting.
+    bool moving = false;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
         p.age += dt;
-        if (p.resting) continue;
-        p.velocity += gravity * dt;
-        p.position += p.velocity * dt;
+        if (p.age >= p.lifetime) continue;
+        if (!p.resting) {
+            p.velocity += gravity * dt;
+            p.position += p.velocity * dt;
+            moving = true;
+        }
+        if (kept != i) particles_[kept] = p;
+        ++kept;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
-    if (collision) collide();
+    particles_.resize(kept);
+    if (collision && moving) collide();
     if (!emitting_) return;
     float before = cycleTime_;
     cycleTime_ += dt;
@@ -139,20 +149,23 @@ void ParticleSystem::simulate(float dt) {
 }
 
 void ParticleSystem::collide() {
-    std::vector<Vec2> moving;
-    std::vector<Particle*> who;
+    // Shared by every system (frames run on one thread): the room stays from frame to frame.
+    static std::vector<Vec2> moving;
+    static std::vector<std::size_t> who;
+    static std::vector<bool> inside;
+    moving.clear();
+    who.clear();
     const Affine2& m = transform().localToWorld();
-    for (Particle& p : particles_)
-        if (!p.resting) {
+    for (std::size_t i = 0; i < particles_.size(); ++i)
+        if (const Particle& p = particles_[i]; !p.resting) {
             moving.push_back(worldSpace ? p.position : m.point(p.position));
-            who.push_back(&p);
+            who.push_back(i);
         }
-    if (moving.empty()) return;
-    std::vector<bool> inside = Physics2D::insideStatic(moving, collisionMask);
-    for (std::size_t i = 0; i < who.size(); ++i)
-        if (inside[i]) {
-            who[i]->resting = true;
-            who[i]->velocity = {};
+    Physics2D::insideStatic(moving, inside, collisionMask);
+    for (std::size_t k = 0; k < who.size(); ++k)
+        if (inside[k]) {
+            particles_[who[k]].resting = true;
+            particles_[who[k]].velocity = {};
         }
 }
 
