@@ -43,15 +43,16 @@ void TeleportContainer::switchStation() {
 }
 
 void TeleportContainer::breakAllJoint(eng::Transform& transform) {
+    // The object's own joints count too: one of them to a body outside would still hold it.
     for (eng::Joint2D* joint : transform.gameObject().selfOrDescendants<eng::Joint2D>(true))
         if (!isJointConnectedBodyInTransform(*joint, transform)) eng::destroy(joint);
 }
 
 void TeleportContainer::enableSimulation(eng::Transform& transform, bool enable) {
     eng::GameObject& root = transform.gameObject();
-    for (eng::Collider2D* c : root.selfOrDescendants<eng::Collider2D>(true)) c->setEnabled(enable);
-    for (eng::Rigidbody2D* b : root.selfOrDescendants<eng::Rigidbody2D>(true)) b->setSimulated(enable);
-    for (eng::Joint2D* j : root.selfOrDescendants<eng::Joint2D>(true)) j->setEnabled(enable);
+    for (eng::Collider2D* c : root.descendants<eng::Collider2D>(true)) c->setEnabled(enable);
+    for (eng::Rigidbody2D* b : root.descendants<eng::Rigidbody2D>(true)) b->setSimulated(enable);
+    for (eng::Joint2D* j : root.descendants<eng::Joint2D>(true)) j->setEnabled(enable);
 }
 
 bool TeleportContainer::isChildOf(const eng::Transform& child, const eng::Transform& parent) {

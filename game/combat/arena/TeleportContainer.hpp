@@ -32,8 +32,8 @@ public:
     /// Destroys every joint under the transform (inactive ones included) whose connected body lies
     /// outside it; a joint to the world counts as outside.
     static void breakAllJoint(eng::Transform& transform);
-    /// Switches every collider and joint under the transform (its own included, inactive ones too) on
-    /// or off, and lets every body there simulate or not.
+    /// Switches every collider and joint below the transform (not its own; inactive ones too) on or
+    /// off, and lets every body there simulate or not.
     static void enableSimulation(eng::Transform& transform, bool enable);
     /// Whether `parent` is `child` or one of its ancestors.
     static bool isChildOf(const eng::Transform& child, const eng::Transform& parent);

@@ -143,11 +143,13 @@ TEST_F(Teleport, OneCarrierPerObjectAndOnlyJointsInsideItSurvive) {
     EXPECT_FALSE(toWorld) << "a joint to the world holds it from outside too";
 }
 
-TEST_F(Teleport, SimulationSwitchesOffAndOnForEverythingInTheObject) {
+TEST_F(Teleport, SimulationSwitchesOffAndOnForEverythingUnderTheObject) {
     GameObject& box = make("Box", &arena(), true);
-    auto& body = box.add<Rigidbody2D>();
-    auto& shape = box.add<BoxCollider2D>();
-    GameObject& hidden = box.addChild("Hidden", true);
+    auto& ownShape = box.add<BoxCollider2D>();
+    GameObject& part = box.addChild("Part", true);
+    auto& body = part.add<Rigidbody2D>();
+    auto& shape = part.add<BoxCollider2D>();
+    GameObject& hidden = part.addChild("Hidden", true);
     hidden.setActive(false);
     auto& hiddenBody = hidden.add<Rigidbody2D>();
     auto& hiddenShape = hidden.add<BoxCollider2D>();
@@ -163,10 +165,11 @@ TEST_F(Teleport, SimulationSwitchesOffAndOnForEverythingInTheObject) {
         for (Collider2D* c : {static_cast<Collider2D*>(&shape), static_cast<Collider2D*>(&hiddenShape)})
             EXPECT_EQ(c->enabled(), on);
         EXPECT_EQ(hinge.enabled(), on);
+        EXPECT_TRUE(ownShape.enabled()) << "the object itself is not under it";
         EXPECT_TRUE(otherBody.simulated()) << "nothing outside the object";
-        const float y = box.transform().position().y;
+        const float y = part.transform().position().y;
         step(10);
-        EXPECT_EQ(box.transform().position().y < y, on) << "falls only while simulated";
+        EXPECT_EQ(part.transform().position().y < y, on) << "a part falls only while simulated";
     }
 }
 
