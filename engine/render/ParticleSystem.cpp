@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/RunState.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics/Physics2D.hpp"
@@ -15,11 +16,13 @@ namespace {
 constexpr Vec2 kGravity{0, -981};
 
 // Effects draw from their own sequence so that switching one on or off leaves the game's random
-// numbers, and so the play itself, unchanged.
-std::uint32_t nextSeed() {
-    static std::uint32_t seed = 12345;
-    return seed += 7919;
-}
+// numbers, and so the play itself, unchanged. Each run starts it again: where particles settle
+// decides when the ground test pushes moved poses into the physics world.
+constexpr std::uint32_t kFirstSeed = 12345;
+std::uint32_t seed = kFirstSeed;
+[[maybe_unused]] const bool seedPerRun = resetEachRun([] { seed = kFirstSeed; });
+
+std::uint32_t nextSeed() { return seed += 7919; }
 
 const std::shared_ptr<Sprite>& dot() {
     static const std::shared_ptr<Sprite> sprite = [] {

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <vector>
 
 #include "bench/support/MatchRun.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Scenes.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/services/LocalAds.hpp"
 #include "engine/services/Services.hpp"
 #include "game/foundation/scenes/RandomBackgroundController.hpp"
@@ -14,25 +18,30 @@
 
 namespace {
 
-// What a match of autoplay came to: its backdrop, its score, and the next number of the game's
-// random sequence, which every draw of the match moved on.
-using Outcome = std::tuple<int, int, int, float>;
+// What a match of autoplay came to: its backdrop, its score, the next number of the game's random
+// sequence (which every draw of the match moved on) and where every body lies.
+using Outcome = std::tuple<int, int, int, float, std::vector<float>>;
 
 Outcome playMatch(unsigned seed, int frames) {
     auto run = bench::MatchRun::open(std::nullopt, seed);
     run->loadMatch();
     run->engine().step(frames);
     const game::PlayingSceneController* match = game::PlayingSceneController::i.get();
+    std::vector<float> bodies;
+    for (const eng::Rigidbody2D* body : eng::findAll<eng::Rigidbody2D>()) {
+        const eng::Vec3 at = body->transform().position();
+        bodies.insert(bodies.end(), {at.x, at.y});
+    }
     return {game::RandomBackgroundController::lastbackgroundIndex, match ? match->score : -1,
-            match ? match->atomscore : -1, eng::Random::value()};
+            match ? match->atomscore : -1, eng::Random::value(), bodies};
 }
 
 TEST(SecondRunTest, AMatchPlaysAlikeAfterOtherRunsInTheProcess) {
-    const Outcome first = playMatch(3, 1500);
+    const Outcome first = playMatch(45, 1500);
     ASSERT_GE(std::get<0>(first), 0) << "the match drew no backdrop";
-    // Another seed's run between: its backdrop and its draws stay with it.
-    playMatch(8, 600);
-    EXPECT_EQ(playMatch(3, 1500), first);
+    // Another seed's run between: its backdrop, its draws and its effects' draws stay with it.
+    playMatch(4, 1600);
+    EXPECT_TRUE(playMatch(45, 1500) == first);
 }
 
 TEST(SecondRunTest, EveryRunStartsItsAdService) {
