@@ -76,19 +76,26 @@ void ParticleSystem::emit(int n) {
             direction = Vec2::fromAngle(shape.direction + (2 * u - 1) * shape.angle);
             position = Vec2::fromAngle(shape.direction + 90) * pick({-shape.radius, shape.radius});
         }
-        Particle p{position,
-                   direction * pick(startSpeed),
-                   0,
-                   std::max(1e-3f, pick(startLifetime)),
-                   pick(startSize),
-                   Color::lerp(startColorA, startColorB, pick({0, 1})),
-                   false};
+        Particle p{position, direction * pick(startSpeed), 0, {}, false};
+        const float lifetime = std::max(1e-3f, pick(startLifetime));
+        p.size = pick(startSize);
+        p.color = Color::lerp(startColorA, startColorB, pick({0, 1}));
         if (worldSpace) {
             p.position = m.point(p.position);
             p.velocity = m.vector(p.velocity);
         }
         particles_.push_back(p);
+        ages_.push_back(0);
+        lifetimes_.push_back(lifetime);
+        ++moving_;
     }
+}
+
+void ParticleSystem::clear() {
+    particles_.clear();
+    ages_.clear();
+    lifetimes_.clear();
+    moving_ = 0;
 }
 
 Rect ParticleSystem::worldBounds() const {
@@ -113,24 +120,35 @@ void ParticleSystem::simulate(float dt) {
     if (startBurstsDue_) emitStartBursts();
     Vec2 gravity = kGravity * gravityModifier;
     if (!worldSpace) gravity = transform().inverseTransformVector(gravity);
-    // One pass ages every particle, drops the expired ones (keeping the others' order, which is
-    // their drawing order) and moves those that are not resting.
-    bool moving = false;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < particles_.size(); ++i) {
-        Particle& p = particles_[i];
-        p.age += dt;
-        if (p.age >= p.lifetime) continue;
-        if (!p.resting) {
-            p.velocity += gravity * dt;
-            p.position += p.velocity * dt;
-            moving = true;
-        }
-        if (kept != i) particles_[kept] = p;
-        ++kept;
+    bool expired = false;
+    for (std::size_t i = 0; i < ages_.size(); ++i) {
+        ages_[i] += dt;
+        expired |= ages_[i] >= lifetimes_[i];
     }
-    particles_.resize(kept);
-    if (collision && moving) collide();
+    // The expired ones go, the others keep their order (their drawing order).
+    if (expired) {
+        std::size_t kept = 0;
+        moving_ = 0;
+        for (std::size_t i = 0; i < particles_.size(); ++i) {
+            if (ages_[i] >= lifetimes_[i]) continue;
+            particles_[kept] = particles_[i];
+            ages_[kept] = ages_[i];
+            lifetimes_[kept] = lifetimes_[i];
+            moving_ += !particles_[kept].resting;
+            ++kept;
+        }
+        particles_.resize(kept);
+        ages_.resize(kept);
+        lifetimes_.resize(kept);
+    }
+    if (moving_ > 0) {
+        for (Particle& p : particles_)
+            if (!p.resting) {
+                p.velocity += gravity * dt;
+                p.position += p.velocity * dt;
+            }
+        if (collision) collide();
+    }
     if (!emitting_) return;
     float before = cycleTime_;
     cycleTime_ += dt;
@@ -169,6 +187,7 @@ void ParticleSystem::collide() {
         if (inside[k]) {
             particles_[who[k]].resting = true;
             particles_[who[k]].velocity = {};
+            --moving_;
         }
 }
 
@@ -181,8 +200,9 @@ void ParticleSystem::draw(DrawContext& context) {
     std::vector<int> indices;
     vertices.reserve(particles_.size() * 4);
     indices.reserve(particles_.size() * 6);
-    for (const Particle& p : particles_) {
-        float life = p.age / p.lifetime;
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        const Particle& p = particles_[i];
+        float life = ages_[i] / lifetimes_[i];
         float half = p.size * sizeOverLifetime.evaluate(life) / 2;
         Color tint = colorOverLifetime.evaluate(life);
         Color c{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
