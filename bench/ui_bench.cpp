@@ -35,6 +35,12 @@
 
 namespace {
 
+/// Loads the start screen without the visit's offer, which would cover what is measured.
+bool loadStartScreen() {
+    game::StartSceneController::lastNotificationTime = std::numeric_limits<float>::infinity();
+    return eng::Scenes::loadNow("StartScene");
+}
+
 eng::GameObject& rectAt(eng::GameObject& parent, eng::Vec2 position, eng::Vec2 size) {
     eng::GameObject& o = eng::GameObject::create("Rect", &parent, true);
     o.rectTransform()->setAnchoredPosition(position);
@@ -118,7 +124,7 @@ void ShopFrameSoftware(benchmark::State& state) {
     options.renderer = eng::RendererKind::Software;
     options.engine.virtualClock = true;
     auto platform = eng::Platform::start(options);
-    if (!platform || !eng::Scenes::loadNow("StartScene")) return state.SkipWithError("no start screen");
+    if (!platform || !loadStartScreen()) return state.SkipWithError("no start screen");
     platform->engine().step(2);
     auto* start = eng::findFirst<game::StartSceneController>();
     game::ShopCoinController* shop =
@@ -158,7 +164,7 @@ void BM_SoftwareAchievementWindowFrame(benchmark::State& state) {
     entries[3].script()->addCount(30);
     entries[8].script()->addCount(10);
     entries[12].script()->addCount(3);
-    if (!eng::Scenes::loadNow("StartScene")) {
+    if (!loadStartScreen()) {
         state.SkipWithError("no start screen");
         return;
     }
@@ -171,8 +177,7 @@ void BM_SoftwareAchievementWindowFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareAchievementWindowFrame)->Unit(benchmark::kMillisecond);
 
-// The start screen, its stage's figures running across the online button and its clock ticking. The
-// visit's offer is held back: it would cover the screen.
+// The start screen, its stage's figures running across the online button and its clock ticking.
 void StartScreenFrameSoftware(benchmark::State& state) {
     eng::log::setQuiet(true);
     eng::Screen::set(1280, 720, 96);
@@ -181,8 +186,7 @@ void StartScreenFrameSoftware(benchmark::State& state) {
     options.renderer = eng::RendererKind::Software;
     options.engine.virtualClock = true;
     auto platform = eng::Platform::start(options);
-    game::StartSceneController::lastNotificationTime = std::numeric_limits<float>::infinity();
-    if (!platform || !eng::Scenes::loadNow("StartScene")) return state.SkipWithError("no start screen");
+    if (!platform || !loadStartScreen()) return state.SkipWithError("no start screen");
     platform->engine().step(2);
     for (auto _ : state) platform->engine().frame();
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);

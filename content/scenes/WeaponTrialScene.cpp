@@ -10,6 +10,7 @@
 #include "content/scenes/MatchPieces.hpp"
 #include "content/scenes/PlayingScene.hpp"
 #include "content/ui/BackKey.hpp"
+#include "content/ui/CharacterOfferPopups.hpp"
 #include "content/ui/SkillIndicator.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -97,8 +98,10 @@ game::TrialCharacterGameCompleteController& characterEndScreen(eng::GameObject& 
         image(w, "Preview", sprite::panel, look::panelSunk, at({0.5f, 0.5f}, {-200, -30}, {280, 340}))
             .gameObject();
     frame.get<eng::Image>()->setRaycastTarget(false);
-    offer.CharacterAnimationImage =
-        rect(frame, "CharacterAnimationImage", at({0.5f, 0.5f}, {0, 24}, {240, 260}));
+    characterStage(frame);
+    eng::GameObject& stage = rect(frame, "CharacterAnimationImage", at({0.5f, 0.5f}, {0, 24}, {240, 260}));
+    stage.transform().setLocalScale({previewScale, previewScale});
+    offer.CharacterAnimationImage = stage;
     label(frame, "Name", {}, tried.name, look::fontButton, look::ink, at({0.5f, 0}, {0, 34}, {260, 40}));
 
     constexpr float right = 170;

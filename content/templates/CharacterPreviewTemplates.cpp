@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "content/look/Look.hpp"
+#include "content/look/WeaponPalette.hpp"
 #include "content/physics/ArenaPhysics.hpp"
 #include "content/sprites/ArmorPictures.hpp"
+#include "content/sprites/SkillSprites.hpp"
 #include "engine/anim/Skeleton.hpp"
 #include "engine/anim/SkeletonData.hpp"
 #include "engine/core/GameObject.hpp"
@@ -22,6 +24,8 @@
 #include "engine/ui/Image.hpp"
 #include "game/combat/body/StickmanStartGenerator.hpp"
 #include "game/combat/fighter/StickmanColorChange.hpp"
+#include "game/combat/fighter/WeaponRegister.hpp"
+#include "game/combat/skills/StickmanSkillInformation.hpp"
 #include "game/meta/shop/ShopCharacterAnimationImageController.hpp"
 
 namespace content {
@@ -60,8 +64,6 @@ constexpr Vec2 kPreviewSize{220, 230};
 constexpr Vec2 kFeet{-30, 14};
 constexpr const char* kFrontHand = "L_Wrist_HHHAND";
 constexpr const char* kRearHand = "R_Wrist_HHHAND";
-/// Where a forearm's hand is, along it.
-constexpr float kHandReach = 40;
 
 // ---- the figure, copied from the character's fighter skin ----
 
@@ -103,13 +105,31 @@ public:
     void children(const GameObject& source, GameObject& target, const std::string& bone) {
         for (const auto& child : source.children()) one(*child, target, bone);
     }
+    /// The bone name of the skin's skill part (empty when it brings none).
+    const std::string& skillPart() const { return skillPart_; }
 
 private:
+    /// The part an animated skill takes out for its clip, hidden the rest of the time.
+    static bool isSkillPart(const GameObject& o) {
+        const auto* group = o.get<game::WeaponRegister>();
+        return group && group->Identity == 1;
+    }
+
     void one(const GameObject& source, GameObject& parent, const std::string& bone) {
-        if (!source.activeSelf()) return;
+        const bool skillPart = isSkillPart(source);
+        if (!source.activeSelf() && !skillPart) return;
         const GameObject* node = source.child(kImageNode);
         GameObject& copy = parent.addChild(source.name(), true);
         copyRect(source, copy);
+        if (skillPart) {
+            // A bone of its own, so that what the skill sends out can start from it.
+            data_.bone({source.name(), bone, copy.transform().localPosition().xy(),
+                        copy.transform().localAngle(), copy.transform().localScale()});
+            skillPart_ = source.name();
+            copy.setActive(false);
+            children(source, copy, source.name());
+            return;
+        }
         if (node) {
             // A bone: its picture node lies on it (same rect, no offset), so its content comes up one level.
             data_.bone({source.name(), bone, copy.transform().localPosition().xy(),
@@ -153,6 +173,7 @@ private:
 
     eng::SkeletonData& data_;
     Color body_;
+    std::string skillPart_;
 };
 
 // ---- the animations ----
@@ -196,6 +217,52 @@ public:
         data_.scale(kSkill, bone, x, y);
         note(kSkill, bone, ClipProperty::ScaleX);
     }
+    /// A curve of a fighter's own clip on the bone it names (the last name of its path), in the clip's
+    /// absolute values; an angle starts and ends at the preview's rest, so the skill eases in and out.
+    void fromClip(const eng::ClipCurve& c) {
+        const std::string bone = c.path.substr(c.path.find_last_of('/') + 1);
+        const std::string path = data_.bonePath(bone);
+        if (path.empty()) return;
+        std::vector<eng::CurveKey> keys = c.curve.keys();
+        if (c.property == ClipProperty::Angle && !keys.empty()) {
+            for (const eng::BoneData& b : data_.bones())
+                if (b.name == bone) keys.front().value = keys.back().value = b.angle;
+        }
+        skill_.curve(path, c.property, AnimationCurve::polyline(std::move(keys)));
+        if (c.property == ClipProperty::Angle) note(kSkill, bone, c.property);
+    }
+
+    /// Where an object of the figure is and which way it points at a moment of the skill, in the
+    /// skeleton's own space.
+    struct Placement {
+        Vec2 at;
+        float angle = 0;
+    };
+    Placement placementAt(const std::string& path, float time) {
+        struct Pose {
+            GameObject* o;
+            eng::Vec3 position;
+            float angle;
+            Vec2 scale;
+            bool active;
+        };
+        std::vector<Pose> rest;
+        for (GameObject* o : root_.allDescendants())
+            rest.push_back({o, o->transform().localPosition(), o->transform().localAngle(),
+                            o->transform().localScale(), o->activeSelf()});
+        skill_.sample(root_, time);
+        Placement at{where(path), 0};
+        if (const GameObject* o = root_.find(fullPath(path)))
+            at.angle = o->transform().angle() - root_.transform().angle();
+        for (const Pose& p : rest) {
+            p.o->transform().setLocalPosition(p.position);
+            p.o->transform().setLocalAngle(p.angle);
+            p.o->transform().setLocalScale(p.scale);
+            p.o->setActive(p.active);
+        }
+        return at;
+    }
+
     /// Shows the object at `path` between two moments of the skill (a bone's name or a path below one).
     void show(const std::string& path, float on, float off, bool restShown = false) {
         const std::string full = fullPath(path);
@@ -227,6 +294,7 @@ public:
         const GameObject* o = root_.find(fullPath(path));
         return o ? root_.transform().inverseTransformPoint(o->transform().position().xy()) : Vec2{};
     }
+    const GameObject* find(const std::string& path) const { return root_.find(fullPath(path)); }
     std::string fullPath(const std::string& path) const {
         const auto slash = path.find('/');
         const std::string bone = path.substr(0, slash);
@@ -267,50 +335,56 @@ void idle(Motion& m) {
     m.rotate(kIdle, "R_Arm_HHHAND", smooth({{0, 0}, {0.6f, 4}, {1.2f, 0}}));
 }
 
-/// What the skill sends flying: from `from`, `distance` forward over the flight, then gone.
+/// What the skill sends flying: from `from`, `distance` along `angle` over the flight, then gone.
 void flight(Motion& m, const std::string& name, Vec2 from, float start, float end, float distance, float rise,
-            const SkillPicture& picture, Vec2 pivot = {0.5f, 0.5f}, float spin = 0) {
-    m.prop(name, "", from, 0, picture, pivot);
-    m.move(name, linear({{0, 0}, {start, 0}, {end, distance}}),
-           smooth({{0, 0}, {start, 0}, {(start + end) / 2, rise}, {end, rise * 0.3f}}));
+            const SkillPicture& picture, Vec2 pivot = {0.5f, 0.5f}, float spin = 0, float angle = 0) {
+    m.prop(name, "", from, angle, picture, pivot);
+    const Vec2 to = Vec2::fromAngle(angle) * distance;
+    m.move(name, linear({{0, 0}, {start, 0}, {end, to.x}}),
+           smooth({{0, 0}, {start, 0}, {(start + end) / 2, to.y / 2 + rise}, {end, to.y + rise * 0.3f}}));
     if (spin != 0) m.rotate(kSkill, name, linear({{0, 0}, {start, 0}, {end, spin}}));
     m.show(name, start, end);
 }
 
-/// A shot from the bow: the rear arm draws, lets go, and the skill's projectile leaves the nock.
+/// Where the skin's weapon holds what it fires: the bow's nock, or the thrower's hand.
+const std::string kNock = std::string(kFrontHand) + "/WeaponRegister0/Nock";
+
+/// The skin's own loaded projectiles leave at `at`, each along its own angle, and fly until `end`;
+/// the weapon shows the next ones from `reloaded`.
+void release(Motion& m, float at, float reloaded, float end, float distance, float rise, float spin) {
+    const GameObject* nock = m.find(kNock);
+    if (!nock) return;
+    m.show(kNock, at, reloaded, true);
+    int n = 0;
+    for (const auto& anchor : nock->children()) {
+        const auto* image = anchor->get<eng::Image>();
+        if (!anchor->activeSelf() || !image || !image->sprite()) continue;
+        const Vec2 size = anchor->rectTransform()->sizeDelta();
+        const SkillPicture picture{image->sprite()->name().c_str(), size.x, size.y, 0};
+        const Motion::Placement from = m.placementAt(kNock + "/" + anchor->name(), at);
+        flight(m, "Flight" + std::to_string(n++), from.at, at, end, distance, rise, picture,
+               anchor->rectTransform()->pivot(), spin, from.angle);
+    }
+}
+
+/// A shot from the bow: the rear arm draws, lets go, and the loaded arrows leave the nock.
 void shot(Motion& m, SkillLook skill) {
     m.rotate(kSkill, "R_Arm_HHHAND", smooth({{0, 0}, {0.4f, 34}, {0.5f, 0}, {1, 0}}));
     m.rotate(kSkill, kRearHand, smooth({{0, 0}, {0.4f, -28}, {0.5f, 0}, {1, 0}}));
     m.rotate(kSkill, "BackBone_BBB", smooth({{0, 0}, {0.4f, 3}, {0.56f, -2}, {1, 0}}));
     m.rotate(kSkill, "L_Arm_HHHAND", smooth({{0, 0}, {0.5f, 0}, {0.56f, 6}, {0.75f, 0}, {1, 0}}));
-    const std::string arrow = std::string(kFrontHand) + "/WeaponRegister0/Bow/Nock/Anchor0";
-    m.show(arrow, 0.5f, 0.85f, true);
-    const SkillPicture& picture = skillPicture(skill);
-    const Vec2 nock = m.where(std::string(kFrontHand) + "/WeaponRegister0/Bow/Nock");
-    flight(m, "Flight", nock, 0.5f, 0.95f, 260, skill == SkillLook::Poison ? -6.0f : 2.0f, picture,
-           {0.1f, 0.5f});
+    release(m, 0.5f, 0.85f, 0.95f, 260, skill == SkillLook::Poison ? -6.0f : 2.0f, 0);
 }
 
-/// A throw over the shoulder: the rear arm winds up with the prop in hand and hurls it.
+/// A throw over the shoulder: the arm holding the skin's projectile winds up and hurls it.
 void throwing(Motion& m, SkillLook skill) {
-    m.rotate(kSkill, "R_Arm_HHHAND", smooth({{0, 0}, {0.38f, 150}, {0.55f, -30}, {0.8f, -10}, {1, 0}}));
-    m.rotate(kSkill, kRearHand, smooth({{0, 0}, {0.38f, 40}, {0.55f, -20}, {1, 0}}));
+    m.rotate(kSkill, "L_Arm_HHHAND", smooth({{0, 0}, {0.38f, 120}, {0.55f, -10}, {0.8f, -5}, {1, 0}}));
+    m.rotate(kSkill, kFrontHand, smooth({{0, 0}, {0.38f, 40}, {0.55f, -10}, {1, 0}}));
     m.rotate(kSkill, "BackBone_BBB", smooth({{0, 0}, {0.38f, 7}, {0.55f, -8}, {1, 0}}));
     m.rotate(kSkill, "Neck_HHH", smooth({{0, 0}, {0.38f, 4}, {0.55f, -4}, {1, 0}}));
-    const SkillPicture& picture = skillPicture(skill);
     const bool heavy = skill == SkillLook::Boulder;
-    m.prop("Held", kRearHand, {kHandReach, 0}, 0, picture);
-    m.show("Held", 0.1f, 0.55f);
-    const Vec2 release = m.where("Shoulder_BBB") + Vec2{24, 34};
     const float spin = skill == SkillLook::Lance ? 0.0f : (heavy ? -360.0f : -720.0f);
-    if (skill == SkillLook::Axes) {
-        for (int i = 0; i < 3; ++i)
-            flight(m, "Flight" + std::to_string(i), release + Vec2{0, 14.0f * (i - 1)}, 0.55f + 0.05f * i,
-                   0.95f, 230, 16 - 6.0f * i, picture, {0.5f, 0.5f}, spin);
-        return;
-    }
-    flight(m, "Flight", release, 0.55f, 0.97f, heavy ? 200.0f : 240.0f, heavy ? 10.0f : 20.0f, picture,
-           {0.5f, 0.5f}, spin);
+    release(m, 0.55f, 0.9f, 0.97f, heavy ? 200.0f : 240.0f, heavy ? 10.0f : 20.0f, spin);
 }
 
 /// The bow put away for the skill's own weapon in the front hand.
@@ -318,99 +392,94 @@ void bowAway(Motion& m, float from, float to) {
     m.show(std::string(kFrontHand) + "/WeaponRegister0", from, to, true);
 }
 
-/// A gun drawn in the front hand: aim, one shot with a flash and a tracer, put away.
-void gun(Motion& m) {
-    bowAway(m, 0.12f, 0.88f);
-    SkillPicture pistol = skillPicture(SkillLook::Gun);
-    pistol.width *= 1.3f;
-    pistol.height *= 1.3f;
-    m.prop("Gun", kFrontHand, {kHandReach - 6, 4}, 0, pistol, {0.35f, 0.4f});
-    m.show("Gun", 0.12f, 0.88f);
-    m.rotate(kSkill, "L_Arm_HHHAND",
-             smooth({{0, 0}, {0.25f, 12}, {0.5f, 12}, {0.54f, 26}, {0.7f, 12}, {0.88f, 12}, {1, 0}}));
-    m.rotate(kSkill, kFrontHand, smooth({{0, 0}, {0.25f, -12}, {0.88f, -12}, {1, 0}}));
-    SkillPicture flash = skillPicture(SkillLook::Fire);
-    flash.width = 26;
-    flash.height = 16;
-    m.prop("Flash", "Gun", {26, 4}, 0, flash, {0.2f, 0.5f});
-    m.show("Flash", 0.5f, 0.6f);
-    m.grow("Flash", linear({{0, 0.4f}, {0.5f, 0.4f}, {0.6f, 1.2f}}),
-           linear({{0, 0.4f}, {0.5f, 0.4f}, {0.6f, 1.2f}}));
-    SkillPicture tracer = skillPicture(SkillLook::Laser);
-    tracer.width = 40;
-    tracer.height = 4;
-    m.prop("Tracer", "Gun", {30, 4}, 0, tracer, {0, 0.5f}, Color::hex(0xffd166));
-    m.move("Tracer", linear({{0, 0}, {0.5f, 0}, {0.68f, 220}}), AnimationCurve::constant(0));
-    m.show("Tracer", 0.5f, 0.68f);
-}
-
-/// A web shot from the wrist: a strand reaches out and the net opens at its end.
-void web(Motion& m) {
-    bowAway(m, 0.12f, 0.9f);
-    m.rotate(kSkill, "L_Arm_HHHAND", smooth({{0, 0}, {0.3f, 10}, {0.85f, 10}, {1, 0}}));
-    m.rotate(kSkill, kFrontHand, smooth({{0, 0}, {0.3f, -6}, {0.85f, -6}, {1, 0}}));
-    constexpr float reach = 170;
-    SkillPicture strand = skillPicture(SkillLook::Laser);
-    strand.width = reach;
-    strand.height = 3;
-    m.prop("Strand", kFrontHand, {kHandReach, 0}, 0, strand, {0, 0.5f}, Color::hex(0xf4f4f4));
-    m.grow("Strand", linear({{0, 0}, {0.35f, 0}, {0.65f, 1}}), AnimationCurve::constant(1));
-    m.show("Strand", 0.35f, 0.92f);
-    SkillPicture net = skillPicture(SkillLook::Web);
-    net.width = net.height = 70;
-    m.prop("Net", kFrontHand, {kHandReach, 0}, 0, net);
-    m.move("Net", linear({{0, 0}, {0.35f, 0}, {0.65f, reach}}), AnimationCurve::constant(0));
-    m.grow("Net", linear({{0, 0.3f}, {0.35f, 0.3f}, {0.65f, 1}}),
-           linear({{0, 0.3f}, {0.35f, 0.3f}, {0.65f, 1}}));
-    m.show("Net", 0.35f, 0.92f);
-}
-
-/// A beam from the chest: the arms spread, the chest glows and the beam shoots out and fades.
-void laser(Motion& m) {
-    bowAway(m, 0.1f, 0.9f);
-    // Both arms swing down and back, out of the beam's way.
-    m.rotate(kSkill, "R_Arm_HHHAND", smooth({{0, 0}, {0.3f, -75}, {0.85f, -75}, {1, 0}}));
-    m.rotate(kSkill, kRearHand, smooth({{0, 0}, {0.3f, -70}, {0.85f, -70}, {1, 0}}));
-    m.rotate(kSkill, "L_Arm_HHHAND", smooth({{0, 0}, {0.3f, -85}, {0.85f, -85}, {1, 0}}));
-    m.rotate(kSkill, kFrontHand, smooth({{0, 0}, {0.3f, -10}, {0.85f, -10}, {1, 0}}));
-    m.rotate(kSkill, "BackBone_BBB", smooth({{0, 0}, {0.3f, 5}, {0.85f, 5}, {1, 0}}));
-    // The shoulder bone points up: its -y is the chest's front.
-    const Vec2 chest{4, -10};
-    SkillPicture glow = skillPicture(SkillLook::Fire);
-    glow.sprite = "ui.disc";
-    glow.width = glow.height = 22;
-    m.prop("Glow", "Shoulder_BBB", chest, 0, glow, {0.5f, 0.5f}, Color::hex(0xff8fa3));
-    m.grow("Glow", smooth({{0, 0.6f}, {0.2f, 0.6f}, {0.35f, 1.3f}, {0.5f, 1}, {0.9f, 1}}),
-           smooth({{0, 0.6f}, {0.2f, 0.6f}, {0.35f, 1.3f}, {0.5f, 1}, {0.9f, 1}}));
-    m.show("Glow", 0.2f, 0.9f);
-    m.prop("Beam", "Shoulder_BBB", chest, -90, skillPicture(SkillLook::Laser), {0, 0.5f});
-    m.grow("Beam", linear({{0, 0}, {0.35f, 0}, {0.45f, 1}, {0.8f, 1}, {0.88f, 0}}),
-           AnimationCurve::constant(1));
-    m.show("Beam", 0.35f, 0.88f);
-}
-
-void skillGesture(Motion& m, SkillLook skill) {
+/// What an animated skill sends out from its part when it lands: `from` is where the part's business
+/// end is then, `length` the skill clip's.
+void skillEffect(Motion& m, SkillLook skill, Vec2 from, float apply, float length) {
     switch (skill) {
-        case SkillLook::None:
-        case SkillLook::Fan:
-        case SkillLook::Fire:
-        case SkillLook::Poison:
-            shot(m, skill);
+        case SkillLook::Gift: {
+            // The strike lands at once: a gift from the sack finds the rival.
+            flight(m, "Flight", from, apply, std::min(apply + 0.4f, 0.98f), 220, 14,
+                   skillPicture(SkillLook::Gift), {0.5f, 0.5f}, -540);
             break;
-        case SkillLook::Gift:
+        }
+        case SkillLook::Gun: {
+            SkillPicture flash = skillPicture(SkillLook::Fire);
+            flash.width = 26;
+            flash.height = 16;
+            m.prop("Flash", "", from, 0, flash, {0.2f, 0.5f});
+            m.show("Flash", apply, apply + 0.1f);
+            m.grow("Flash", linear({{0, 0.4f}, {apply, 0.4f}, {apply + 0.1f, 1.2f}}),
+                   linear({{0, 0.4f}, {apply, 0.4f}, {apply + 0.1f, 1.2f}}));
+            SkillPicture tracer = skillPicture(SkillLook::Laser);
+            tracer.width = 40;
+            tracer.height = 4;
+            m.prop("Tracer", "", from, 0, tracer, {0, 0.5f}, look::flameCore);
+            m.move("Tracer", linear({{0, 0}, {apply, 0}, {apply + 0.18f, 220}}), AnimationCurve::constant(0));
+            m.show("Tracer", apply, apply + 0.18f);
+            break;
+        }
+        case SkillLook::Web: {
+            // The thread reaches out, and the match's own web opens at its end.
+            constexpr float reach = 90, out = 0.25f;
+            SkillPicture strand = skillPicture(SkillLook::Laser);
+            strand.width = reach;
+            strand.height = 3;
+            m.prop("Strand", "", from, 0, strand, {0, 0.5f}, look::web);
+            m.grow("Strand", linear({{0, 0}, {apply, 0}, {apply + out, 1}}), AnimationCurve::constant(1));
+            m.show("Strand", apply, length);
+            const SkillPicture net{skillSprite::web, 70, 70, 0};
+            m.prop("Net", "", from, 0, net);
+            m.move("Net", linear({{0, 0}, {apply, 0}, {apply + out, reach}}), AnimationCurve::constant(0));
+            m.grow("Net", linear({{0, 0.3f}, {apply, 0.3f}, {apply + out, 1}}),
+                   linear({{0, 0.3f}, {apply, 0.3f}, {apply + out, 1}}));
+            m.show("Net", apply, length);
+            break;
+        }
+        case SkillLook::Laser: {
+            // The beam burns from the reactor for as long as the clip holds the chest out.
+            const float off = std::min(apply + 0.4f, length - 0.05f);
+            m.prop("Beam", "", from, 0, skillPicture(SkillLook::Laser), {0, 0.5f});
+            m.grow("Beam", linear({{0, 0}, {apply, 0}, {apply + 0.08f, 1}, {off - 0.06f, 1}, {off, 0}}),
+                   AnimationCurve::constant(1));
+            m.show("Beam", apply, off);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+/// An animated skill as the match plays it: the skin's own clip, its skill part taken out and the bow
+/// put away for the clip's length, and what the skill sends out when it lands.
+void animatedSkill(Motion& m, const game::StickmanSkillInformation& skill, const std::string& part,
+                   SkillLook look) {
+    const eng::AnimationClip& clip = *skill.SkillClip;
+    for (const eng::ClipCurve& c : clip.curves()) m.fromClip(c);
+    const float length = std::min(clip.length(), kSkillLength);
+    if (part.empty()) return;
+    // Shown from the first frame of the skill (a curve cannot switch exactly at its start).
+    constexpr float kOut = 0.01f;
+    m.show(part, kOut, length);
+    bowAway(m, kOut, length);
+    // Where the part sits (the hand, or the chest for the reactor), or the gun's muzzle.
+    const GameObject* held = m.find(part);
+    std::string end = part;
+    if (held && held->child("Muzzle")) end += "/Muzzle";
+    const Vec2 from = m.placementAt(end, std::min(skill.SkillApplyTime, length)).at;
+    skillEffect(m, look, from, std::min(skill.SkillApplyTime, length), length);
+}
+
+/// A skill body's shot as the match plays it: the skin's own weapon fires or throws what it holds.
+void bodySkill(Motion& m, SkillLook skill) {
+    switch (skill) {
         case SkillLook::Lance:
         case SkillLook::Axes:
         case SkillLook::Boulder:
+        case SkillLook::Fire:
             throwing(m, skill);
             break;
-        case SkillLook::Gun:
-            gun(m);
-            break;
-        case SkillLook::Web:
-            web(m);
-            break;
-        case SkillLook::Laser:
-            laser(m);
+        default:
+            shot(m, skill);
             break;
     }
 }
@@ -436,13 +505,16 @@ std::unique_ptr<GameObject> buildPreview(const Preview& preview) {
     auto data = std::make_shared<eng::SkeletonData>();
     const GameObject* skin = eng::Resources::loadTemplate(std::string("Stickman_") + preview.armorId);
     const GameObject* body = skin ? skin->find("Stickman") : nullptr;
-    if (body) {
-        const auto* colour = body->get<game::StickmanColorChange>();
-        FigureCopy(*data, colour ? colour->color : Color::hex(0x1a1a1a)).children(*body, figure, "");
-    }
+    const auto* colour = body ? body->get<game::StickmanColorChange>() : nullptr;
+    FigureCopy copy(*data, colour ? colour->color : Color::hex(0x1a1a1a));
+    if (body) copy.children(*body, figure, "");
     Motion motion(*data, figure);
     idle(motion);
-    skillGesture(motion, preview.skill);
+    const auto* skill = skin ? skin->getInChildren<game::StickmanSkillInformation>(true) : nullptr;
+    if (skill && skill->SkillClip)
+        animatedSkill(motion, *skill, copy.skillPart(), preview.skill);
+    else
+        bodySkill(motion, preview.skill);
     motion.finish();
 
     auto& skeleton = figure.add<eng::Skeleton>();

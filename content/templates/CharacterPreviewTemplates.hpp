@@ -1,6 +1,6 @@
 #pragma once
 // The characters' animated previews "… Animation Image": the character's own figure, copied from its
-// fighter skin, idling in place and every few seconds playing its skill.
+// fighter skin, idling in place and every few seconds playing the skill its skin brings into a match.
 #include <span>
 #include <string_view>
 

@@ -8,6 +8,7 @@
 #include "content/ui/PopupWindow.hpp"
 #include "content/ui/UiKit.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/ui/RectMask.hpp"
 #include "game/foundation/ui/Popup.hpp"
 #include "game/meta/offers/BuyArmorNotificationController.hpp"
 #include "game/meta/offers/CharacterFreeTrialController.hpp"
@@ -41,7 +42,9 @@ Character character(eng::GameObject& w, game::Popup& popup) {
         image(w, "Preview", sprite::panel, look::panelSunk, at({0.5f, 0.5f}, {-200, -28}, {260, 320}))
             .gameObject();
     frame.get<eng::Image>()->setRaycastTarget(false);
+    characterStage(frame);
     c.preview = &rect(frame, "AnimationImage", at({0.5f, 0.5f}, {0, 0}, {240, 280}));
+    c.preview->transform().setLocalScale({previewScale, previewScale});
 
     eng::GameObject& health = rect(w, "Health", at({0.5f, 1}, {right, -130}, {380, 44}));
     image(health, "Icon", sprite::health, eng::Color::white(), at({0, 0.5f}, {22, 0}, {40, 40}))
@@ -106,6 +109,10 @@ std::unique_ptr<eng::GameObject> forSale() {
 }
 
 }  // namespace
+
+void ui::characterStage(eng::GameObject& frame) {
+    frame.add<eng::RectMask>();
+}
 
 void registerCharacterOfferPopups() {
     eng::Resources::addTemplate(game::CharacterFreeTrialController::resourceName, freeTrial);

@@ -27,6 +27,8 @@ using eng::Vec2;
 
 constexpr Vec2 windowSize{640, 540};
 constexpr float rewardsY = 160;
+/// The chest stands high enough for the prize's row to pop up clear of it.
+constexpr float chestY = 52;
 
 /// A coin and the number won, centred on `x` of the rewards row; returns the number's text.
 eng::Text& coinsWon(eng::GameObject& panel, float x) {
@@ -54,11 +56,11 @@ std::unique_ptr<eng::GameObject> openChestPopup() {
     // The coins the chest pays count here before the player's eyes.
     coinCounter(w, at({1, 1}, {-30 - 110, -52}, {220, 56}), Shortcuts::None);
 
-    eng::Image& rays =
-        image(w, "Rays", sprite::rays, look::coin.withAlpha(0), at({0.5f, 0.5f}, {0, 50}, {420, 420}));
+    eng::Image& rays = image(w, "Rays", sprite::rays, look::coin.withAlpha(0),
+                             at({0.5f, 0.5f}, {0, chestY + 10}, {420, 420}));
     rays.setRaycastTarget(false);
     eng::Image& picture =
-        image(w, "Chest", "Chest 1", eng::Color::white(), at({0.5f, 0.5f}, {0, 40}, {240, 200}));
+        image(w, "Chest", "Chest 1", eng::Color::white(), at({0.5f, 0.5f}, {0, chestY}, {220, 184}));
     picture.setRaycastTarget(false);
     picture.setPreserveAspect(true);
     chest.chestImage = picture;
@@ -75,14 +77,14 @@ std::unique_ptr<eng::GameObject> openChestPopup() {
     eng::GameObject& withCharacter = rect(rewards, "CoinsAndCharacter", fill());
     chest.rewardedCoinTexts.push_back(coinsWon(withCharacter, -150));
     eng::GameObject& won =
-        panel(withCharacter, "Character", eng::Color::white(), at({0.5f, 0.5f}, {140, 6}, {250, 118}))
+        panel(withCharacter, "Character", eng::Color::white(), at({0.5f, 0.5f}, {150, 4}, {290, 112}))
             .gameObject();
     eng::Image& face = image(won, "Picture", {}, eng::Color::white(), at({0, 0.5f}, {62, 0}, {104, 104}));
     face.setRaycastTarget(false);
     face.setPreserveAspect(true);
     chest.rewardWarriorImages.push_back(face);
     label(won, "Caption", "OCNewCharacter", {}, look::fontSmall, look::accentDark,
-          {{0, 0}, {1, 1}, {62, 0}, {-132, -16}});
+          {{0, 0}, {1, 1}, {57, 0}, {-134, -16}});
     chest.rewardedTransforms = {coinsOnly, withCharacter};
 
     auto& collect = button(w, "Collect", primary(), "OCCollect", {}, {}, at({0.5f, 0}, {0, 56}, {280, 76}));

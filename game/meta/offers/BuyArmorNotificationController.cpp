@@ -12,6 +12,7 @@
 #include "game/meta/offers/RandomNotOwnedArmor.hpp"
 #include "game/meta/shop/CoinViewController.hpp"
 #include "game/meta/shop/DiamondController.hpp"
+#include "game/meta/shop/ShopArmorItemController.hpp"
 #include "game/meta/shop/ShopCoinController.hpp"
 #include "game/services/facade/GlobalFunction.hpp"
 
@@ -127,6 +128,7 @@ void BuyArmorNotificationController::BuyVideoAds() {
 void BuyArmorNotificationController::BuyComplete() {
     BuyCompleted = true;
     CoinViewController::UpdateUIAll(0, 0.6f);
+    ShopArmorItemController::UpdateUIAll();
     ShopCoinController::ItemBuySound();
     if (popup) popup->hide();
 }

@@ -12,6 +12,9 @@
 #include "engine/store/PreferenceStore.hpp"
 #include "game/foundation/save/GameIntegerPreference.hpp"
 #include "game/foundation/save/GameStringPreference.hpp"
+#include "game/meta/offers/BuyArmorNotificationController.hpp"
+#include "game/meta/offers/CharacterFreeTrialController.hpp"
+#include "game/meta/rewards/FreeVideoBenefitController.hpp"
 
 namespace game {
 
@@ -31,12 +34,16 @@ StartScreenNotificationController::NotificationInfo emptyRow() {
 }
 
 std::vector<StartScreenNotificationController::NotificationInfo> buildTable() {
+    // Each offer comes in one form, so the variant number is not passed on.
     std::vector<StartScreenNotificationController::NotificationInfo> rows;
     rows.push_back(emptyRow());
     rows.push_back(emptyRow());
-    rows.push_back(emptyRow());
-    rows.push_back(emptyRow());
-    rows.push_back(emptyRow());
+    rows.push_back({"N_BC", [](int) { BuyArmorNotificationController::ShowNotification(); },
+                    &BuyArmorNotificationController::GetNotificationLength});
+    rows.push_back({"N_FP", [](int) { FreeVideoBenefitController::ShowNotification(); },
+                    [] { return FreeVideoBenefitController::isAvailable() ? 1 : 0; }});
+    rows.push_back({"N_NC", [](int) { CharacterFreeTrialController::ShowNotification(); },
+                    &CharacterFreeTrialController::getNotificationCount});
     rows.push_back(emptyRow());
     return rows;
 }

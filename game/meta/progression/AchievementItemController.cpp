@@ -7,9 +7,9 @@
 #include "engine/core/Handlers.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/meta/progression/AchievementButtonController.hpp"
-#include "game/meta/progression/ArchievementChests.hpp"
 #include "game/meta/progression/ArchievementController.hpp"
 #include "game/meta/progression/ArchievementList.hpp"
+#include "game/meta/rewards/ShopChestList.hpp"
 
 namespace game {
 
@@ -69,7 +69,8 @@ void AchievementItemController::UpdateView() {
     if (eng::GameObject* bar = gameObject().find("Count/Process/Top"))
         if (auto* top = bar->get<eng::Image>()) top->setFillAmount(fill(*a));
     if (a->chestID >= 0) {
-        if (ChestImage) ChestImage->setSprite(achievement_chests::picture(a->chestID));
+        if (ChestImage)
+            ChestImage->setSprite(ShopChestList::chests()[static_cast<std::size_t>(a->chestID)].getImage());
         if (ChestTranform) ChestTranform->setActive(true);
     }
     setText(

@@ -7,7 +7,7 @@
 #include "engine/core/LocalClock.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/foundation/save/GamePref.hpp"
-#include "game/meta/progression/ArchievementChests.hpp"
+#include "game/meta/rewards/ShopChestList.hpp"
 #include "game/meta/shop/CoinViewController.hpp"
 
 namespace game {
@@ -72,11 +72,14 @@ bool ArchievementInterface::setPicked() const {
     if (!claim.active()) return false;
     pickedRewardTime().setValue(eng::LocalClock::today());
     GamePref::addCoin(getBonusCoin());
-    if (chestID >= 0) achievement_chests::add(chestID);
+    // The record's chest was checked against the catalogue when it loaded.
+    const ShopChestList::Chest* chest =
+        chestID >= 0 ? &ShopChestList::chests()[static_cast<std::size_t>(chestID)] : nullptr;
+    if (chest) chest->addNumber(1);
     rewardedCount().setValue(saturated(rewardedCount().getValue(), 1));
     if (!rewardOnceADay) pref().setValue(defaultValue);
     if (!claim.commit()) return false;
-    if (chestID >= 0) achievement_chests::open(chestID);
+    if (chest) chest->Open();
     CoinViewController::UpdateUIAll(0, 0.6f);
     return true;
 }

@@ -2,9 +2,9 @@
 
 #include "engine/store/PreferenceStore.hpp"
 #include "game/meta/progression/AchievementButtonController.hpp"
-#include "game/meta/progression/ArchievementChests.hpp"
 #include "game/meta/progression/ArchievementKinds.hpp"
 #include "game/meta/progression/ArchievementRecord.hpp"
+#include "game/meta/rewards/ShopChestList.hpp"
 
 namespace game {
 
@@ -60,7 +60,8 @@ ArchievementList::ArchievementList() {
 ArchievementInterface* ArchievementList::ArchievementInfo::script() const {
     if (!loaded_) {
         loaded_ = true;
-        script_ = ArchievementRecord::load(scriptName, type, achievement_chests::chestCount());
+        script_ =
+            ArchievementRecord::load(scriptName, type, static_cast<int>(ShopChestList::chests().size()));
         if (script_) script_->UpdateTodayAchievement();
     }
     return script_.get();

@@ -5,6 +5,7 @@
 #include "engine/core/Random.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
 #include "game/meta/shop/CoinViewController.hpp"
+#include "game/meta/shop/ShopArmorItemController.hpp"
 #include "game/meta/shop/ShopCoinController.hpp"
 
 namespace game {
@@ -72,6 +73,7 @@ void OpenChestPopupController::OpenButton() {
 void OpenChestPopupController::showCharacter(const ShopArmorList::Armor& character) {
     // Closing a shop window reloads its scene, so that the player fights in the new character.
     for (ShopCoinController* window : eng::findAll<ShopCoinController>(true)) window->changedWeapon = true;
+    ShopArmorItemController::UpdateUIAll();
     for (const auto& image : rewardWarriorImages)
         if (image) image->setSprite(character.getImage());
 }

@@ -14,6 +14,8 @@
 #include "game/foundation/save/GamePref.hpp"
 #include "game/meta/catalogue/ItemPref.hpp"
 #include "game/meta/catalogue/PowerButtonPref.hpp"
+#include "game/meta/progression/AchievementButtonController.hpp"
+#include "game/meta/progression/ArchievementController.hpp"
 #include "game/meta/progression/ArchievementList.hpp"
 #include "game/meta/shop/ItemShopController.hpp"
 #include "game/meta/shop/ShopCoinController.hpp"
@@ -152,6 +154,31 @@ TEST_F(ItemPanel, HealthAndFreezeFromTheStockCountTowardTheItemAchievements) {
     EXPECT_EQ(ItemPref::getHealthItem(), 0);
     EXPECT_LT(GamePref::getCoin(), 500) << "the heal was bought";
     EXPECT_EQ(uses(), 2) << "a heal bought for coins does not count";
+    game::ArchievementList::reset();
+}
+
+TEST_F(ItemPanel, TenHealsInAMatchLightTheTrophyAndWaitInTheWindowBackHome) {
+    game::ArchievementList::reset();
+    ItemPref::addHealthItem(10 - ItemPref::getHealthItem());
+    startMatch();
+    step(30);
+    for (int i = 0; i < 10; ++i) {
+        player()->health->addHealth(-30);
+        click(slot(ItemPanelController::kHealthSlot));
+    }
+    ASSERT_EQ(ItemPref::getHealthItem(), 0) << "every heal came from the stock";
+    ASSERT_TRUE(eng::Scenes::loadNow("StartScene"));
+    step(2);
+    auto* trophy = eng::findFirst<game::AchievementButtonController>();
+    ASSERT_NE(trophy, nullptr);
+    EXPECT_TRUE(trophy->gameObject().child("HighLight")->activeSelf());
+    click(trophy->gameObject());
+    step(20);
+    game::ArchievementController* window = game::ArchievementController::getAvailableAchievementPopup();
+    ASSERT_NE(window, nullptr);
+    const game::AchievementItemController& tier = *window->achievements[8];
+    EXPECT_TRUE(tier.gameObject().activeSelf());
+    EXPECT_TRUE(tier.IsClaimable) << "the first item tier is reached";
     game::ArchievementList::reset();
 }
 

@@ -1,6 +1,6 @@
 // The start screen's character offers on the real start screen: the random character not owned over
 // fixed keys and ties, the affordable offer's count over six asks, the free try-out granted once per
-// run for a video, and the offer's purchases, once per popup.
+// run for a video, and the offer's purchases, once per popup and shown at once in the shop's rows.
 #include <string>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "game/meta/offers/BuyArmorNotificationPref.hpp"
 #include "game/meta/offers/CharacterFreeTrialController.hpp"
 #include "game/meta/offers/RandomNotOwnedArmor.hpp"
+#include "game/meta/shop/ShopArmorItemController.hpp"
 #include "tests/game/meta/shop/ShopTest.hpp"
 
 namespace shop_test {
@@ -180,6 +181,21 @@ TEST_F(CharacterOffersTest, TheOfferSellsItsCharacterOnceAndNothingForAPriceOfZe
     own({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     EXPECT_EQ(BuyArmorNotificationController::ShowNotification(), nullptr) << "nothing left to offer";
     EXPECT_FALSE(BuyArmorNotificationController::IsNotificationAvailable());
+}
+
+TEST_F(CharacterOffersTest, ACharacterBoughtShowsWornInTheShopsCharacterRowsAtOnce) {
+    startScreen();
+    own({2, 3, 4, 5, 6, 7, 8, 9, 10});
+    GamePref::addCoin(armor(1).price);
+    showShop(game::ShopCoinController::charactersTab);
+    const auto rows = eng::findAll<game::ShopArmorItemController>(true);
+    ASSERT_EQ(rows.size(), ShopArmorList::armors().size());
+    BuyArmorNotificationController* offer = BuyArmorNotificationController::ShowNotification();
+    ASSERT_TRUE(offer);
+    step(2);
+    offer->BuyCoin();
+    EXPECT_TRUE(rows[1]->usingButton->activeSelf()) << "bought and worn";
+    EXPECT_FALSE(rows[0]->usingButton->activeSelf());
 }
 
 TEST_F(CharacterOffersTest, TheOffersVideosCountUntilTheLastGrantsTheCharacter) {

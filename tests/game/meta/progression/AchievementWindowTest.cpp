@@ -15,6 +15,8 @@
 #include "game/foundation/util/TweenAction.hpp"
 #include "game/meta/progression/AchievementButtonController.hpp"
 #include "game/meta/progression/ArchievementController.hpp"
+#include "game/meta/rewards/OpenChestPopupController.hpp"
+#include "game/meta/rewards/ShopChestPref.hpp"
 #include "support/LayoutRects.hpp"
 #include "tests/game/meta/progression/AchievementTest.hpp"
 
@@ -175,6 +177,31 @@ TEST_F(AchievementWindow, TheHighlightShowsWhileARewardWaitsAndGoesWithTheLastCl
     // A second tap on a claimed row's place pays nothing.
     row(window, "HeadshotArchievement30").claim();
     EXPECT_EQ(game::GamePref::getCoin(), 200);
+}
+
+TEST_F(AchievementWindow, AChestRewardIsGrantedAndOpensInFrontOfTheWindow) {
+    loadAll();
+    claimedToday("HeadshotArchievement30");
+    claimedToday("HeadshotArchievement150");
+    setCounter("HeadshotArchievement500", 500);
+    startScreen();
+    EXPECT_TRUE(lit()) << "lit as the start screen comes";
+    ArchievementController& window = open();
+    const AchievementItemController& top = row(window, "HeadshotArchievement500");
+    ASSERT_TRUE(top.gameObject().activeSelf()) << "the headshots' last tier heads its kind";
+    EXPECT_TRUE(top.ChestTranform->activeSelf());
+    EXPECT_EQ(top.ChestImage->sprite(), game::ShopChestList::chests()[1].getImage());
+    click(*top.gameObject().child("Claim"));
+    step(20);
+    EXPECT_EQ(game::ShopChestPref::getChest(1), 1);
+    EXPECT_EQ(game::GamePref::getCoin(), 600);
+    auto* chest = eng::findFirst<game::OpenChestPopupController>();
+    ASSERT_NE(chest, nullptr) << "the chest opens at once";
+    EXPECT_EQ(chest->chest, &game::ShopChestList::chests()[1]);
+    // The player can reach its open button: nothing of the achievement window lies over it.
+    click(*chest->OpenButtonTransform);
+    EXPECT_EQ(game::ShopChestPref::getChest(1), 0) << "opened";
+    EXPECT_EQ(game::GamePref::getCoin(), 600 + game::ShopChestList::chests()[1].RewardCoin);
 }
 
 TEST_F(AchievementWindow, ItGlidesToTheFirstClaimableRowAsItOpens) {

@@ -49,8 +49,8 @@ TEST_F(Achievements, EveryRecordLoadsAsTheKindOfItsEntry) {
         {"UseWeaponKillEnemyArchievement30", 30, 100, -1, true, nullptr},
         {"BuyCoinsAchievement", 1, 100, -1, true, "Buy coins"},
         {"OnlineTopAchievement3", 1, 100, -1, false, "Reach rank 3 online"},
-        {"PlayMultiplayerModeAchievement3", 10, 600, -1, false, "Play 10 online matches"},
-        {"WinSurvivalAchievement1", 1, 100, -1, false, "Win 1 survival matches"},
+        {"PlayMultiplayerModeAchievement3", 10, 600, -1, false, "Online matches to play: 10"},
+        {"WinSurvivalAchievement1", 1, 100, -1, false, "Survival matches to win: 1"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -16,6 +16,7 @@
 #include "game/meta/rewards/ShopChestList.hpp"
 #include "game/meta/shop/CoinViewController.hpp"
 #include "game/meta/shop/DiamondController.hpp"
+#include "game/meta/shop/ShopArmorItemController.hpp"
 #include "game/modes/menus/PauseMenuController.hpp"
 #include "support/RefusingStore.hpp"
 #include "tests/game/meta/shop/ShopTest.hpp"
@@ -227,6 +228,24 @@ TEST_F(ChestTest, ThePopupOpensOnceShowsThePrizeAndRefreshesTheCoinsInRealTime) 
         EXPECT_EQ(popup(), nullptr) << "no chest left to open";
         eng::Time::setTimeScale(1);
     }
+}
+
+TEST_F(ChestTest, ACharacterWonShowsWornInTheShopsCharacterRowsAtOnce) {
+    // Chests also open from achievements, over a shop already showing its characters.
+    chances(100);
+    ownAllBut({4});
+    chest(0).addNumber(1);
+    startScreen();
+    shopOn(game::ShopCoinController::charactersTab);
+    const auto rows = eng::findAll<game::ShopArmorItemController>(true);
+    ASSERT_EQ(rows.size(), ShopArmorList::armors().size());
+    EXPECT_FALSE(rows[4]->usingButton->activeSelf());
+    ASSERT_TRUE(OpenChestPopupController::OpenChest(nullptr));
+    step(20);
+    popup()->OpenButton();
+    EXPECT_TRUE(rows[4]->usingButton->activeSelf()) << "the prize is worn";
+    EXPECT_FALSE(rows[0]->usingButton->activeSelf());
+    EXPECT_TRUE(rows[0]->equipButton->activeSelf());
 }
 
 TEST_F(ChestTest, OwnedChestsOpenOneAfterAnotherThenNothing) {

@@ -53,6 +53,8 @@ TEST_F(FreeVideoBenefitTest, ThreeStepsADayThenNoneUntilTheNextDay) {
     auto& ads = ShopTest::ads(eng::services::AdAnswer::Ready, 1);
     startScreen();
     auto& ladder = open();
+    step(30);
+    keepForLooking(*render(), "free-video-ladder");
     EXPECT_EQ(eng::store().getString(FreeVideoBenefitController::FreeVideoBenefitKey),
               eng::LocalClock::today());
     EXPECT_EQ(panel(ladder), 1);

@@ -2,6 +2,7 @@
 // out and drawn, on a wide and a 4:3 screen: labels with room in their buttons, every text inside its window,
 // and the window on the screen.
 #include <string>
+#include <vector>
 
 #include "engine/core/Screen.hpp"
 #include "game/foundation/save/GamePref.hpp"
@@ -58,19 +59,42 @@ protected:
 };
 
 TEST_P(RewardScreensLookTest, TheChestPopupBeforeAndAfterTheOpening) {
-    game::ShopChestList::chests()[2].addNumber(1);
-    auto* popup = game::OpenChestPopupController::OpenChest(nullptr);
-    ASSERT_TRUE(popup);
-    step(30);
-    const eng::GameObject& window = *popup->gameObject().child("Window");
-    keepForLooking(*render(), shot("chest-closed"));
-    expectInside(window);
-    popup->OpenButton();
-    step(24);
-    keepForLooking(*render(), shot("chest-opening"));
-    step(60);
-    keepForLooking(*render(), shot("chest-open"));
-    expectInside(window);
+    // Coins alone, then coins and a character: both prizes fit beside each other under the chest.
+    const std::vector<game::GlobalCoinFunction::ChestItem> builtIn{
+        {1000, 20, 100}, {2500, 40, 200}, {4000, 60, 300}};
+    for (float chance : {0.0f, 100.0f}) {
+        SCOPED_TRACE(chance);
+        auto prices = builtIn;
+        prices[2].ArmorPercentage = chance;
+        game::ShopChestList::setPriceInformation(prices);
+        game::ShopChestList::chests()[2].addNumber(1);
+        auto* popup = game::OpenChestPopupController::OpenChest(nullptr);
+        ASSERT_TRUE(popup);
+        step(30);
+        const eng::GameObject& window = *popup->gameObject().child("Window");
+        const std::string prize = chance > 0 ? "-character" : "";
+        keepForLooking(*render(), shot("chest-closed"));
+        expectInside(window);
+        popup->OpenButton();
+        step(24);
+        keepForLooking(*render(), shot("chest-opening" + prize));
+        step(60);
+        keepForLooking(*render(), shot("chest-open" + prize));
+        expectInside(window);
+        const Rect chest = worldRect(*window.child("Chest"));
+        const Rect collect = worldRect(*window.child("Collect"));
+        const char* prizePanel = chance > 0 ? "Rewards/CoinsAndCharacter" : "Rewards/CoinsOnly";
+        for (const auto& part : window.find(prizePanel)->children()) {
+            // A shadow may fall over what is below.
+            if (part->name().ends_with("Shadow")) continue;
+            const Rect r = worldRect(*part);
+            EXPECT_LE(r.y + r.height, chest.y) << part->path() << " is under the chest";
+            EXPECT_GE(r.y, collect.y + collect.height) << part->path() << " is over the collect button";
+        }
+        popup->CloseButton();
+        step(30);
+    }
+    game::ShopChestList::setPriceInformation(builtIn);
 }
 
 TEST_P(RewardScreensLookTest, TheDailyRewardBeforeAndAfterTheCollection) {
@@ -103,7 +127,10 @@ TEST_P(RewardScreensLookTest, TheCharacterOffers) {
     expectInside(*trial->gameObject().child("Window"));
     trial->popup->hide();
     step(20);
-    game::ShopArmorList::armors()[1].pref().buy();
+    // The one character left is sold for coins or videos: both buttons show.
+    const auto& armors = game::ShopArmorList::armors();
+    for (std::size_t i = 1; i < armors.size(); ++i)
+        if (i != 5) armors[i].pref().buy();
     auto* sale = game::BuyArmorNotificationController::ShowNotification();
     ASSERT_TRUE(sale);
     step(30);

@@ -63,6 +63,8 @@ TEST_F(VideoRewardTest, APackageGrantsItsItemsForAVideoAndEveryStockOnScreenShow
     ShopTest::ads(eng::services::AdAnswer::Ready, 1);
     startScreen();
     showShop(game::ShopCoinController::itemsTab);
+    step(30);
+    keepForLooking(*render(), "shop-items-packages");
     click(*package("HealthPackage").gameObject().find("Watch"));
     step(3);
     EXPECT_EQ(stocks(), "7 health, 5 power, 5 shield, 5 freeze");
@@ -198,6 +200,7 @@ TEST_F(VideoRewardTest, AWatchedVideoOpensTheOfferInTheMatchThatAsked) {
     eng::Ref<VideoRewardController> first = VideoRewardController::instance;
     EXPECT_TRUE(first->gameObject().activeInHierarchy());
     EXPECT_EQ(first->offer().size(), 2u);
+    keepForLooking(*render(), "match-video-reward");
     click(*first->gameObject().find("Window/Collect"));
     step(30);
     EXPECT_FALSE(first->gameObject().activeSelf()) << "closed, kept for the next offer";
