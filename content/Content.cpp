@@ -11,6 +11,7 @@
 #include "content/sprites/BackdropSprites.hpp"
 #include "content/sprites/BlastSprites.hpp"
 #include "content/sprites/FighterSprites.hpp"
+#include "content/sprites/GuideSprites.hpp"
 #include "content/sprites/LevelSprites.hpp"
 #include "content/sprites/OfferSprites.hpp"
 #include "content/sprites/ProjectileSprites.hpp"
@@ -58,6 +59,7 @@ void registerAll() {
     registerShieldTemplate();
     registerItemTemplates();
     registerItemPanelSprites();
+    registerGuideSprites();
     registerSkinTemplates();
     registerCharacterPreviewTemplates();
     registerBossTemplates();

@@ -12,6 +12,7 @@
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/modes/endless/PlayingSceneController.hpp"
+#include "game/modes/tutorial/GuidePref.hpp"
 
 namespace bench {
 
@@ -59,7 +60,13 @@ std::unique_ptr<MatchRun> MatchRun::busy(std::string& error, std::optional<eng::
     return nullptr;
 }
 
-void MatchRun::loadMatch() { eng::Scenes::loadNow("PlayingScene"); }
+void MatchRun::loadMatch() {
+    // The figures are of the match as it is played after the first one: no lesson holds it.
+    for (const game::GameBooleanPreference* flag :
+         {&game::GuidePref::isAimingGuided, &game::GuidePref::isBoomGuided, &game::GuidePref::isItemGuided})
+        flag->setValue(true);
+    eng::Scenes::loadNow("PlayingScene");
+}
 
 bool MatchRun::matchReady() {
     game::PlayingSceneController* match = game::PlayingSceneController::i.get();

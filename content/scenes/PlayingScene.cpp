@@ -9,6 +9,7 @@
 #include "content/scenes/ArenaPieces.hpp"
 #include "content/scenes/EnemySpawnerSetup.hpp"
 #include "content/scenes/ItemPanelHud.hpp"
+#include "content/scenes/MatchLessons.hpp"
 #include "content/scenes/MatchMenus.hpp"
 #include "content/scenes/MatchPieces.hpp"
 #include "content/templates/AimPieces.hpp"
@@ -98,6 +99,7 @@ void buildPlayingScene(eng::Scene&) {
     match.PauseMenu = pauseMenu(*c.safe);
     hud(*c.hud, *match.PauseMenu);
     match.ItemPanel = itemPanel(*c.hud);
+    matchLessons(c, *match.ItemPanel);
     match.PlayerPower = eng::GameObject::create("PlayerPower").add<game::PlayerPowerController>();
 
     backKey(controllerObject, backOrder::match, *match.PauseMenu, "Show");

@@ -5,6 +5,7 @@
 #include "content/scenes/OnlineStage.hpp"
 #include "content/scenes/ServicesObject.hpp"
 #include "content/scenes/StageMap.hpp"
+#include "content/scenes/StartGuide.hpp"
 #include "content/scenes/StartOffers.hpp"
 #include "content/scenes/TestBuildTools.hpp"
 #include "content/sprites/RewardSprites.hpp"
@@ -174,8 +175,11 @@ void buildStartScene(eng::Scene&) {
     auto& gear = button(hud, "SettingsButton", chip(), {}, {}, sprite::gear, at({1, 1}, {-64, -54}, {80, 80}));
     bind(gear.onClick, *settings, "Show");
     achievementButton(hud, at({1, 1}, {-64, -150}, {80, 80}));
+    // Between the trophy and the levels button, which reaches this far right on a 4:3 screen.
+    lessonsButton(hud, at({1, 1}, {-64, -228}, {72, 72}));
     notificationChecker(hud);
     addTestBuildTools(c);
+    startGuide(hud, play);
 }
 
 }  // namespace content

@@ -28,7 +28,10 @@ eng::Image& picture(eng::GameObject& o, const char* sprite, eng::Color colour) {
 }  // namespace
 
 std::vector<game::GuideVector> playerGuideVectors() {
-    return {{1.33f, {-22, -10}}, {1.78f, {-22, -9}}, {2.17f, {-23, -8}}};
+    // The pull is the bow's direction (from the finger back to where it went down): up and to the
+    // right. The arena is laid out alike on every screen, so one pull reaches the enemy's chest
+    // where the aiming lesson holds it, on each of them.
+    return {{1.33f, {24.1f, 6.5f}}, {1.78f, {24.1f, 6.5f}}, {2.17f, {24.1f, 6.5f}}};
 }
 
 game::DragConsoleController& dragArea(eng::GameObject& placeholder, eng::Vec2 centre, eng::Vec2 size) {

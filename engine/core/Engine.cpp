@@ -94,7 +94,7 @@ void Engine::frame() {
     }
     unscaledDeltaTime_ = static_cast<float>(realDt);
     realTime_ += realDt;
-    double gameDt = std::min(realDt, kMaxFrameDt) * timeScale_;
+    double gameDt = gameClockHeld_ ? 0.0 : std::min(realDt, kMaxFrameDt) * timeScale_;
     deltaTime_ = static_cast<float>(gameDt);
     time_ += gameDt;
     accumulator_ += gameDt;

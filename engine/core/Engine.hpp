@@ -84,6 +84,10 @@ public:
     bool finalFrame() const { return lastFrameOfRun_ || quitRequested_; }
     /// True while a scene builds: objects created then wake when the build is done.
     bool building() const { return buildDepth_ > 0; }
+    /// While held, no game time passes (as for an app sent behind a full-screen video), whatever
+    /// the time scale; real time and everything driven by it go on.
+    void holdGameClock(bool held) { gameClockHeld_ = held; }
+    bool gameClockHeld() const { return gameClockHeld_; }
 
 private:
     friend class GameObject;
@@ -164,6 +168,7 @@ private:
     double time_ = 0, realTime_ = 0, accumulator_ = 0;
     float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
     bool inFixedStep_ = false;
+    bool gameClockHeld_ = false;
     std::int64_t frameCount_ = 0;
     double lastWallClock_ = -1;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Time.hpp"
@@ -31,6 +32,8 @@ void WindowVideoPresenter::begin(std::string_view, bool skippable) {
     result_.reset();
     build();
     refresh();
+    // A real full-screen video sends the game behind it: the match must not play on under it.
+    Engine::current().holdGameClock(true);
 }
 
 std::optional<VideoResult> WindowVideoPresenter::poll() {
@@ -42,6 +45,7 @@ std::optional<VideoResult> WindowVideoPresenter::poll() {
     if (!root_.usable()) {
         // Something else destroyed the overlay; the request still needs its one answer.
         log::warn("ads stand-in: the video overlay went away before it was closed");
+        takeDown();
         return VideoResult::Failed;
     }
     refresh();
@@ -122,11 +126,13 @@ void WindowVideoPresenter::close() {
 }
 
 void WindowVideoPresenter::takeDown() {
-    GameObject* root = root_.get();
-    if (!root) return;
-    // Inactive at once, so that until the sweep no look-up finds it and nothing draws it.
-    root->setActive(false);
-    destroy(root);
+    if (!root_.isSet()) return;
+    if (Engine::exists()) Engine::current().holdGameClock(false);
+    if (GameObject* root = root_.get()) {
+        // Inactive at once, so that until the sweep no look-up finds it and nothing draws it.
+        root->setActive(false);
+        destroy(root);
+    }
     root_.reset();
 }
 

@@ -233,6 +233,14 @@ struct PreferenceStore::Impl {
         }
         rc = sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return failure(db.get(), rc);
+        // A header naming a write format newer than ours reads well and refuses only the first
+        // write (a file already in WAL with its table needs none to open): try one now, while it can
+        // still be set aside as found. A write of no rows, rolled back, changes nothing.
+        rc = sqlite3_exec(db.get(), "BEGIN IMMEDIATE; DELETE FROM preferences WHERE 0", nullptr, nullptr,
+                          nullptr);
+        const std::string refused = rc == SQLITE_OK ? std::string() : describe(db.get(), rc);
+        sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return {nullptr, "write: " + refused, !isPassing(rc)};
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         auto impl = std::make_unique<Impl>(std::move(db));
         if (const int error = impl->statementError(); error != SQLITE_OK) return failure(nullptr, error);

@@ -6,11 +6,13 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Layers.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/Time.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/modes/endless/PlayingSceneController.hpp"
+#include "game/modes/tutorial/SuperDamageGuideViewController.hpp"
 
 namespace game {
 
@@ -54,6 +56,18 @@ void AutoplayArcher::update() {
             offer->closeMenu();
         return;
     }
+
+    // The item lesson's card waits for its close button: read a moment, then pressed.
+    if (auto* card = eng::findFirst<SuperDamageGuideViewController>()) {
+        const double now = eng::Time::realtimeSinceStartup();
+        if (cardSeenAt_ < 0) cardSeenAt_ = now;
+        Popup* popup = card->gameObject().get<Popup>();
+        eng::Animator* anim = popup ? popup->anim() : nullptr;
+        if (popup && (!anim || anim->getBool("show")) && now - cardSeenAt_ >= AutoplayShooter::kReadSeconds)
+            popup->hide();
+        return;
+    }
+    cardSeenAt_ = -1;
 
     StickmanArcherCharacter* player = match->player.get();
     StickmanArcherController* archer = player ? player->archer() : nullptr;

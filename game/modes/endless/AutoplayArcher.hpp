@@ -36,6 +36,8 @@ private:
     int killsSeen_ = 0;
     double matchStart_ = -1;
     double overAt_ = -1;
+    // When the item lesson's card was first seen open (real seconds), -1 while it is not.
+    double cardSeenAt_ = -1;
     eng::Ref<PlayingSceneController> match_;
 };
 

@@ -21,6 +21,8 @@ public:
     static constexpr float kLobAngle = 45;
     /// Real seconds a result stays on screen before the built-in player plays again.
     static constexpr float kRestartDelay = 1.5f;
+    /// Real seconds a lesson's card stays open before the built-in player closes it.
+    static constexpr float kReadSeconds = 1.5f;
 
     /// One frame of a living fighter's area: the drag under way goes on, or after the gap a new one
     /// starts at a fighter on layer `rivalLayer`.

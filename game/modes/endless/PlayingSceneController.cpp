@@ -27,6 +27,7 @@
 #include "game/modes/bots/BotSchedule.hpp"
 #include "game/modes/endless/RewardSchedule.hpp"
 #include "game/modes/endless/ScoreBarController.hpp"
+#include "game/modes/tutorial/GamePlayGuideController.hpp"
 #include "game/services/ads/BannerAds.hpp"
 #include "game/services/facade/GlobalFunction.hpp"
 
@@ -174,6 +175,9 @@ void PlayingSceneController::InitializeStickman() {
 
 void PlayingSceneController::onMainStickmanDie() {
     if (TwoStickanGeneratePeriod_ > 0 || !AutomaticStickmanCenter || !AutomaticStickmanSide) return;
+    // The copies' enemies would shoot during a lesson, which holds only the main spawner's: the phase
+    // waits for the next death after the lessons.
+    if (GamePlayGuideController::inGuide) return;
     TwoStickanGeneratePeriod_ = drawTwoStickmanPeriod();
     mainAutomatic->Spawn(false);
     const bool centreLeads = eng::Random::range(0, 2) == 1;
@@ -314,6 +318,16 @@ void PlayingSceneController::difficulty() {
 void PlayingSceneController::onPlayerDie() {
     playerAlive = false;
     if (!playing) return;
+    if (GamePlayGuideController::inGuide) {
+        // A lesson costs no revive: the player simply comes back.
+        eng::Ref<PlayingSceneController> self(this);
+        startRoutine(UniGOFunc::delayRoutine(
+            [self] {
+                if (self) self->generatePlayer();
+            },
+            kGuideRespawnDelay));
+        return;
+    }
     if (SaveMeCount_ != 0) {
         gameOver(kDeathDelay);
         return;

@@ -30,6 +30,8 @@ class PlayingSceneController : public eng::Cloneable<PlayingSceneController> {
 public:
     /// Game seconds from a death to the revive offer or to the game-over menu.
     static constexpr float kDeathDelay = 1.5f;
+    /// Game seconds from a death during the lessons to the new player.
+    static constexpr float kGuideRespawnDelay = 2.5f;
 
     /// The controller of the loaded endless scene.
     static inline eng::Ref<PlayingSceneController> i;

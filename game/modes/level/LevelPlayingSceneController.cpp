@@ -13,8 +13,10 @@
 #include "game/foundation/scenes/GameSceneManager.hpp"
 #include "game/foundation/util/UniGOFunc.hpp"
 #include "game/meta/catalogue/WeaponPref.hpp"
+#include "game/modes/endless/PlayingSceneController.hpp"
 #include "game/modes/endless/ScoreBarController.hpp"
 #include "game/modes/endless/ScoreBarInterface.hpp"
+#include "game/modes/tutorial/GamePlayGuideController.hpp"
 #include "game/services/ads/BannerAds.hpp"
 #include "game/services/facade/GlobalFunction.hpp"
 
@@ -187,6 +189,15 @@ void LevelPlayingSceneController::BossDieCameraSlowmo() {
 
 void LevelPlayingSceneController::onPlayerDie() {
     if (!playing) return;
+    if (GamePlayGuideController::inGuide) {
+        eng::Ref<LevelPlayingScenePlayerGenerator> generator = PlayerGenerator;
+        startRoutine(UniGOFunc::delayRoutine(
+            [generator] {
+                if (generator) generator->generatePlayer();
+            },
+            PlayingSceneController::kGuideRespawnDelay));
+        return;
+    }
     if (SaveMeCount_ > 0) {
         gameOver(kResultDelay);
         return;

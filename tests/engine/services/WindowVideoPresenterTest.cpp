@@ -1,5 +1,5 @@
 // The window's stand-in video, through the real engine and scripted clicks: how closing it answers,
-// its real-time countdown, and its hold on the pointer.
+// its real-time countdown, and its hold on the pointer and the game clock.
 #include "engine/services/WindowVideoPresenter.hpp"
 
 #include <gmock/gmock.h>
@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Objects.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/services/LocalAds.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/ui/Button.hpp"
@@ -162,6 +164,23 @@ TEST_F(WindowVideoTest, LostOverlayAnswersFailed) {
     eng::destroy(overlay());
     step(3);
     EXPECT_THAT(answers, ElementsAre(VideoResult::Failed));
+    EXPECT_FALSE(eng::Engine::current().gameClockHeld()) << "a lost video gives the game its time back";
+}
+
+// The game stands still behind the video, as an app behind a full-screen one does, and plays on
+// once it is closed; the time scale is left as it was.
+TEST_F(WindowVideoTest, NoGameTimePassesWhileTheVideoShows) {
+    step();
+    request(kRewardedPlacement);
+    step();
+    const float before = eng::Time::time();
+    showFor(1);
+    EXPECT_FLOAT_EQ(eng::Time::time(), before);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
+    click(centreOf("AdVideo/Layer/Panel/Close"));
+    ASSERT_THAT(answers, ElementsAre(VideoResult::Skipped));
+    step(10);
+    EXPECT_GT(eng::Time::time(), before);
 }
 
 }  // namespace

@@ -416,6 +416,24 @@ void unwritableFormat(const fs::path& file) {
     writeFile(file, bytes);
 }
 
+// The same in a file already in WAL, which opens without writing its header.
+void unwritableFormatInWal(const fs::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(
+                  db,
+                  "PRAGMA journal_mode = WAL; CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind "
+                  "INTEGER NOT NULL, value) WITHOUT ROWID; INSERT INTO preferences VALUES ('coin', 0, 1)",
+                  nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    std::string bytes = readFile(file);
+    ASSERT_GT(bytes.size(), 19u);
+    ASSERT_EQ(bytes[19], 2) << "the file is in WAL";
+    bytes[18] = 42;
+    writeFile(file, bytes);
+}
+
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 class StoreDamageTest : public StoreFileTest, public ::testing::WithParamInterface<Damage> {};
@@ -447,7 +465,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StoreDamageTest,
                                            Damage{"GarbageWithLiveLog", garbageWithLiveLog},
                                            Damage{"KeysOutOfOrder", keysOutOfOrder},
                                            Damage{"AnotherProgramsTable", anotherProgramsTable},
-                                           Damage{"UnwritableFormat", unwritableFormat}),
+                                           Damage{"UnwritableFormat", unwritableFormat},
+                                           Damage{"UnwritableFormatInWal", unwritableFormatInWal}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The checks an open runs, as SQLite is asked for them.

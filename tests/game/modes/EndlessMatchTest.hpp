@@ -19,6 +19,7 @@
 #include "game/meta/catalogue/WeaponPref.hpp"
 #include "game/modes/bots/AutomaticStickmanController.hpp"
 #include "game/modes/endless/PlayingSceneController.hpp"
+#include "game/modes/tutorial/GuidePref.hpp"
 #include "support/UiTest.hpp"
 
 namespace endless_test {
@@ -36,11 +37,20 @@ protected:
         game::SaveMeMenuController::connectionCheckUrl.clear();
         game::WeaponPref::TrialWeapon = -1;
         content::registerAll();
+        skipLessons();
     }
     void TearDown() override {
         eng::LocalClock::setOverride(std::nullopt);
         UiTest::TearDown();
         eng::setStore(nullptr);
+    }
+
+    /// Marks the first match's lessons as taken: the match plays as usual from its first frame.
+    static void skipLessons() {
+        for (const game::GameBooleanPreference* flag :
+             {&game::GuidePref::isAimingGuided, &game::GuidePref::isBoomGuided,
+              &game::GuidePref::isItemGuided})
+            flag->setValue(true);
     }
 
     /// The video stand-in answers this way, `frames` polls after a video starts.

@@ -107,6 +107,7 @@ TEST_F(ReviveOfferTest, PriceEdge) {
     for (Case c : {Case{499, false, 499}, Case{500, true, 0}}) {
         SCOPED_TRACE(c.coins);
         eng::setStore(eng::PreferenceStore::inMemory());
+        skipLessons();
         game::GamePref::addCoin(c.coins);
         revived = closed = 0;
         auto& offer = openOffer();
@@ -128,6 +129,7 @@ TEST_F(ReviveOfferTest, PriceEdge) {
 TEST_F(ReviveOfferTest, ACoinReviveTheStoreRefusesBuysNothing) {
     testing_support::TempDir dir;
     eng::setStore(eng::PreferenceStore::open(dir.path()));
+    skipLessons();
     game::GamePref::addCoin(1000);
     auto& offer = openOffer();
     eng::store().setBusyTimeout(std::chrono::milliseconds(20));

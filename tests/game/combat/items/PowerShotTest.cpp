@@ -24,6 +24,7 @@ protected:
     /// A match with `stock` super arrows and `coins`, the player guarded against the enemy's shots.
     void startWith(int stock, std::int64_t coins) {
         eng::setStore(eng::PreferenceStore::inMemory());
+        skipLessons();
         ItemPref::addSuperDamageItem(stock - ItemPref::getSuperDamageItem());
         GamePref::addCoin(coins);
         startGuarded();

@@ -169,6 +169,8 @@ private:
     std::optional<std::pair<std::string, std::optional<StoredValue>>> parse(std::string_view sql) {
         constexpr std::string_view insert = "INSERT INTO preferences (key, kind, value) VALUES (";
         constexpr std::string_view remove = "DELETE FROM preferences WHERE key = ";
+        // The open's probe of whether the file takes writes: it removes no row.
+        if (sql == "DELETE FROM preferences WHERE 0") return std::nullopt;
         std::size_t at = 0;
         if (sql.starts_with(insert)) {
             at = insert.size();
