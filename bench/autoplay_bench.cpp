@@ -1,6 +1,6 @@
 // Ten minutes of headless autoplay as the game plays them, against a plain duel written with Box2D
 // alone and a plain Box2D copy of the game's own world, both stepped beside every frame. A program
-// of its own: a match played after others in the same process plays otherwise.
+// of its own, so that the other benchmarks' runs add nothing to its process.
 #include <benchmark/benchmark.h>
 #include <box2d/b2_body.h>
 

@@ -27,7 +27,7 @@ set(FUZZ_PARSER_SOURCES
   engine/core/App.cpp engine/core/Component.cpp engine/core/ComponentHooks.cpp engine/core/Engine.cpp engine/core/GameObject.cpp
   engine/core/Handlers.cpp engine/core/LiveCache.cpp engine/core/LocalClock.cpp engine/core/Log.cpp engine/core/Object.cpp
   engine/core/Random.cpp engine/core/RectTransform.cpp engine/core/Resources.cpp engine/core/Scene.cpp
-  engine/core/Scenes.cpp engine/core/Transform.cpp engine/core/MoveList.cpp
+  engine/core/Scenes.cpp engine/core/Transform.cpp engine/core/MoveList.cpp engine/core/RunState.cpp
   engine/input/Input.cpp engine/input/InputScript.cpp
   engine/physics/Collider2D.cpp engine/physics/HingeJoint2D.cpp engine/physics/Joint2D.cpp
   engine/physics/PhysicsSystem.cpp engine/physics/Rigidbody2D.cpp engine/physics/internal/ContactFilter.cpp

@@ -14,6 +14,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/RunState.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
 
@@ -36,6 +37,7 @@ Engine::Engine(EngineOptions options) : options_(options) {
         std::abort();
     }
     currentEngine = this;
+    detail::startRun();
     ++detail::liveSetVersion;
     detail::noticeLiveReset();
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);

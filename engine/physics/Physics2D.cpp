@@ -73,9 +73,11 @@ Collider2D* Physics2D::overlapPoint(Vec2 point, std::uint32_t layerMask) {
     return w ? w->overlapPoint(point, layerMask) : nullptr;
 }
 
-std::vector<bool> Physics2D::insideStatic(std::span<const Vec2> points, std::uint32_t layerMask) {
-    detail::PhysicsWorld* w = worldOrLog();
-    return w ? w->insideStatic(points, layerMask) : std::vector<bool>(points.size(), false);
+void Physics2D::insideStatic(std::span<const Vec2> points, std::vector<bool>& inside, std::uint32_t layerMask) {
+    if (detail::PhysicsWorld* w = worldOrLog())
+        w->insideStatic(points, layerMask, inside);
+    else
+        inside.assign(points.size(), false);
 }
 
 void Physics2D::syncTransforms() {

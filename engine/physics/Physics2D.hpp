@@ -48,8 +48,10 @@ public:
     /// The first collider (creation order) holding the point, or null.
     static Collider2D* overlapPoint(Vec2 point, std::uint32_t layerMask = kAllLayers);
     /// For each point, whether a solid collider that never moves (no body or a static one) holds it;
-    /// triggers do not count. One pose push and one broad-phase query serve the whole batch.
-    static std::vector<bool> insideStatic(std::span<const Vec2> points, std::uint32_t layerMask = kAllLayers);
+    /// triggers do not count. One pose push and one broad-phase query serve the whole batch; the
+    /// answers go into `inside`, whose room is kept from call to call by a caller that keeps it.
+    static void insideStatic(std::span<const Vec2> points, std::vector<bool>& inside,
+                             std::uint32_t layerMask = kAllLayers);
 
     /// Pushes moved transforms into the world now (queries do this themselves).
     static void syncTransforms();

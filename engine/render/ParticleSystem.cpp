@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/RunState.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics/Physics2D.hpp"
@@ -15,11 +16,13 @@ namespace {
 constexpr Vec2 kGravity{0, -981};
 
 // Effects draw from their own sequence so that switching one on or off leaves the game's random
-// numbers, and so the play itself, unchanged.
-std::uint32_t nextSeed() {
-    static std::uint32_t seed = 12345;
-    return seed += 7919;
-}
+// numbers, and so the play itself, unchanged. Each run starts it again: where particles settle
+// decides when the ground test pushes moved poses into the physics world.
+constexpr std::uint32_t kFirstSeed = 12345;
+std::uint32_t seed = kFirstSeed;
+[[maybe_unused]] const bool seedPerRun = resetEachRun([] { seed = kFirstSeed; });
+
+std::uint32_t nextSeed() { return seed += 7919; }
 
 const std::shared_ptr<Sprite>& dot() {
     static const std::shared_ptr<Sprite> sprite = [] {
@@ -73,19 +76,26 @@ void ParticleSystem::emit(int n) {
             direction = Vec2::fromAngle(shape.direction + (2 * u - 1) * shape.angle);
             position = Vec2::fromAngle(shape.direction + 90) * pick({-shape.radius, shape.radius});
         }
-        Particle p{position,
-                   direction * pick(startSpeed),
-                   0,
-                   std::max(1e-3f, pick(startLifetime)),
-                   pick(startSize),
-                   Color::lerp(startColorA, startColorB, pick({0, 1})),
-                   false};
+        Particle p{position, direction * pick(startSpeed), 0, {}, false};
+        const float lifetime = std::max(1e-3f, pick(startLifetime));
+        p.size = pick(startSize);
+        p.color = Color::lerp(startColorA, startColorB, pick({0, 1}));
         if (worldSpace) {
             p.position = m.point(p.position);
             p.velocity = m.vector(p.velocity);
         }
         particles_.push_back(p);
+        ages_.push_back(0);
+        lifetimes_.push_back(lifetime);
+        ++moving_;
     }
+}
+
+void ParticleSystem::clear() {
+    particles_.clear();
+    ages_.clear();
+    lifetimes_.clear();
+    moving_ = 0;
 }
 
 Rect ParticleSystem::worldBounds() const {
@@ -110,14 +120,35 @@ void ParticleSystem::simulate(float dt) {
     if (startBurstsDue_) emitStartBursts();
     Vec2 gravity = kGravity * gravityModifier;
     if (!worldSpace) gravity = transform().inverseTransformVector(gravity);
-    for (Particle& p : particles_) {
-        p.age += dt;
-        if (p.resting) continue;
-        p.velocity += gravity * dt;
-        p.position += p.velocity * dt;
+    bool expired = false;
+    for (std::size_t i = 0; i < ages_.size(); ++i) {
+        ages_[i] += dt;
+        expired |= ages_[i] >= lifetimes_[i];
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
-    if (collision) collide();
+    // The expired ones go, the others keep their order (their drawing order).
+    if (expired) {
+        std::size_t kept = 0;
+        moving_ = 0;
+        for (std::size_t i = 0; i < particles_.size(); ++i) {
+            if (ages_[i] >= lifetimes_[i]) continue;
+            particles_[kept] = particles_[i];
+            ages_[kept] = ages_[i];
+            lifetimes_[kept] = lifetimes_[i];
+            moving_ += !particles_[kept].resting;
+            ++kept;
+        }
+        particles_.resize(kept);
+        ages_.resize(kept);
+        lifetimes_.resize(kept);
+    }
+    if (moving_ > 0) {
+        for (Particle& p : particles_)
+            if (!p.resting) {
+                p.velocity += gravity * dt;
+                p.position += p.velocity * dt;
+            }
+        if (collision) collide();
+    }
     if (!emitting_) return;
     float before = cycleTime_;
     cycleTime_ += dt;
@@ -139,20 +170,24 @@ void ParticleSystem::simulate(float dt) {
 }
 
 void ParticleSystem::collide() {
-    std::vector<Vec2> moving;
-    std::vector<Particle*> who;
+    // Shared by every system (frames run on one thread): the room stays from frame to frame.
+    static std::vector<Vec2> moving;
+    static std::vector<std::size_t> who;
+    static std::vector<bool> inside;
+    moving.clear();
+    who.clear();
     const Affine2& m = transform().localToWorld();
-    for (Particle& p : particles_)
-        if (!p.resting) {
+    for (std::size_t i = 0; i < particles_.size(); ++i)
+        if (const Particle& p = particles_[i]; !p.resting) {
             moving.push_back(worldSpace ? p.position : m.point(p.position));
-            who.push_back(&p);
+            who.push_back(i);
         }
-    if (moving.empty()) return;
-    std::vector<bool> inside = Physics2D::insideStatic(moving, collisionMask);
-    for (std::size_t i = 0; i < who.size(); ++i)
-        if (inside[i]) {
-            who[i]->resting = true;
-            who[i]->velocity = {};
+    Physics2D::insideStatic(moving, inside, collisionMask);
+    for (std::size_t k = 0; k < who.size(); ++k)
+        if (inside[k]) {
+            particles_[who[k]].resting = true;
+            particles_[who[k]].velocity = {};
+            --moving_;
         }
 }
 
@@ -165,8 +200,9 @@ void ParticleSystem::draw(DrawContext& context) {
     std::vector<int> indices;
     vertices.reserve(particles_.size() * 4);
     indices.reserve(particles_.size() * 6);
-    for (const Particle& p : particles_) {
-        float life = p.age / p.lifetime;
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        const Particle& p = particles_[i];
+        float life = ages_[i] / lifetimes_[i];
         float half = p.size * sizeOverLifetime.evaluate(life) / 2;
         Color tint = colorOverLifetime.evaluate(life);
         Color c{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};

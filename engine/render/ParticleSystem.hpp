@@ -48,7 +48,7 @@ public:
     /// Ends emission; the live particles finish their lives.
     void stop() { emitting_ = false; }
     /// Removes every live particle.
-    void clear() { particles_.clear(); }
+    void clear();
     /// Emits n particles now.
     void emit(int n);
     /// Emitting or some particle alive.
@@ -91,7 +91,7 @@ public:
 private:
     struct Particle {
         Vec2 position, velocity;
-        float age, lifetime, size;
+        float size;
         Color color;
         bool resting = false;  // stopped in a collider
     };
@@ -102,6 +102,10 @@ private:
     void collide();
 
     std::vector<Particle> particles_;
+    // Each particle's age and lifetime, apart from the rest: every frame ages them all, most lying
+    // still, and a dense row of floats ages many at a time.
+    std::vector<float> ages_, lifetimes_;
+    std::size_t moving_ = 0;  // particles not resting
     bool emitting_ = false;
     bool startBurstsDue_ = false;  // played while inactive: the first bursts wait for the object
     float cycleTime_ = 0;

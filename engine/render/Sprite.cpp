@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -29,11 +30,42 @@ std::optional<Color> solidInside(const Pixmap& pixels, const SpriteBorder& borde
 
 Sprite::Sprite(std::string name, Pixmap pixels, Vec2 pivot, SpriteBorder border, float pixelsPerUnit)
     : name_(std::move(name)),
+      size_{float(pixels.width()), float(pixels.height())},
       pixels_(std::move(pixels)),
       pivot_(pivot),
       border_(border),
       pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100),
-      id_(nextSpriteId++),
-      solidCentre_(solidInside(pixels_, border_)) {}
+      id_(nextSpriteId++) {}
+
+Sprite::Sprite(std::string name, int width, int height, Paint paint, Vec2 pivot, SpriteBorder border,
+               float pixelsPerUnit)
+    : name_(std::move(name)),
+      size_{float(std::max(width, 0)), float(std::max(height, 0))},
+      paint_(std::move(paint)),
+      pivot_(pivot),
+      border_(border),
+      pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100),
+      id_(nextSpriteId++) {}
+
+void Sprite::complete() const {
+    std::call_once(completed_, [this] {
+        if (paint_) {
+            pixels_ = Pixmap(int(size_.x), int(size_.y));
+            paint_(pixels_);
+            paint_ = nullptr;
+        }
+        solidCentre_ = solidInside(pixels_, border_);
+    });
+}
+
+const Pixmap& Sprite::pixels() const {
+    complete();
+    return pixels_;
+}
+
+const std::optional<Color>& Sprite::solidCentre() const {
+    complete();
+    return solidCentre_;
+}
 
 }  // namespace eng

@@ -39,10 +39,11 @@ void SpriteRegistry::addProcedural(std::string name, int width, int height, Pain
     Resources::add<Sprite>(
         name,
         [=, paint = std::move(paint)] {
-            Pixmap pixels(width, height);
-            Painter painter(pixels);
-            paint(painter, Vec2{float(width), float(height)});
-            return std::make_shared<Sprite>(name, std::move(pixels), pivot, border);
+            auto fill = [=](Pixmap& pixels) {
+                Painter painter(pixels);
+                paint(painter, Vec2{float(width), float(height)});
+            };
+            return std::make_shared<Sprite>(name, width, height, std::move(fill), pivot, border);
         },
         Resources::Keep::always);
 }

@@ -49,22 +49,27 @@ public:
 /// Collects the fixtures whose bounding boxes meet a box.
 class BoxCollector : public b2QueryCallback {
 public:
+    explicit BoxCollector(std::vector<b2Fixture*>& into) : fixtures(into) { fixtures.clear(); }
     bool ReportFixture(b2Fixture* fixture) override {
         fixtures.push_back(fixture);
         return true;
     }
-    std::vector<b2Fixture*> fixtures;
+    std::vector<b2Fixture*>& fixtures;
 };
 
+// Box2D metres a point may lie outside a shape's box and still be tested against the shape.
+constexpr float kBoxHair = 1e-4f;
+
 std::vector<b2Fixture*> fixturesNear(b2World& world, Vec2 centre, float radius) {
-    BoxCollector collect;
+    std::vector<b2Fixture*> found;
+    BoxCollector collect(found);
     b2AABB box;
     b2Vec2 c = toB2(centre);
     float r = lengthToB2(radius);
     box.lowerBound = c - b2Vec2(r, r);
     box.upperBound = c + b2Vec2(r, r);
     world.QueryAABB(&collect, box);
-    return std::move(collect.fixtures);
+    return found;
 }
 
 void sortByCreation(std::vector<Collider2D*>& colliders) {
@@ -402,23 +407,34 @@ Collider2D* PhysicsWorld::overlapPoint(Vec2 point, std::uint32_t layerMask) {
     return out.empty() ? nullptr : out.front();
 }
 
-std::vector<bool> PhysicsWorld::insideStatic(std::span<const Vec2> points, std::uint32_t layerMask) {
-    std::vector<bool> inside(points.size(), false);
-    if (points.empty()) return inside;
+void PhysicsWorld::insideStatic(std::span<const Vec2> points, std::uint32_t layerMask, std::vector<bool>& inside) {
+    inside.assign(points.size(), false);
+    if (points.empty()) return;
     pushPoses();
     Vec2 lo = points.front(), hi = points.front();
     for (Vec2 p : points) {
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
-    BoxCollector collect;
+    BoxCollector collect(found_);
     world_->QueryAABB(&collect, b2AABB{toB2(lo), toB2(hi)});
-    for (b2Fixture* f : collect.fixtures) {
+    for (b2Fixture* f : found_) {
         if (f->IsSensor() || f->GetBody()->GetType() != b2_staticBody || !colliderIn(*f, layerMask)) continue;
-        for (std::size_t i = 0; i < points.size(); ++i)
-            if (!inside[i] && f->TestPoint(toB2(points[i]))) inside[i] = true;
+        // The shape's own box turns most points away before the exact test; widened by a hair so
+        // that a point on the outline, which the exact test holds, is never turned away by rounding.
+        b2AABB box = f->GetAABB(0);
+        const b2Vec2 hair(kBoxHair, kBoxHair);
+        box.lowerBound -= hair;
+        box.upperBound += hair;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (inside[i]) continue;
+            b2Vec2 at = toB2(points[i]);
+            if (at.x < box.lowerBound.x || at.x > box.upperBound.x || at.y < box.lowerBound.y ||
+                at.y > box.upperBound.y)
+                continue;
+            if (f->TestPoint(at)) inside[i] = true;
+        }
     }
-    return inside;
 }
 
 }  // namespace eng::detail

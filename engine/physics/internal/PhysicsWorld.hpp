@@ -76,7 +76,8 @@ public:
                                          std::uint32_t layerMask);
     std::vector<Collider2D*> overlapCircleAll(Vec2 centre, float radius, std::uint32_t layerMask);
     Collider2D* overlapPoint(Vec2 point, std::uint32_t layerMask);
-    std::vector<bool> insideStatic(std::span<const Vec2> points, std::uint32_t layerMask);
+    /// Into `inside`, for each point, whether a static solid collider holds it.
+    void insideStatic(std::span<const Vec2> points, std::uint32_t layerMask, std::vector<bool>& inside);
 
 private:
     void SayGoodbye(b2Joint* joint) override;
@@ -107,6 +108,8 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
     std::vector<Ref<Joint2D>> broken_;
+    /// What the last batch query's broad phase found (kept for its room).
+    std::vector<b2Fixture*> found_;
     float lastStep_ = 1.0f / 60.0f;
 };
 

@@ -2,14 +2,20 @@
 
 #include <random>
 
+#include "engine/core/RunState.hpp"
+
 namespace game::EffectRandom {
 
 namespace {
+// A fixed start, so runs repeat; its value means nothing.
+constexpr std::uint_fast32_t kStart = 20240611;
+
 std::minstd_rand& sequence() {
-    // A fixed start, so runs repeat; its value means nothing.
-    static std::minstd_rand random(20240611);
+    static std::minstd_rand random(kStart);
     return random;
 }
+
+[[maybe_unused]] const bool startPerRun = eng::resetEachRun([] { sequence().seed(kStart); });
 }  // namespace
 
 float range(float a, float b) {

@@ -3,11 +3,20 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/RunState.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "game/foundation/util/FrequencyArray.hpp"
 
 namespace game {
+
+namespace {
+// Each run of the game draws its first backdrop afresh.
+[[maybe_unused]] const bool backdropPerRun = eng::resetEachRun([] {
+    RandomBackgroundController::lastbackgroundIndex = -1;
+    RandomBackgroundController::renewBackground = false;
+});
+}  // namespace
 
 std::shared_ptr<eng::Sprite> RandomBackgroundController::BackgroundResourceInfo::getSprite() const {
     return eng::SpriteRegistry::load(ResourcesName);

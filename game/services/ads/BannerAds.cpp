@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/RunState.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/services/Services.hpp"
 #include "game/services/facade/GlobalFunction.hpp"
@@ -21,6 +22,8 @@ void onMainThread(MainThreadQueue::Action action) {
     GlobalFunction::ExecuteOnMainThread().Enqueue(std::move(action));
 }
 
+// Each run of the game starts the banner afresh.
+[[maybe_unused]] const bool bannerPerRun = eng::resetEachRun(&BannerAds::reset);
 }  // namespace
 
 bool BannerAds::AdsSceneVisibility() {

@@ -2,11 +2,17 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
+#include "engine/core/RunState.hpp"
 #include "engine/services/Services.hpp"
 #include "game/services/ads/BannerAds.hpp"
 #include "game/services/facade/ServiceSettings.hpp"
 
 namespace game {
+
+namespace {
+// Each run of the game starts its ad service.
+[[maybe_unused]] const bool startPerRun = eng::resetEachRun(&MobileAdsInitialize::reset);
+}  // namespace
 
 void MobileAdsInitialize::awake() {
     init();

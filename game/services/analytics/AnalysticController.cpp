@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
+#include "engine/core/RunState.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/foundation/save/StoreWrite.hpp"
@@ -26,6 +27,8 @@ std::string drawUserId() {
     return id;
 }
 
+// Each run of the game starts its analytics.
+[[maybe_unused]] const bool startPerRun = eng::resetEachRun(&AnalysticController::reset);
 }  // namespace
 
 void AnalysticController::init() {

@@ -4,10 +4,16 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Objects.hpp"
+#include "engine/core/RunState.hpp"
 #include "game/services/analytics/AttributionController.hpp"
 #include "game/services/facade/ServiceSettings.hpp"
 
 namespace game {
+
+namespace {
+// Each run of the game starts its attribution.
+[[maybe_unused]] const bool startPerRun = eng::resetEachRun(&AttributionInitialize::reset);
+}  // namespace
 
 void AttributionInitialize::awake() {
     if (initialized_) return;

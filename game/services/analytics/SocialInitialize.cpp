@@ -3,10 +3,16 @@
 #include "engine/core/App.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Objects.hpp"
+#include "engine/core/RunState.hpp"
 #include "engine/services/Services.hpp"
 #include "game/foundation/util/FuncGO.hpp"
 
 namespace game {
+
+namespace {
+// Each run of the game signs in afresh.
+[[maybe_unused]] const bool startPerRun = eng::resetEachRun(&SocialInitialize::reset);
+}  // namespace
 
 void SocialInitialize::start() {
     if (initialized_) {

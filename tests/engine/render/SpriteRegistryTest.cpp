@@ -21,11 +21,13 @@ TEST(SpriteCache, PaintedSpriteIsPaintedOnceAcrossReleasesAndKeepsItsPixels) {
     Resources::releaseUnused();
     auto again = SpriteRegistry::load("test.cached");
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(paints, 1);
     EXPECT_EQ(again.get(), first);
+    EXPECT_EQ(paints, 0) << "painted before anything looked at it";
+    EXPECT_EQ(again->size(), (Vec2{8, 4}));
     EXPECT_EQ(again->pixels().width(), 8);
     EXPECT_EQ(again->pixels().at(1, 2), Color::hex(0x204080));
     EXPECT_EQ(again->pixels().at(6, 2).a, 0);
+    EXPECT_EQ(paints, 1);
 }
 
 TEST(SpriteCache, OtherResourcesAreStillBuiltAgainOnceUnused) {
