@@ -109,15 +109,11 @@ void ShopArmorItemController::UpdateUI() {
 
 void ShopArmorItemController::placeButtons(const ShopArmorList::Armor& ch) {
     if (!buyButton) return;
-    if (!slot_) slot_ = buyButton->anchoredPosition();
-    const eng::Vec2 right{std::abs(slot_->x), slot_->y}, left{-right.x, right.y};
-    const bool videos = ch.video >= 1;
-    // Without a video goal the price has the row to itself: beside an empty slot it would look
-    // misplaced.
-    const eng::Vec2 price = videos ? right : eng::Vec2{0, right.y};
+    const eng::Vec2 at = buyButton->anchoredPosition();
+    const eng::Vec2 right{std::abs(at.x), at.y}, left{-std::abs(at.x), at.y};
     for (const auto& priced : {buyButton, buyDiamondButton})
-        if (priced) priced->setAnchoredPosition(price);
-    if (videos) {
+        if (priced) priced->setAnchoredPosition(right);
+    if (ch.video >= 1) {
         if (buyAdsButton) buyAdsButton->setAnchoredPosition(left);
     } else {
         show(buyAdsButton, false);

@@ -3,8 +3,6 @@
 // its prices (coins or diamonds, a number of videos, a one-life try-out for one video) or, once
 // owned, whether it is the equipped one. Any purchase grants the character for its year from that
 // moment and equips it.
-#include <optional>
-
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RectTransform.hpp"
@@ -92,13 +90,8 @@ private:
     void granted();
     /// Marks the window the row sits in as changed, so that closing it reloads the scene.
     void markWindowChanged();
-    /// Places the price and video buttons on the two slots mirrored about the row's centre line, or
-    /// a lone price on that line.
+    /// Places the price and video buttons on the two slots mirrored about the row's centre line.
     void placeButtons(const ShopArmorList::Armor& ch);
-
-    /// The right slot, where the template put the coin button; read on the first placing, since a
-    /// lone price moves that button.
-    std::optional<eng::Vec2> slot_;
 };
 
 }  // namespace game

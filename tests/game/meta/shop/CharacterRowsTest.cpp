@@ -39,8 +39,7 @@ protected:
     static std::string buttons(const ShopArmorItemController& r) {
         std::string out;
         auto slot = [](const eng::Ref<eng::RectTransform>& b) {
-            const float x = b->anchoredPosition().x;
-            return x < 0 ? "L" : x > 0 ? "R" : "C";
+            return b->anchoredPosition().x < 0 ? "L" : "R";
         };
         if (shown(r.buyButton)) out += std::string("coins:") + slot(r.buyButton) + " ";
         if (shown(r.buyDiamondButton)) out += std::string("diamonds:") + slot(r.buyDiamondButton) + " ";
@@ -74,9 +73,9 @@ TEST_F(CharacterRowsTest, EachRowShowsItsCharacterAndItsButtonsOnTheirSlots) {
         int index;
         const char* buttons;
     };
-    for (Case c : {Case{0, "using"}, Case{1, "coins:C try"}, Case{2, "coins:R videos:L try"},
-                   Case{3, "diamonds:C try"}, Case{5, "coins:R videos:L try"}, Case{6, "equip"},
-                   Case{7, "diamonds:C try"}, Case{8, "coins:R videos:L try"}}) {
+    for (Case c : {Case{0, "using"}, Case{1, "coins:R try"}, Case{2, "coins:R videos:L try"},
+                   Case{3, "diamonds:R try"}, Case{5, "coins:R videos:L try"}, Case{6, "equip"},
+                   Case{7, "diamonds:R try"}, Case{8, "coins:R videos:L try"}}) {
         SCOPED_TRACE(c.index);
         const auto& armor = ShopArmorList::armors()[static_cast<std::size_t>(c.index)];
         ShopArmorItemController& r = row(c.index);
@@ -193,7 +192,7 @@ TEST_F(CharacterRowsTest, AYearOnTheCharacterIsForSaleAgainAndABuyRestartsTheYea
     ShopArmorList::armors()[1].grant();
     eng::LocalClock::setOverride(kNow + 365 * kDayMs + 60'000);
     openCharacters();
-    EXPECT_EQ(buttons(row(1)), "coins:C try");
+    EXPECT_EQ(buttons(row(1)), "coins:R try");
     EXPECT_EQ(buttons(row(2)), "coins:R videos:L try");
     EXPECT_EQ(row(2).videoAdsCount->text(), "(<color=#FFDD18>20</color>/20)");
     EXPECT_EQ(buttons(row(0)), "using") << "the first character dresses the player meanwhile";
