@@ -118,11 +118,13 @@ struct Renderer::State {
         auto share = [&](unsigned v) { return (v * c.a + 127) / 255; };
         const std::uint32_t source =
             (std::uint32_t(c.a) << 24) | (share(c.r) << 16) | (share(c.g) << 8) | share(c.b);
-        for (int y = r.y; y < r.y + r.h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                         y * surface->pitch) +
-                        r.x;
-            for (int x = 0; x < r.w; ++x) {
+        // The bounds in locals: the rows are written through a pointer that may alias the rect's ints,
+        // which would reload them on every pixel and keep the loop from being vectorised.
+        const int top = r.y, bottom = r.y + r.h, left = r.x, width = r.w, pitch = surface->pitch;
+        auto* const pixels = static_cast<std::uint8_t*>(surface->pixels);
+        for (int y = top; y < bottom; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(pixels + y * pitch) + left;
+            for (int x = 0; x < width; ++x) {
                 const std::uint32_t d = row[x];
                 std::uint32_t rb = (d & 0xff00ffu) * inva + 0x800080u;
                 rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
