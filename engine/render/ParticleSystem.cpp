@@ -159,7 +159,7 @@ void ParticleSystem::simulate(float dt) {
 }
 
 void ParticleSystem::expire() {
-    while (!dueDeaths_.empty() && ended(dueDeaths_.front().second)) {
+    while (!dueDeaths_.empty() && clock_ >= dueDeaths_.front().first) {
         moving_ -= !particles_[dueDeaths_.front().second].resting;
         --live_;
         std::pop_heap(dueDeaths_.begin(), dueDeaths_.end(), std::greater<>());
