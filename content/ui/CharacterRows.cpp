@@ -20,12 +20,20 @@ namespace content::ui {
 namespace {
 
 constexpr float kTop = kRowSize.y;
-constexpr eng::Vec2 kStage{kRowButtonWidth, 152};
-constexpr float kStageY = kTop - 126, kInfoY = kTop - 249, kButtonsY = 29;
+/// The buttons' height; prices and videos share the row, mirrored about the card's centre line, as
+/// far above the card's bottom edge as they are in from its sides.
+constexpr float kButtonHeight = 44, kButtonsY = kRowMargin + kButtonHeight / 2;
+/// The info strip and the stage stacked above them with even gaps, the stage up to under the title.
+constexpr float kGap = 6, kStageTop = kTop - 50;
 constexpr eng::Vec2 kInfo{kRowButtonWidth, 82};
-/// The buttons' height; prices and videos share the row, mirrored about the card's centre line.
-constexpr float kButtonHeight = 46;
+constexpr float kInfoY = kButtonsY + kButtonHeight / 2 + kGap + kInfo.y / 2;
+constexpr float kStageBottom = kInfoY + kInfo.y / 2 + kGap;
+constexpr eng::Vec2 kStage{kRowButtonWidth, kStageTop - kStageBottom};
+constexpr float kStageY = (kStageTop + kStageBottom) / 2;
 constexpr float kSlotX = (kRowButtonWidth - 4) / 4 + 1, kSlotWidth = (kRowButtonWidth - 4) / 2;
+/// A little under the cards' small print, so that a six-figure price fits beside its coin on one line
+/// with room at the button's end.
+constexpr float kSlotFont = kRowFont - 1;
 /// The preview's size on the stage.
 constexpr float kPreviewScale = 0.66f;
 
@@ -66,7 +74,7 @@ void info(eng::GameObject& row, Row& controller, const game::ShopArmorList::Armo
     eng::GameObject& group =
         image(row, "Info", sprite::panel, look::panelDark, at({0.5f, 0}, {0, kInfoY}, kInfo)).gameObject();
     controller.infoGroup = group;
-    eng::GameObject& health = rect(group, "Health", {{0, 1}, {1, 1}, {0, -20}, {-20, 28}});
+    eng::GameObject& health = rect(group, "Health", {{0, 1}, {1, 1}, {0, -20}, {-2 * kStripInset, 28}});
     image(health, "Icon", sprite::health, eng::Color::white(), at({0, 0.5f}, {12, 0}, {24, 24}))
         .setRaycastTarget(false);
     caption(health, "Caption", "ShopHealth", {{0, 0}, {1, 1}, {16, 0}, {-32, 0}});
@@ -74,14 +82,14 @@ void info(eng::GameObject& row, Row& controller, const game::ShopArmorList::Armo
                                         {{0, 0}, {1, 1}, {-11, 0}, {-22, 0}}, eng::TextAnchor::MiddleRight);
     label(health, "Percent", {}, "%", look::fontSmall, look::textMuted, at({1, 0.5f}, {-9, -1}, {18, 28}));
 
-    eng::GameObject& skill = rect(group, "Skill", {{0, 0}, {1, 0}, {0, 28}, {-20, 48}});
+    eng::GameObject& skill = rect(group, "Skill", {{0, 0}, {1, 0}, {0, 30}, {-2 * kStripInset, 46}});
     const SkillPicture& picture = skillPicture(skillOf(armor.ID));
     eng::Image& icon =
         image(skill, "Icon", picture.sprite, eng::Color::white(), at({0, 0.5f}, {14, 0}, {30, 30}));
     icon.setPreserveAspect(true);
     icon.setRaycastTarget(false);
     icon.transform().setLocalAngle(picture.iconTilt);
-    controller.Skill = label(skill, "Text", {}, {}, look::fontSmall, look::textLight,
+    controller.Skill = label(skill, "Text", {}, {}, kRowFont, look::textLight,
                              {{0, 0}, {1, 1}, {18, 0}, {-36, 0}}, eng::TextAnchor::MiddleLeft);
     controller.Skill->setWrap(true);
     controller.Skill->setLineSpacing(0.9f);
@@ -94,9 +102,10 @@ void slotButton(eng::GameObject& row, Row& controller, const char* name, eng::Co
                 eng::Ref<eng::Text>& text) {
     ButtonStyle style = primary();
     style.face = face;
-    style.fontSize = look::fontSmall;
+    style.fontSize = kSlotFont;
     auto made = iconLabelButton(row, name, style, icon, "Label", "0",
                                 at({0.5f, 0}, {x, kButtonsY}, {kSlotWidth, kButtonHeight}), true);
+    made.label.setWrap(false);
     bind(made.button.onClick, controller, handler);
     button = made.button.gameObject().rectTransform();
     text = made.label;

@@ -105,7 +105,7 @@ void chestCard(eng::GameObject& group, int id, float x) {
     auto& row = card.add<game::ShopChestItemController>();
     row.ChestID = id;
     eng::Image& picture =
-        image(card, "Image", "Chest 1", eng::Color::white(), at({0.5f, 1}, {0, -60}, {120, 98}));
+        image(card, "Image", "Chest 1", eng::Color::white(), at({0.5f, 1}, {0, -63}, {120, 98}));
     picture.setRaycastTarget(false);
     picture.setPreserveAspect(true);
     row.Image = picture;
@@ -118,7 +118,8 @@ void chestCard(eng::GameObject& group, int id, float x) {
     ButtonStyle price = primary();
     price.face = look::diamondDark;
     price.fontSize = look::fontButton;
-    auto& buy = button(card, "Buy", price, {}, "0", sprite::gem, at({0.5f, 0}, {0, 38}, {170, 60}));
+    // As far above the card's bottom edge as the shop's other cards keep their buttons.
+    auto& buy = button(card, "Buy", price, {}, "0", sprite::gem, at({0.5f, 0}, {0, 14 + 30}, {170, 60}));
     bind(buy.onClick, row, "ButtonClick");
     row.Price = *buy.gameObject().find("Face/Label")->get<eng::Text>();
 }

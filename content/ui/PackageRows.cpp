@@ -24,8 +24,12 @@ constexpr std::array<Package, 3> kPackages{{
     {"ShieldPackage", sprite::shieldItem, 0, 0, 2},
 }};
 
-constexpr eng::Vec2 kSize{232, 104};
-constexpr float kY = -126, kGap = 16;
+constexpr eng::Vec2 kSize{232, 112};
+constexpr float kY = -122, kGap = 16;
+/// The icon over its count on the left, the watch button on the right, each kept as far in from the
+/// card's edges as the buttons of the cards above.
+constexpr float kInset = 14, kIcon = 52, kCountHeight = 28;
+constexpr eng::Vec2 kWatch{124, 56};
 
 }  // namespace
 
@@ -39,14 +43,15 @@ void packageRows(eng::GameObject& page) {
         package.RewardHealth = p.health;
         package.RewardPower = p.power;
         package.RewardShield = p.shield;
-        image(card, "Icon", p.icon, eng::Color::white(), at({0, 0.5f}, {44, 6}, {60, 60}))
+        image(card, "Icon", p.icon, eng::Color::white(),
+              at({0, 1}, {kInset + kIcon / 2 + 4, -(kInset + kIcon / 2)}, {kIcon, kIcon}))
             .setRaycastTarget(false);
         label(card, "Count", {}, "x" + std::to_string(p.health + p.power + p.shield), look::fontBody,
-              look::ink, at({0, 0.5f}, {44, -34}, {70, 28}));
+              look::ink, at({0, 0}, {kInset + kIcon / 2 + 4, kInset + kCountHeight / 2}, {70, kCountHeight}));
         ButtonStyle watch = secondary();
         watch.fontSize = look::fontTab;
         auto free = iconLabelButton(card, "Watch", watch, sprite::video, "Label", "",
-                                    at({1, 0.5f}, {-72, 0}, {124, 56}));
+                                    at({1, 0.5f}, {-(kInset + kWatch.x / 2), 0}, kWatch));
         free.label.gameObject().add<game::UITextLanguageUpdate>(std::string("ShopFree"));
         bind(free.button.onClick, package, "ButtonClicked");
     }

@@ -25,6 +25,11 @@ inline constexpr eng::Vec2 kRowSize{240, 348};
 inline constexpr float kRowFont = 18;
 /// Width of a card's full-width buttons.
 inline constexpr float kRowButtonWidth = 212;
+/// Room between a card's edges and its buttons, on every side.
+inline constexpr float kRowMargin = (kRowSize.x - kRowButtonWidth) / 2;
+/// How far the lines of the cards' dark info strips stand in from the strip's sides, so that their
+/// ends keep clear of its rounded corners.
+inline constexpr float kStripInset = 14;
 
 /// A card of the lists: a rect of kRowSize with its shadow and white face as its first children.
 eng::GameObject& rowCard(eng::GameObject& content, std::string name);

@@ -127,19 +127,20 @@ void itemsPage(eng::GameObject& page) {
          {game::ItemShopController::Freeze, "Freeze", "ShopItemFreeze", sprite::freeze, "buyFreeze"},
          {game::ItemShopController::SuperArrow, "SuperArrow", "ShopItemSuperArrow", sprite::superArrow,
           "buySA"}}};
-    constexpr float cardWidth = 168, cardHeight = 226, gap = 16, cardY = 70;
+    constexpr float cardWidth = 168, cardHeight = 226, gap = 16, cardY = 70, buyInset = 14, buyHeight = 56;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.5f) * (cardWidth + gap);
         eng::GameObject& c = card(page, items[i].name, at({0.5f, 0.5f}, {x, cardY}, {cardWidth, cardHeight}));
         image(c, "Icon", items[i].icon, eng::Color::white(), at({0.5f, 1}, {0, -50}, {72, 72}))
             .setRaycastTarget(false);
-        label(c, "Name", items[i].textID, {}, look::fontSmall, look::ink,
-              at({0.5f, 1}, {0, -104}, {156, 28}));
+        label(c, "Name", items[i].textID, {}, kRowFont, look::ink, at({0.5f, 1}, {0, -104}, {156, 28}));
         shop.stockTexts[static_cast<std::size_t>(items[i].item)] =
             label(c, "Stock", {}, "x5", look::fontBody, look::inkMuted, at({0.5f, 1}, {0, -134}, {156, 30}));
         ButtonStyle price = primary();
         price.fontSize = look::fontButton;
-        auto& b = button(c, "Buy", price, {}, "50", sprite::coin, at({0.5f, 0}, {0, 38}, {140, 56}));
+        // As far above the card's bottom edge as it is in from its sides.
+        auto& b = button(c, "Buy", price, {}, "50", sprite::coin,
+                         at({0.5f, 0}, {0, buyInset + buyHeight / 2}, {cardWidth - 2 * buyInset, buyHeight}));
         bind(b.onClick, shop, items[i].handler);
     }
     packageRows(page);

@@ -16,14 +16,19 @@ namespace content::ui {
 namespace {
 
 constexpr float kTop = kRowSize.y;
-/// Heights from the card's bottom edge.
-constexpr float kPictureY = kTop - 112, kInfoY = 142, kBuyY = 80, kTryY = 28, kOwnedY = 56;
-constexpr float kPicture = 108;
+/// Heights from the card's bottom edge: the try button as far above it as the buttons are in from
+/// the sides, the price and the info strip stacked above with even gaps.
+constexpr float kTryHeight = 40, kBuyHeight = 50, kGap = 6;
+constexpr float kTryY = kRowMargin + kTryHeight / 2, kBuyY = kTryY + (kTryHeight + kBuyHeight) / 2 + kGap;
 constexpr eng::Vec2 kInfoSize{kRowButtonWidth, 60};
+constexpr float kPictureY = kTop - 112, kInfoY = kBuyY + kBuyHeight / 2 + kGap + kInfoSize.y / 2;
+/// The owned view's one button stands in the middle of what the price and the try button take.
+constexpr float kOwnedY = (kRowMargin + kBuyY + kBuyHeight / 2) / 2;
+constexpr float kPicture = 108;
 
 /// A line of the info strip: caption on the left, its value's holder "Value" on the right.
 eng::GameObject& infoLine(eng::GameObject& info, const char* name, const char* textID, float y) {
-    eng::GameObject& line = rect(info, name, {{0, 0.5f}, {1, 0.5f}, {0, y}, {-20, 26}});
+    eng::GameObject& line = rect(info, name, {{0, 0.5f}, {1, 0.5f}, {0, y}, {-2 * kStripInset, 26}});
     caption(line, "Caption", textID, {{0, 0}, {0.44f, 1}, {0, 0}, {0, 0}});
     rect(line, "Value", {{0.47f, 0}, {1, 1}, {0, 0}, {0, 0}});
     return line;
@@ -65,12 +70,12 @@ void lockedView(eng::GameObject& row, game::WeaponItemController& controller) {
     ButtonStyle pay = primary();
     pay.fontSize = look::fontButton;
     auto buy = iconLabelButton(locked, "Buy", pay, sprite::coin, "Cost", "0",
-                               at({0.5f, 0}, {0, kBuyY}, {kRowButtonWidth, 52}));
+                               at({0.5f, 0}, {0, kBuyY}, {kRowButtonWidth, kBuyHeight}));
     bind(buy.button.onClick, controller, "buyButtonClicked");
     ButtonStyle tryIt = secondary();
     tryIt.fontSize = look::fontTab;
     auto& tryButton = button(locked, "Try", tryIt, "ShopTry", {}, sprite::video,
-                             at({0.5f, 0}, {0, kTryY}, {kRowButtonWidth, 40}));
+                             at({0.5f, 0}, {0, kTryY}, {kRowButtonWidth, kTryHeight}));
     bind(tryButton.onClick, controller, "trialButtonClicked");
 }
 

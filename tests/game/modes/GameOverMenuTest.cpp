@@ -93,6 +93,28 @@ TEST_F(GameOverMenuTest, FirstPlayBonusOncePerLocalDay) {
     EXPECT_TRUE(game::FirstPlayPref::isTodayRewarded());
 }
 
+// The day's first game over with no score, through the match's own end (the revive declined) and a
+// tap on the double-coins button: the bonus is credited as the menu fills, the card shows only the
+// match's coins, and the video pays nothing on top, neither the bonus again nor coins for no score.
+TEST_F(GameOverMenuTest, TheDaysFirstGameOverPaysItsBonusOnFillAndAVideoAddsNothing) {
+    ads(eng::services::AdAnswer::Ready, 20);
+    startMatch();
+    killPlayer();
+    stepSeconds(game::PlayingSceneController::kDeathDelay + 0.6f);
+    match().saveMeMenu->closeMenu();
+    step();
+    ASSERT_TRUE(menu().gameObject().activeSelf());
+    EXPECT_EQ(game::GamePref::getCoin(), game::FirstPlayButtonController::rewardCoin);
+    EXPECT_EQ(coinText(), "0");
+    stepSeconds(1);
+    const eng::Vec2 at = screenCentreOf(menu().X2Tranform->gameObject());
+    play(eng::InputScript{}.mouseDown(0, at).mouseUp(1, at));
+    ASSERT_TRUE(stepUntil([this] { return !menu().X2Tranform->gameObject().activeSelf(); }, 60))
+        << "the video was watched to its end";
+    EXPECT_EQ(game::GamePref::getCoin(), game::FirstPlayButtonController::rewardCoin);
+    EXPECT_EQ(coinText(), "0");
+}
+
 TEST_F(GameOverMenuTest, WeaponTryOutAsksBeforeTheMenu) {
     struct Case {
         int answer;
