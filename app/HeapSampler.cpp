@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/core/Resources.hpp"
+
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
@@ -17,7 +19,8 @@ HeapSampler::HeapSampler(std::string path) {
         const std::string part = path + ".part";
         while (!stop.stop_requested()) {
             if (std::FILE* f = std::fopen(part.c_str(), "w")) {
-                std::fprintf(f, "%zu\n", __sanitizer_get_current_allocated_bytes() / 1024);
+                std::fprintf(f, "%zu %zu\n", __sanitizer_get_current_allocated_bytes() / 1024,
+                             eng::Resources::keptBuilds());
                 std::fclose(f);
                 std::error_code ignored;
                 std::filesystem::rename(part, path, ignored);

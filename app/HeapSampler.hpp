@@ -8,8 +8,9 @@ namespace app {
 
 class HeapSampler {
 public:
-    /// Starts writing the live heap in kB to `path` twenty times a second (replacing the file each
-    /// time, so a reader never sees half a number). Does nothing where the allocator cannot tell.
+    /// Starts writing the live heap in kB and the count of kept builds (Resources::keptBuilds) to
+    /// `path` twenty times a second (replacing the file each time, so a reader never sees half a
+    /// line). Does nothing where the allocator cannot tell.
     explicit HeapSampler(std::string path);
 
 private:

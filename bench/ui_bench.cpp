@@ -3,13 +3,14 @@
 // counter changing every frame as the coin and score counters do; and the game's shop window open over
 // the start screen on its weapons and on its characters (with their animated previews) while its list
 // scrolls; the start screen under the achievement window, its list glided to a claimable row; and the
-// start screen itself with its online button's stage running.
+// start screen itself with its online button's stage running, and with its stage map open, turning pages.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "content/Content.hpp"
 #include "engine/Platform.hpp"
@@ -21,6 +22,7 @@
 #include "engine/core/Screen.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/store/PreferenceStore.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
@@ -32,6 +34,7 @@
 #include "game/meta/progression/ArchievementController.hpp"
 #include "game/meta/progression/ArchievementList.hpp"
 #include "game/meta/shop/ShopCoinController.hpp"
+#include "game/modes/level/GameMap_LevelPanelController.hpp"
 
 namespace {
 
@@ -39,6 +42,21 @@ namespace {
 bool loadStartScreen() {
     game::StartSceneController::lastNotificationTime = std::numeric_limits<float>::infinity();
     return eng::Scenes::loadNow("StartScene");
+}
+
+/// A platform drawing in software at 1280 x 720 with the start screen loaded (as loadStartScreen)
+/// and its first frames run; null when either failed.
+std::unique_ptr<eng::Platform> startScreenInSoftware() {
+    eng::log::setQuiet(true);
+    eng::Screen::set(1280, 720, 96);
+    content::registerAll();
+    eng::PlatformOptions options;
+    options.renderer = eng::RendererKind::Software;
+    options.engine.virtualClock = true;
+    auto platform = eng::Platform::start(options);
+    if (!platform || !loadStartScreen()) return nullptr;
+    platform->engine().step(2);
+    return platform;
 }
 
 eng::GameObject& rectAt(eng::GameObject& parent, eng::Vec2 position, eng::Vec2 size) {
@@ -117,15 +135,8 @@ BENCHMARK(BM_SoftwareUiFrame)->Unit(benchmark::kMillisecond);
 // A whole engine frame with the shop open on tab `range(0)`, drawn in software: the list slides a
 // little every frame, as under a dragging finger, so nothing drawn stays where it was.
 void ShopFrameSoftware(benchmark::State& state) {
-    eng::log::setQuiet(true);
-    eng::Screen::set(1280, 720, 96);
-    content::registerAll();
-    eng::PlatformOptions options;
-    options.renderer = eng::RendererKind::Software;
-    options.engine.virtualClock = true;
-    auto platform = eng::Platform::start(options);
-    if (!platform || !loadStartScreen()) return state.SkipWithError("no start screen");
-    platform->engine().step(2);
+    auto platform = startScreenInSoftware();
+    if (!platform) return state.SkipWithError("no start screen");
     auto* start = eng::findFirst<game::StartSceneController>();
     game::ShopCoinController* shop =
         start ? game::ShopCoinController::openOrCreate(start->shopCoin) : nullptr;
@@ -179,19 +190,38 @@ BENCHMARK(BM_SoftwareAchievementWindowFrame)->Unit(benchmark::kMillisecond);
 
 // The start screen, its stage's figures running across the online button and its clock ticking.
 void StartScreenFrameSoftware(benchmark::State& state) {
-    eng::log::setQuiet(true);
-    eng::Screen::set(1280, 720, 96);
-    content::registerAll();
-    eng::PlatformOptions options;
-    options.renderer = eng::RendererKind::Software;
-    options.engine.virtualClock = true;
-    auto platform = eng::Platform::start(options);
-    if (!platform || !loadStartScreen()) return state.SkipWithError("no start screen");
-    platform->engine().step(2);
+    auto platform = startScreenInSoftware();
+    if (!platform) return state.SkipWithError("no start screen");
     for (auto _ : state) platform->engine().frame();
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(StartScreenFrameSoftware)->Unit(benchmark::kMillisecond);
+
+// The start screen with its stage map open, as the levels button opens it, turning a page every
+// second (the carousel's glide and the backgrounds' cross-fade), there and back across the map.
+void StageMapFrameSoftware(benchmark::State& state) {
+    auto platform = startScreenInSoftware();
+    if (!platform) return state.SkipWithError("no start screen");
+    eng::GameObject* levels = eng::findFirst<game::StartSceneController>()->gameObject().child("Levels");
+    eng::Button* open = levels ? levels->get<eng::Button>() : nullptr;
+    if (!open) return state.SkipWithError("no levels button");
+    open->onClick.raise();
+    platform->engine().step(60);
+    auto* map = eng::findFirst<game::GameMap_LevelPanelController>();
+    game::ScrollRectButtonController* pages = map ? map->ButtonController.get() : nullptr;
+    if (!pages || !map->gameObject().activeInHierarchy())
+        return state.SkipWithError("the stage map did not open");
+    int frame = 0, turn = 1;
+    for (auto _ : state) {
+        if (++frame % 60 == 0) {
+            if (frame % 600 == 0) turn = -turn;
+            pages->nextContent(turn);
+        }
+        platform->engine().frame();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(StageMapFrameSoftware)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -18,7 +18,7 @@ set(FUZZ_PARSER_SOURCES
   game/foundation/util/UniversalFunc.cpp
   game/meta/catalogue/Armor.cpp game/meta/catalogue/ArmorPref.cpp game/meta/catalogue/GlobalCoinFunction.cpp
   game/meta/catalogue/RecordField.cpp game/meta/catalogue/ShopArmorList.cpp
-  game/meta/rewards/ShopChestList.cpp
+  game/meta/rewards/ShopChestList.cpp game/meta/offers/NotificationQueue.cpp
   game/meta/catalogue/WeaponPref.cpp game/foundation/save/GameBooleanPreference.cpp engine/core/TextFormat.cpp
   game/meta/progression/ArchievementKinds.cpp game/meta/progression/ArchievementRecord.cpp
   game/services/geo/IPTracerAsset.cpp

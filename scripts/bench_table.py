@@ -231,6 +231,76 @@ def rows(runs):
     ]
 
 
+def mode_rows(runs):
+    """The rows of the other modes, the stage map and every scene's first load, as `rows`."""
+
+    def cases(prefix):
+        """The run names of one benchmark's cases (prefix/0, prefix/1, ...), in the first run."""
+        names = sorted({k for k in list(runs[0].iterations) + list(runs[0].errors) if k.startswith(prefix + "/")})
+        if not names:
+            raise Missing("not run")
+        for name in names:
+            if name in runs[0].errors:
+                raise Missing(f"{name} skipped: {runs[0].errors[name]}")
+        return names
+
+    def frame_vs_raw(prefix):
+        def measure():
+            value, text = spread(runs, lambda r: statistics.median(r.value(n, "frame_vs_raw") for n in cases(prefix)),
+                                 times)
+            return text, value, "<= 1.5x", 1.5, False
+
+        return measure
+
+    def frame_detail(prefix):
+        def measure():
+            parts = []
+            for n in cases(prefix):
+                frame = spread(runs, lambda r: r.value(n, "real_time"), ms)[0]  # the frame's CPU time
+                raw = spread(runs, lambda r: r.value(n, "raw_step_ms") / 1e3, ms)[0]
+                bodies = spread(runs, lambda r: r.value(n, "bodies"), str)[0]
+                parts.append(f"{ms(frame)} / {ms(raw)}, {bodies:.0f} bodies")
+            return "; ".join(parts), None, "", None, None
+
+        return measure
+
+    def stage_map():
+        value, text = spread(runs, lambda r: r.value("StageMapFrameSoftware", "fps"), lambda v: f"{v:.0f} fps")
+        return text, value, ">= 120 fps", 120, True
+
+    def scene_label(name):
+        for r in runs:
+            for run in r.iterations.get(name, []):
+                if run.get("label"):
+                    return run["label"]
+        return name
+
+    def slowest_load():
+        def slowest(r):
+            return max(r.value(n, "real_time") for n in cases("SceneFirstLoad")) * 1e3
+
+        value, text = spread(runs, slowest, lambda v: f"{v:.2f} ms")
+        return text + " (the slowest scene), 5 processes a run", value, "< 20 ms", 20, False
+
+    def loads():
+        parts = []
+        for n in cases("SceneFirstLoad"):
+            parts.append(f"{scene_label(n)} {spread(runs, lambda r: r.value(n, 'real_time'), ms)[0] * 1e3:.1f}")
+        return "ms: " + ", ".join(parts), None, "", None, None
+
+    return [
+        ("busy level frame with the boss vs a plain Box2D step of its own world (median of 2 levels)",
+         frame_vs_raw("LevelBossFrame")),
+        ("  frame / plain step, levels 1 and 11", frame_detail("LevelBossFrame")),
+        ("busy two-player frame vs a plain Box2D step of its own world (median of 3 seeds)",
+         frame_vs_raw("TwoPlayerFrame")),
+        ("  frame / plain step at each seed", frame_detail("TwoPlayerFrame")),
+        ("start screen with its stage map open and turning at 1280x720, drawn in software", stage_map),
+        ("first load of every scene in a process: build and first frame", slowest_load),
+        ("  each scene's first load", loads),
+    ]
+
+
 def machine():
     model = platform.processor() or platform.machine()
     try:
@@ -253,7 +323,7 @@ def main():
     runs = [Results(p) for p in run_folders]
     table = [("what", "measured", "target", "ratio", "verdict")]
     misses = 0
-    for what, measure in rows(runs):
+    for what, measure in rows(runs) + mode_rows(runs):
         try:
             text, value, target_text, target, higher = measure()
         except Missing as e:

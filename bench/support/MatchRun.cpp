@@ -1,12 +1,10 @@
 #include "bench/support/MatchRun.hpp"
 
 #include <fmt/format.h>
-#include <stdlib.h>
 
+#include "bench/support/HeadlessGame.hpp"
 #include "bench/support/MatchCensus.hpp"
-#include "content/Content.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/core/Objects.hpp"
 #include "engine/core/Scenes.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
@@ -17,18 +15,9 @@
 namespace bench {
 
 std::unique_ptr<MatchRun> MatchRun::open(std::optional<eng::RendererKind> renderer, unsigned seed) {
-    eng::log::setQuiet(true);
-    content::registerAll();
     std::unique_ptr<MatchRun> m(new MatchRun);
-    std::string dir = (std::filesystem::temp_directory_path() / "bowstring-match-XXXXXX").string();
-    if (::mkdtemp(dir.data())) m->dataDir_ = dir;
-    eng::PlatformOptions options;
-    options.headless = true;
-    options.dataDir = m->dataDir_;
-    options.renderer = renderer;
-    options.engine.virtualClock = true;
-    options.engine.seed = seed;
-    m->platform_ = eng::Platform::start(options);
+    m->dataDir_ = freshDataDir("bowstring-match");
+    m->platform_ = startHeadless(m->dataDir_, seed, renderer);
     eng::GameObject& player = eng::GameObject::create("Autoplay");
     auto& autoplay = player.add<game::AutoplayArcher>();
     autoplay.report = [](const std::string&) {};

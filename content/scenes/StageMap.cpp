@@ -16,6 +16,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/DeferredSprite.hpp"
 #include "engine/ui/RectMask.hpp"
 #include "game/foundation/ui/ContentPositionChangeCallBack.hpp"
 #include "game/modes/level/GameMap_LevelPanelController.hpp"
@@ -55,10 +56,13 @@ game::LevelPanelBackgroundsViewController& backgrounds(eng::GameObject& window) 
     for (int i = 0; i < kStagePages; ++i) {
         // At its own size it covers the window on every screen shape; narrower ones see its middle.
         eng::Image& picture =
-            image(set, "Background" + std::to_string(i), backdropName(i % kBackdropCount),
-                  kChapterLight[(i / kBackdropCount + i) % 10], at({0.5f, 0.5f}, {}, kBackdropSize));
+            image(set, "Background" + std::to_string(i), {}, kChapterLight[(i / kBackdropCount + i) % 10],
+                  at({0.5f, 0.5f}, {}, kBackdropSize));
         picture.setRaycastTarget(false);
         eng::GameObject& o = picture.gameObject();
+        // Painted when first shown: the start screen loads without the arena skies a visit may never
+        // open the map for.
+        o.add<eng::DeferredSprite>().name = backdropName(i % kBackdropCount);
         auto& anim = o.add<eng::Animator>();
         anim.controller = mapBackgroundAnimator();
         // The map moves while the start screen's time may stand still.

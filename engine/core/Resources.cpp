@@ -1,5 +1,6 @@
 #include "engine/core/Resources.hpp"
 
+#include <atomic>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -29,6 +30,7 @@ std::map<std::string, std::function<std::string()>, std::less<>>& texts() {
     static std::map<std::string, std::function<std::string()>, std::less<>> t;
     return t;
 }
+std::atomic<std::size_t> keptBuildCount{0};
 }  // namespace
 
 void Resources::addTemplate(std::string name, TemplateBuilder builder) {
@@ -41,7 +43,10 @@ GameObject* Resources::loadTemplate(std::string_view name) {
         log::error(fmt::format("Template \"{}\" not found", name));
         return nullptr;
     }
-    if (!it->second.built) it->second.built = it->second.builder();
+    if (!it->second.built) {
+        it->second.built = it->second.builder();
+        keptBuildCount.fetch_add(1, std::memory_order_relaxed);
+    }
     return it->second.built.get();
 }
 
@@ -65,7 +70,10 @@ std::shared_ptr<void> Resources::loadRaw(std::type_index type, std::string_view 
         if (logMissing) log::error(fmt::format("Resource \"{}\" not found", name));
         return nullptr;
     }
-    if (!it->second.cached) it->second.cached = it->second.builder();
+    if (!it->second.cached) {
+        it->second.cached = it->second.builder();
+        if (it->second.keep == Keep::always) keptBuildCount.fetch_add(1, std::memory_order_relaxed);
+    }
     return it->second.cached;
 }
 
@@ -78,6 +86,10 @@ void Resources::releaseUnused() {
     for (auto& [type, table] : typed())
         for (auto& [name, e] : table)
             if (e.keep == Keep::whileUsed && e.cached && e.cached.use_count() == 1) e.cached.reset();
+}
+
+std::size_t Resources::keptBuilds() {
+    return keptBuildCount.load(std::memory_order_relaxed);
 }
 
 bool Resources::isSafeName(std::string_view name) {

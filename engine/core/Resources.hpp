@@ -1,6 +1,7 @@
 #pragma once
 // Named resources: templates, and any other kind (sprites, sounds, clips, texts, records) built on
 // first use by a builder that content registers, cached, and dropped by releaseUnused when unused.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,6 +61,9 @@ public:
 
     /// Drops cached resources nobody else holds (templates and resources kept always stay).
     static void releaseUnused();
+    /// Templates and always-kept resources built so far: the caches that are never emptied grow
+    /// only with it, so soak runs tell a cache filling up from a leak by it. Safe from any thread.
+    static std::size_t keptBuilds();
     /// Whether a resource name is safe to turn into a file path.
     static bool isSafeName(std::string_view name);
 

@@ -2,18 +2,17 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/store/Json.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/foundation/save/GameIntegerPreference.hpp"
 #include "game/foundation/save/GameStringPreference.hpp"
 #include "game/meta/offers/BuyArmorNotificationController.hpp"
 #include "game/meta/offers/CharacterFreeTrialController.hpp"
+#include "game/meta/offers/NotificationQueue.hpp"
 #include "game/meta/rewards/FreeVideoBenefitController.hpp"
 
 namespace game {
@@ -22,10 +21,6 @@ namespace {
 
 std::string queueKey() {
     return std::string(StartScreenNotificationController::StartScreenNotificationKey) + "queue";
-}
-
-std::string toJson(const std::vector<int>& queue) {
-    return nlohmann::json{{"value", queue}}.dump();
 }
 
 /// A row without an offer: it takes its place in the order and never has anything to show.
@@ -46,36 +41,6 @@ std::vector<StartScreenNotificationController::NotificationInfo> buildTable() {
                     &CharacterFreeTrialController::getNotificationCount});
     rows.push_back(emptyRow());
     return rows;
-}
-
-/// The stored order as table indexes, or nothing when it cannot serve as one.
-std::optional<std::vector<int>> readQueue(const std::string& text, std::size_t rows) {
-    const std::string what = "the start screen's offer order";
-    const nlohmann::json parsed = eng::json::parse(text, what);
-    if (parsed.is_discarded()) return std::nullopt;
-    const auto value = parsed.is_object() ? parsed.find("value") : parsed.end();
-    if (!parsed.is_object() || value == parsed.end() || !value->is_array()) {
-        eng::json::logUnreadable(what, "it is not a list of offers");
-        return std::nullopt;
-    }
-    // An empty order would leave the rotation nothing to step through, and an index past the table
-    // would open a row that is not there: both read as the default order.
-    if (value->empty()) {
-        eng::json::logUnreadable(what, "it is empty");
-        return std::nullopt;
-    }
-    std::vector<int> queue;
-    for (const nlohmann::json& entry : *value) {
-        const std::optional<int> index =
-            entry.is_number_integer() ? eng::json::number<int>(entry) : std::nullopt;
-        if (!index || *index < 0 || static_cast<std::size_t>(*index) >= rows) {
-            eng::json::logUnreadable(what,
-                                     fmt::format("it names an offer that does not exist ({})", entry.dump()));
-            return std::nullopt;
-        }
-        queue.push_back(*index);
-    }
-    return queue;
 }
 
 }  // namespace
@@ -106,12 +71,13 @@ void StartScreenNotificationController::InitNotification() {
 
 std::vector<int> StartScreenNotificationController::GetNotificationQueue() {
     InitNotification();
-    const std::string stored = GameStringPreference(queueKey(), toJson(defaultQueue())).getValue();
-    return readQueue(stored, Notifications().size()).value_or(defaultQueue());
+    const std::string stored =
+        GameStringPreference(queueKey(), NotificationQueue::write(defaultQueue())).getValue();
+    return NotificationQueue::read(stored, Notifications().size()).value_or(defaultQueue());
 }
 
 bool StartScreenNotificationController::SetNotificationQueue(const std::vector<int>& queue) {
-    return GameStringPreference(queueKey(), {}).setValue(toJson(queue));
+    return GameStringPreference(queueKey(), {}).setValue(NotificationQueue::write(queue));
 }
 
 void StartScreenNotificationController::ShowNotification() {

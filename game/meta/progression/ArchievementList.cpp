@@ -1,5 +1,7 @@
 #include "game/meta/progression/ArchievementList.hpp"
 
+#include <algorithm>
+
 #include "engine/store/PreferenceStore.hpp"
 #include "game/meta/progression/AchievementButtonController.hpp"
 #include "game/meta/progression/ArchievementKinds.hpp"
@@ -121,7 +123,19 @@ int ArchievementList::AchievementWeaponKillEnemy() const {
     return 0;
 }
 
+void ArchievementList::loadAll() const {
+    // A new day restarts most achievements, each in a commit of its own, and a commit waits for the
+    // disk: the first look at all of them (the start screen's badge) holds the restarts in one.
+    // Each restart stays whole within it.
+    if (std::all_of(archievements.begin(), archievements.end(), [](const auto& a) { return a.loaded(); }))
+        return;
+    eng::PreferenceStore::Transaction together(eng::store());
+    for (const ArchievementInfo& info : archievements) (void)info.script();
+    if (together.active()) together.commit();
+}
+
 bool ArchievementList::hasUnClaimedAchievement() const {
+    loadAll();
     for (const ArchievementInfo& info : archievements) {
         const ArchievementInterface* a = info.script();
         if (!a || (a->rewardOnceADay && a->isPickedRewardToday())) continue;

@@ -24,6 +24,8 @@ public:
         /// The achievement, loaded on the first read, which also runs its daily restart; null (with
         /// an error line, once) when its record is missing or cannot serve.
         ArchievementInterface* script() const;
+        /// Whether `script` has run its first read.
+        bool loaded() const { return loaded_; }
 
     private:
         mutable std::unique_ptr<ArchievementInterface> script_;
@@ -67,6 +69,8 @@ public:
     static void reset();
 
 private:
+    /// Loads every achievement not loaded yet, their restarts for the day in one commit.
+    void loadAll() const;
     ArchievementList();
 };
 

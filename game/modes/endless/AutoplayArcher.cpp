@@ -48,6 +48,7 @@ void AutoplayArcher::update() {
         }
         return;
     }
+    if (AutoplayShooter::answerVideoReward()) return;
     if (SaveMeMenuController* offer = match->saveMeMenu.get();
         offer && offer->gameObject().activeInHierarchy() && !offer->answered()) {
         if (GamePref::getCoin() >= 500)
@@ -71,22 +72,12 @@ void AutoplayArcher::update() {
 
     StickmanArcherCharacter* player = match->player.get();
     StickmanArcherController* archer = player ? player->archer() : nullptr;
-    DragConsoleController* drag = dragArea(match->playingStickman.get());
+    DragConsoleController* drag = shooter_.dragArea(match->playingStickman.get());
     if (!PlayingSceneController::playing || !archer || !archer->alive() || !drag) {
         shooter_.idle();
         return;
     }
     shooter_.update(*drag, eng::Layers::number("StickmanB"));
-}
-
-DragConsoleController* AutoplayArcher::dragArea(eng::GameObject* player) {
-    // The player keeps its one drag area: look it up again only for another player, or when the
-    // area left the active hierarchy (where a search would no longer find it).
-    if (dragOwner_ != player || !drag_ || !drag_->gameObject().activeInHierarchy()) {
-        dragOwner_ = player;
-        drag_ = player ? player->getInChildren<DragConsoleController>() : nullptr;
-    }
-    return drag_.get();
 }
 
 void AutoplayArcher::matchOver() {

@@ -26,13 +26,9 @@ public:
     void update() override;
 
 private:
-    /// The drag area of that player, or null.
-    DragConsoleController* dragArea(eng::GameObject* player);
     void matchOver();
 
     AutoplayShooter shooter_;
-    eng::Ref<DragConsoleController> drag_;
-    eng::Ref<eng::GameObject> dragOwner_;
     int killsSeen_ = 0;
     double matchStart_ = -1;
     double overAt_ = -1;

@@ -1,7 +1,8 @@
 #include "game/modes/endless/AutoplayShooter.hpp"
 
 #include <algorithm>
-#include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Objects.hpp"
@@ -10,24 +11,40 @@
 #include "game/combat/aim/AimSolve.hpp"
 #include "game/combat/fighter/StickmanArcherCharacter.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
+#include "game/meta/rewards/VideoRewardController.hpp"
 
 namespace game {
 
 namespace {
 
-/// The nearest living archer on that layer.
-StickmanArcherController* nearestRival(eng::Vec2 from, int layer) {
-    StickmanArcherController* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (StickmanArcherController* a : eng::findAll<StickmanArcherController>()) {
-        if (!a->alive() || a->gameObject().layer() != layer) continue;
-        float d = (a->transform().position().xy() - from).length();
-        if (d < bestDistance) bestDistance = d, best = a;
-    }
-    return best;
+/// The living archer on that layer that is `rank`th nearest (wrapping round), or none.
+StickmanArcherController* rivalAt(eng::Vec2 from, int layer, int rank) {
+    std::vector<std::pair<float, StickmanArcherController*>> rivals;
+    for (StickmanArcherController* a : eng::findAll<StickmanArcherController>())
+        if (a->alive() && a->gameObject().layer() == layer)
+            rivals.emplace_back((a->transform().position().xy() - from).length(), a);
+    if (rivals.empty()) return nullptr;
+    std::stable_sort(rivals.begin(), rivals.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    return rivals[static_cast<std::size_t>(rank) % rivals.size()].second;
 }
 
 }  // namespace
+
+bool AutoplayShooter::answerVideoReward() {
+    VideoRewardController* offer = VideoRewardController::instance.get();
+    if (!offer || !offer->gameObject().activeInHierarchy() || offer->offer().empty()) return false;
+    offer->collectButton();
+    return true;
+}
+
+DragConsoleController* AutoplayShooter::dragArea(eng::GameObject* player) {
+    if (dragOwner_ != player || !drag_ || !drag_->gameObject().activeInHierarchy()) {
+        dragOwner_ = player;
+        drag_ = player ? player->getInChildren<DragConsoleController>() : nullptr;
+    }
+    return drag_.get();
+}
 
 void AutoplayShooter::update(DragConsoleController& drag, int rivalLayer) {
     if (dragFrame_ >= 0) {
@@ -49,7 +66,10 @@ void AutoplayShooter::update(DragConsoleController& drag, int rivalLayer) {
 void AutoplayShooter::aim(DragConsoleController& drag, int rivalLayer) {
     StickmanArcherController* archer = drag.archerCharacter ? drag.archerCharacter->archer() : nullptr;
     if (!archer) return;
-    StickmanArcherController* rival = nearestRival(archer->transform().position().xy(), rivalLayer);
+    // The nearest first; after a long run of misses each of the others in turn.
+    const int rank =
+        shotsSinceKill_ < kShotsBeforeOtherRivals ? 0 : (shotsSinceKill_ - kShotsBeforeOtherRivals) / 2 + 1;
+    StickmanArcherController* rival = rivalAt(archer->transform().position().xy(), rivalLayer, rank);
     if (!rival) return;
     // An ordinary player: the upper body, some shots at the head, and some that go well wide.
     eng::Vec2 target = rival->transform().position().xy() + eng::Vec2{0, eng::Random::range(80.0f, 150.0f)};

@@ -6,12 +6,14 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Layers.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/combat/fighter/StickmanArcherController.hpp"
 #include "game/foundation/save/GamePref.hpp"
 #include "game/modes/endless/AutoplayArcher.hpp"
 #include "game/modes/level/LevelPlayingSceneController.hpp"
+#include "game/modes/menus/PauseMenuController.hpp"
 
 namespace game {
 
@@ -38,6 +40,10 @@ void press(LevelResultScreen& screen, std::string_view handler) {
         screen.RetryButton();
 }
 
+int levelNumber() {
+    return LevelPlayingSceneController::Level ? LevelPlayingSceneController::Level->Index + 1 : 0;
+}
+
 }  // namespace
 
 LevelAutoplay::LevelAutoplay() {
@@ -50,13 +56,14 @@ void LevelAutoplay::update() {
     if (!score) return;
     if (match_ != match) {
         match_ = match;
-        levelStart_ = eng::Time::time();
+        levelStart_ = lastKill_ = eng::Time::time();
         overAt_ = -1;
         killsSeen_ = 0;
         shooter_.reset();
     }
     if (score->KilledStickman != killsSeen_) {
         killsSeen_ = score->KilledStickman;
+        lastKill_ = eng::Time::time();
         shooter_.killed();
     }
 
@@ -72,6 +79,7 @@ void LevelAutoplay::update() {
         }
         return;
     }
+    if (AutoplayShooter::answerVideoReward()) return;
     if (SaveMeMenuController* offer = match->saveMeMenu.get(); shown(offer) && !offer->answered()) {
         if (GamePref::getCoin() >= 500)
             offer->buyByCoin();
@@ -82,20 +90,32 @@ void LevelAutoplay::update() {
 
     const LevelPlayingScenePlayerGenerator* generator = match->PlayerGenerator.get();
     eng::GameObject* clone = generator ? generator->playingStickman.get() : nullptr;
-    DragConsoleController* drag = clone ? clone->getInChildren<DragConsoleController>() : nullptr;
+    DragConsoleController* drag = shooter_.dragArea(clone);
     StickmanArcherCharacter* player = generator ? generator->player.get() : nullptr;
+    if (match->playing && eng::Time::time() - lastKill_ >= kRestartAfter) return restart(*match);
     if (match->playing && drag && player && player->archer() && player->archer()->alive())
         shooter_.update(*drag, eng::Layers::number("StickmanB"));
     else
         shooter_.idle();
 }
 
+void LevelAutoplay::restart(const LevelPlayingSceneController& match) {
+    lastKill_ = std::numeric_limits<double>::max();  // once: the restart loads the level afresh
+    PauseMenuController* pause = eng::findFirst<PauseMenuController>(true);
+    if (!pause) return;
+    ++levels;
+    const LevelPlayingScoreManager& score = *match.Score;
+    report(fmt::format("level {}: restarted, score {}, kills {}, headshots {}, {:.1f} s", levelNumber(),
+                       score.Score, score.KilledStickman, score.HeadShot, eng::Time::time() - levelStart_));
+    pause->Show();
+    pause->ResetGame();
+}
+
 void LevelAutoplay::levelOver(const LevelPlayingSceneController& match, bool won) {
     overAt_ = eng::Time::realtimeSinceStartup();
     ++levels;
     const LevelPlayingScoreManager& score = *match.Score;
-    const int level = LevelPlayingSceneController::Level ? LevelPlayingSceneController::Level->Index + 1 : 0;
-    report(fmt::format("level {}: {}, score {}, kills {}, headshots {}, {:.1f} s", level,
+    report(fmt::format("level {}: {}, score {}, kills {}, headshots {}, {:.1f} s", levelNumber(),
                        won ? "win" : "lost", score.Score, score.KilledStickman, score.HeadShot,
                        eng::Time::time() - levelStart_));
 }

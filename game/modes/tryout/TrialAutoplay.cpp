@@ -39,8 +39,9 @@ void TrialAutoplay::update() {
         }
         return;
     }
+    if (AutoplayShooter::answerVideoReward()) return;
     eng::GameObject* clone = trial->playingStickman.get();
-    DragConsoleController* drag = clone ? clone->getInChildren<DragConsoleController>() : nullptr;
+    DragConsoleController* drag = shooter_.dragArea(clone);
     StickmanArcherCharacter* player = trial->player.get();
     if (TrialSceneController::playing && drag && player && player->archer() && player->archer()->alive())
         shooter_.update(*drag, eng::Layers::number("StickmanB"));

@@ -49,7 +49,7 @@ void TwoPlayerAutoplay::update() {
             shooter.killed();
         }
         eng::GameObject* fighter = respawn ? respawn->current(side) : nullptr;
-        DragConsoleController* drag = fighter ? fighter->getInChildren<DragConsoleController>() : nullptr;
+        DragConsoleController* drag = shooter.dragArea(fighter);
         StickmanArcherCharacter* c = drag ? drag->archerCharacter.get() : nullptr;
         if (c && c->archer() && c->archer()->alive())
             shooter.update(*drag, rivals[side]);

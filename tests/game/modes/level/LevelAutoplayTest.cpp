@@ -20,7 +20,8 @@ TEST_F(LevelMatchTest, AutoplayGoesOnToTheNextLevelAfterAWinAndRetriesAfterALoss
     ASSERT_TRUE(stepUntil([&] { return lines.size() >= 3; }, 60 * 60 * 10))
         << lines.size() << " levels ended";
 
-    const std::regex form(R"(level (\d+): (win|lost), score (\d+), kills (\d+), headshots (\d+), \d+\.\d s)");
+    const std::regex form(
+        R"(level (\d+): (win|lost|restarted), score (\d+), kills (\d+), headshots (\d+), \d+\.\d s)");
     int expected = 1;
     for (const std::string& line : lines) {
         SCOPED_TRACE(line);

@@ -8,6 +8,7 @@
 #include "engine/core/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/foundation/save/StoreWrite.hpp"
 #include "game/foundation/scenes/RandomBackgroundController.hpp"
 #include "game/foundation/scenes/StartSceneController.hpp"
@@ -163,6 +164,10 @@ TEST_F(StageMapTest, TheArrowsCrossFadeTheBackgroundsAndTheCloseButtonClosesTheM
     EXPECT_TRUE(next.activeSelf());
     EXPECT_TRUE(old.activeSelf()) << "the old one stays while the new one fades in over it";
     EXPECT_GT(next.siblingIndex(), old.siblingIndex());
+    // Each background is painted when first shown, so the start screen loads without them.
+    EXPECT_TRUE(next.get<eng::Image>()->sprite()) << "the background fading in shows its sky";
+    EXPECT_FALSE(backgrounds->Backgrounds[5]->gameObject().get<eng::Image>()->sprite())
+        << "a background never shown was painted";
     step(40);
     EXPECT_FALSE(old.activeSelf());
     EXPECT_EQ(centredPage(), 1);
