@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "engine/core/GameObject.hpp"
@@ -66,7 +67,7 @@ void ParticleSystem::onEnable() {
 
 void ParticleSystem::emit(int n) {
     const Affine2& m = transform().localToWorld();
-    for (int i = 0; i < n && int(particles_.size()) < maxParticles; ++i) {
+    for (int i = 0; i < n && int(live_) < maxParticles; ++i) {
         Vec2 position, direction;
         float u = std::uniform_real_distribution<float>(0, 1)(random_);
         if (shape.kind == ParticleShape::Kind::Circle) {
@@ -84,28 +85,35 @@ void ParticleSystem::emit(int n) {
             p.position = m.point(p.position);
             p.velocity = m.vector(p.velocity);
         }
+        dueDeaths_.push_back({clock_ + lifetime, std::uint32_t(particles_.size())});
+        std::push_heap(dueDeaths_.begin(), dueDeaths_.end(), std::greater<>());
         particles_.push_back(p);
-        ages_.push_back(0);
+        deaths_.push_back(clock_ + lifetime);
         lifetimes_.push_back(lifetime);
+        ++live_;
         ++moving_;
     }
 }
 
 void ParticleSystem::clear() {
     particles_.clear();
-    ages_.clear();
+    deaths_.clear();
     lifetimes_.clear();
+    dueDeaths_.clear();
+    live_ = 0;
     moving_ = 0;
 }
 
 Rect ParticleSystem::worldBounds() const {
     const Affine2& m = transform().localToWorld();
-    if (particles_.empty()) {
+    if (live_ == 0) {
         const Vec2 at = transform().position().xy();
         return {at.x, at.y, 0, 0};
     }
     Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, hi = -lo;
-    for (const Particle& p : particles_) {
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        if (ended(i)) continue;
+        const Particle& p = particles_[i];
         const Vec2 at = worldSpace ? p.position : m.point(p.position);
         lo = {std::min(lo.x, at.x), std::min(lo.y, at.y)};
         hi = {std::max(hi.x, at.x), std::max(hi.y, at.y)};
@@ -116,34 +124,15 @@ Rect ParticleSystem::worldBounds() const {
 void ParticleSystem::update() { simulate(useRealTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 void ParticleSystem::simulate(float dt) {
-    if (dt <= 0 || (!emitting_ && particles_.empty())) return;
+    if (dt <= 0 || (!emitting_ && live_ == 0)) return;
     if (startBurstsDue_) emitStartBursts();
     Vec2 gravity = kGravity * gravityModifier;
     if (!worldSpace) gravity = transform().inverseTransformVector(gravity);
-    bool expired = false;
-    for (std::size_t i = 0; i < ages_.size(); ++i) {
-        ages_[i] += dt;
-        expired |= ages_[i] >= lifetimes_[i];
-    }
-    // The expired ones go, the others keep their order (their drawing order).
-    if (expired) {
-        std::size_t kept = 0;
-        moving_ = 0;
-        for (std::size_t i = 0; i < particles_.size(); ++i) {
-            if (ages_[i] >= lifetimes_[i]) continue;
-            particles_[kept] = particles_[i];
-            ages_[kept] = ages_[i];
-            lifetimes_[kept] = lifetimes_[i];
-            moving_ += !particles_[kept].resting;
-            ++kept;
-        }
-        particles_.resize(kept);
-        ages_.resize(kept);
-        lifetimes_.resize(kept);
-    }
+    clock_ += dt;
+    expire();
     if (moving_ > 0) {
-        for (Particle& p : particles_)
-            if (!p.resting) {
+        for (std::size_t i = 0; i < particles_.size(); ++i)
+            if (Particle& p = particles_[i]; !p.resting && !ended(i)) {
                 p.velocity += gravity * dt;
                 p.position += p.velocity * dt;
             }
@@ -169,6 +158,37 @@ void ParticleSystem::simulate(float dt) {
     }
 }
 
+void ParticleSystem::expire() {
+    while (!dueDeaths_.empty() && clock_ >= dueDeaths_.front().first) {
+        moving_ -= !particles_[dueDeaths_.front().second].resting;
+        --live_;
+        std::pop_heap(dueDeaths_.begin(), dueDeaths_.end(), std::greater<>());
+        dueDeaths_.pop_back();
+    }
+    if (live_ == 0) {
+        clear();
+    } else if (particles_.size() - live_ > live_) {
+        compact();
+    }
+}
+
+void ParticleSystem::compact() {
+    std::size_t kept = 0;
+    dueDeaths_.clear();
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        if (ended(i)) continue;
+        particles_[kept] = particles_[i];
+        deaths_[kept] = deaths_[i];
+        lifetimes_[kept] = lifetimes_[i];
+        dueDeaths_.push_back({deaths_[kept], std::uint32_t(kept)});
+        ++kept;
+    }
+    particles_.resize(kept);
+    deaths_.resize(kept);
+    lifetimes_.resize(kept);
+    std::make_heap(dueDeaths_.begin(), dueDeaths_.end(), std::greater<>());
+}
+
 void ParticleSystem::collide() {
     // Shared by every system (frames run on one thread): the room stays from frame to frame.
     static std::vector<Vec2> moving;
@@ -178,7 +198,7 @@ void ParticleSystem::collide() {
     who.clear();
     const Affine2& m = transform().localToWorld();
     for (std::size_t i = 0; i < particles_.size(); ++i)
-        if (const Particle& p = particles_[i]; !p.resting) {
+        if (const Particle& p = particles_[i]; !p.resting && !ended(i)) {
             moving.push_back(worldSpace ? p.position : m.point(p.position));
             who.push_back(i);
         }
@@ -192,17 +212,18 @@ void ParticleSystem::collide() {
 }
 
 void ParticleSystem::draw(DrawContext& context) {
-    if (!isActiveAndEnabled() || particles_.empty()) return;
+    if (!isActiveAndEnabled() || live_ == 0) return;
     const std::shared_ptr<Sprite>& picture = sprite ? sprite : dot();
     std::string texture = context.textureOf(*picture);
     const Affine2& m = transform().localToWorld();
     std::vector<Renderer::Vertex> vertices;
     std::vector<int> indices;
-    vertices.reserve(particles_.size() * 4);
-    indices.reserve(particles_.size() * 6);
+    vertices.reserve(live_ * 4);
+    indices.reserve(live_ * 6);
     for (std::size_t i = 0; i < particles_.size(); ++i) {
+        if (ended(i)) continue;
         const Particle& p = particles_[i];
-        float life = ages_[i] / lifetimes_[i];
+        const float life = 1 - float(deaths_[i] - clock_) / lifetimes_[i];
         float half = p.size * sizeOverLifetime.evaluate(life) / 2;
         Color tint = colorOverLifetime.evaluate(life);
         Color c{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};

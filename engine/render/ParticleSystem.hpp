@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -52,11 +53,11 @@ public:
     /// Emits n particles now.
     void emit(int n);
     /// Emitting or some particle alive.
-    bool isAlive() const { return emitting_ || !particles_.empty(); }
+    bool isAlive() const { return emitting_ || live_ > 0; }
     /// Emitting.
     bool isPlaying() const { return emitting_; }
     /// Live particles.
-    int particleCount() const { return int(particles_.size()); }
+    int particleCount() const { return int(live_); }
     /// The world rectangle around the live particles' centres (empty, at the object, when none).
     Rect worldBounds() const;
 
@@ -97,15 +98,26 @@ private:
     };
     float pick(ParticleRange r);
     void simulate(float dt);
+    /// Counts the particles whose lives ended by now, and sweeps them out once they are many.
+    void expire();
+    /// Removes the ended particles, keeping the others' order (their drawing order).
+    void compact();
+    bool ended(std::size_t i) const { return clock_ >= deaths_[i]; }
     void emitStartBursts();
     /// Stops the particles that moved into a collider this frame.
     void collide();
 
+    // Ages follow from the system's clock and each particle's death time, so a frame where every
+    // particle lies still touches none of them. Ended particles stay in place (skipped) until they
+    // are as many as the live ones: removing them keeps the drawing order and costs a pass.
     std::vector<Particle> particles_;
-    // Each particle's age and lifetime, apart from the rest: every frame ages them all, most lying
-    // still, and a dense row of floats ages many at a time.
-    std::vector<float> ages_, lifetimes_;
-    std::size_t moving_ = 0;  // particles not resting
+    std::vector<double> deaths_;  // on clock_
+    std::vector<float> lifetimes_;
+    // The live particles' deaths, soonest first, with their place in particles_.
+    std::vector<std::pair<double, std::uint32_t>> dueDeaths_;
+    double clock_ = 0;        // seconds this system has simulated
+    std::size_t live_ = 0;    // particles not ended
+    std::size_t moving_ = 0;  // live particles not resting
     bool emitting_ = false;
     bool startBurstsDue_ = false;  // played while inactive: the first bursts wait for the object
     float cycleTime_ = 0;

@@ -411,28 +411,27 @@ void PhysicsWorld::insideStatic(std::span<const Vec2> points, std::uint32_t laye
     inside.assign(points.size(), false);
     if (points.empty()) return;
     pushPoses();
-    Vec2 lo = points.front(), hi = points.front();
-    for (Vec2 p : points) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    BoxCollector collect(found_);
-    world_->QueryAABB(&collect, b2AABB{toB2(lo), toB2(hi)});
-    for (b2Fixture* f : found_) {
-        if (f->IsSensor() || f->GetBody()->GetType() != b2_staticBody || !colliderIn(*f, layerMask)) continue;
-        // The shape's own box turns most points away before the exact test; widened by a hair so
-        // that a point on the outline, which the exact test holds, is never turned away by rounding.
-        b2AABB box = f->GetAABB(0);
-        const b2Vec2 hair(kBoxHair, kBoxHair);
-        box.lowerBound -= hair;
-        box.upperBound += hair;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            if (inside[i]) continue;
-            b2Vec2 at = toB2(points[i]);
-            if (at.x < box.lowerBound.x || at.x > box.upperBound.x || at.y < box.lowerBound.y ||
-                at.y > box.upperBound.y)
-                continue;
-            if (f->TestPoint(at)) inside[i] = true;
+    // Straight through the bodies, not the broad phase: a match has a few static shapes among many
+    // moving ones, and a box around points strewn across the ground would gather most of them.
+    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() != b2_staticBody || !body->IsEnabled()) continue;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            if (f->IsSensor() || !colliderIn(*f, layerMask)) continue;
+            // The shape's own box turns most points away before the exact test; widened by a hair
+            // so that a point on the outline, which the exact test holds, is never turned away by
+            // rounding.
+            b2AABB box = f->GetAABB(0);
+            const b2Vec2 hair(kBoxHair, kBoxHair);
+            box.lowerBound -= hair;
+            box.upperBound += hair;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                if (inside[i]) continue;
+                b2Vec2 at = toB2(points[i]);
+                if (at.x < box.lowerBound.x || at.x > box.upperBound.x || at.y < box.lowerBound.y ||
+                    at.y > box.upperBound.y)
+                    continue;
+                if (f->TestPoint(at)) inside[i] = true;
+            }
         }
     }
 }

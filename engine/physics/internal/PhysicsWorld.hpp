@@ -108,8 +108,6 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;
     std::vector<Ref<Joint2D>> broken_;
-    /// What the last batch query's broad phase found (kept for its room).
-    std::vector<b2Fixture*> found_;
     float lastStep_ = 1.0f / 60.0f;
 };
 

@@ -72,6 +72,37 @@ TEST_F(ParticleSystemTest, PlayOnAwakePlaysEachTimeTheObjectShowsAgain) {
     EXPECT_EQ(ps.particleCount(), 6);
 }
 
+TEST_F(ParticleSystemTest, AParticleLeavesTheCountAndTheBoundsWhenItsLifeEnds) {
+    eng::GameObject& o = make("Sparks");
+    auto& ps = drops(o, 0);
+    ps.startSpeed = {0, 0};
+    ps.play();
+    // Three that live long at the origin, one short-lived far off, one in between.
+    ps.startLifetime = {2, 2};
+    ps.emit(3);
+    ps.startLifetime = {0.5f, 0.5f};
+    o.transform().setPosition(Vec2{300, 0});
+    ps.emit(1);
+    ps.startLifetime = {1, 1};
+    o.transform().setPosition(Vec2{100, 0});
+    ps.emit(1);
+    step(29);
+    EXPECT_EQ(ps.particleCount(), 5);
+    EXPECT_EQ(ps.worldBounds().max().x, 300);
+    step(2);
+    EXPECT_EQ(ps.particleCount(), 4) << "the short-lived one ended after half a second";
+    EXPECT_EQ(ps.worldBounds().max().x, 100);
+    step(30);
+    EXPECT_EQ(ps.particleCount(), 3);
+    EXPECT_EQ(ps.worldBounds().max().x, 0);
+    ps.startLifetime = {0.5f, 0.5f};
+    ps.emit(2);
+    EXPECT_EQ(ps.particleCount(), 5) << "ended ones leave room for new ones";
+    step(60);
+    EXPECT_EQ(ps.particleCount(), 0);
+    EXPECT_FALSE(ps.isAlive());
+}
+
 TEST_F(ParticleSystemTest, WithCollisionDropsSettleOnlyInCollidersThatNeverMove) {
     struct Case {
         const char* what;
