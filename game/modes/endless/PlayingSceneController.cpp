@@ -235,6 +235,7 @@ void PlayingSceneController::generatePlayer() {
     auto* drag = clone.getInChildren<DragConsoleController>(true);
     if (!placeholder) {
         eng::log::error("endless match: the player template holds no fighter placeholder");
+        eng::destroy(clone);
         return;
     }
     placeholder->stickmanName = playerWeapon(TrialWeapon).resourceName;
