@@ -36,6 +36,7 @@ GameObject::GameObject(const GameObject& source)
 
 GameObject::~GameObject() {
     // Children first, then components in reverse order of adding: handles to them die with them.
+    transform_->firstChild_ = nullptr;
     children_.clear();
     while (!components_.empty()) components_.pop_back();
 }
@@ -126,6 +127,7 @@ void GameObject::setSiblingIndex(int index) {
     auto self = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));
+    if (parent_) parent_->linkChildren();
 }
 
 bool GameObject::isChildOf(const GameObject& other) const {
@@ -186,6 +188,17 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     if (activeInHierarchy_ && !Engine::current().building()) ref.activate();
 }
 
+void GameObject::linkChildren() {
+    Transform* next = nullptr;
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        Transform& t = *(*it)->transform_;
+        t.parent_ = transform_;
+        t.nextSibling_ = next;
+        next = &t;
+    }
+    transform_->firstChild_ = next;
+}
+
 void GameObject::adopt(std::unique_ptr<GameObject> child, int index) {
     GameObject& ref = *child;
     ++detail::hierarchyVersion;
@@ -195,6 +208,7 @@ void GameObject::adopt(std::unique_ptr<GameObject> child, int index) {
         children_.push_back(std::move(child));
     else
         children_.insert(children_.begin() + index, std::move(child));
+    linkChildren();
     ref.transform_->markResized();
     ref.refreshActive();
 }
@@ -206,7 +220,10 @@ std::unique_ptr<GameObject> GameObject::detach() {
     int i = indexIn(list, this);
     auto self = std::move(list[static_cast<std::size_t>(i)]);
     list.erase(list.begin() + i);
+    if (parent_) parent_->linkChildren();
     parent_ = nullptr;
+    transform_->parent_ = nullptr;
+    transform_->nextSibling_ = nullptr;
     return self;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/MoveList.hpp"
+#include "engine/core/RectTransform.hpp"
 
 namespace eng {
 
@@ -29,11 +30,6 @@ Transform::Transform(const Transform& other)
 Transform::~Transform() {
     if (listed_) moveList_->drop(*this);
     if (written_) std::erase(written, this);
-}
-
-Transform* Transform::parent() const {
-    GameObject* p = gameObject().parent();
-    return p ? &p->transform() : nullptr;
 }
 
 void Transform::setLocalPosition(Vec3 p) {
@@ -69,31 +65,45 @@ void Transform::mark(bool resized) {
         if (!written_) {
             written_ = true;
             written.push_back(this);
+            unmarked_ = true;
         }
         return;
     }
     // Versions only grow: what an open batch wrote is marked before a newer version goes out.
-    if (!written.empty()) markWritten();
+    if (unmarked_) markWritten();
     std::uint64_t version = nextVersion++;
     localVersion_ = version;
     markTree(version, resized);
 }
 
 void Transform::markTree(std::uint64_t version, bool resized) {
-    // A subtree that already has the version was marked by a batch's walk from above or below.
+    // A subtree that already has the version was marked by a batch's walk from above or below, so
+    // the walk, pre-order without recursion, never enters one.
     if (poseVersion_ == version) return;
-    dirty_ = true;
-    if (resized) {
-        sizeStale_ = true;
-        anchorStale_ = true;
+    Transform* t = this;
+    for (;;) {
+        t->dirty_ = true;
+        if (resized) {
+            t->sizeStale_ = true;
+            t->anchorStale_ = true;
+        }
+        t->hasChanged_ = true;
+        t->poseVersion_ = version;
+        if (t->moveList_ && !t->listed_) {
+            t->listed_ = true;
+            t->moveList_->add(*t);
+        }
+        Transform* next = t->firstChild_;
+        while (next && next->poseVersion_ == version) next = next->nextSibling_;
+        // Nothing left below: on to the next unmarked sibling of the nearest ancestor that has one.
+        while (!next) {
+            if (t == this) return;
+            next = t->nextSibling_;
+            while (next && next->poseVersion_ == version) next = next->nextSibling_;
+            t = t->parent_;
+        }
+        t = next;
     }
-    hasChanged_ = true;
-    poseVersion_ = version;
-    if (moveList_ && !listed_) {
-        listed_ = true;
-        moveList_->add(*this);
-    }
-    for (auto& child : gameObject().children()) child->transform().markTree(version, resized);
 }
 
 void Transform::markWritten() {
@@ -101,6 +111,7 @@ void Transform::markWritten() {
     batch.swap(written);
     std::uint64_t version = writtenVersion;
     writtenVersion = 0;
+    unmarked_ = false;
     // Walks stop at what an earlier one marked, so each transform is marked once.
     for (Transform* t : batch) {
         t->written_ = false;
@@ -120,7 +131,7 @@ Transform::MarkBatch::~MarkBatch() {
 }
 
 Affine2 Transform::localMatrix() const {
-    Vec3 p = localPosition();
+    Vec3 p = placement();
     if (localAngle_ != trigAngle_) {
         trigAngle_ = localAngle_;
         cos_ = std::cos(localAngle_ * kDegToRad);
@@ -131,20 +142,24 @@ Affine2 Transform::localMatrix() const {
         cos_ * localScale_.x, sin_ * localScale_.x, -sin_ * localScale_.y, cos_ * localScale_.y, p.x, p.y};
 }
 
-const Affine2& Transform::localToWorld() const {
-    if (!written.empty()) markWritten();
+const Affine2& Transform::refreshWorld() const {
+    if (unmarked_) markWritten();
     if (dirty_) {
-        Transform* p = parent();
-        world_ = p ? p->localToWorld() * localMatrix() : localMatrix();
+        world_ = parent_ ? parent_->localToWorld() * localMatrix() : localMatrix();
         dirty_ = false;
     }
     return world_;
 }
 
+Vec3 Transform::placement() const {
+    return rect_ ? static_cast<const RectTransform*>(this)->RectTransform::localPosition() : localPosition_;
+}
+
 Vec3 Transform::position() const {
     Vec2 p = localToWorld().translation();
-    float z = localPosition().z;
-    for (Transform* t = parent(); t; t = t->parent()) z += t->localPosition().z;
+    // Every kind of transform keeps its depth in localPosition_.
+    float z = localPosition_.z;
+    for (Transform* t = parent_; t; t = t->parent_) z += t->localPosition_.z;
     return {p, z};
 }
 

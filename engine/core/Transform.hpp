@@ -21,7 +21,7 @@ public:
     ~Transform() override;
 
     /// The parent's transform, or null at a root.
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
 
     // ---- local pose ----
     virtual Vec3 localPosition() const { return localPosition_; }
@@ -37,7 +37,10 @@ public:
 
     // ---- world pose ----
     /// The exact local-to-world matrix.
-    const Affine2& localToWorld() const;
+    const Affine2& localToWorld() const {
+        if (dirty_ || unmarked_) return refreshWorld();
+        return world_;
+    }
     Affine2 worldToLocal() const { return localToWorld().inverse(); }
     /// The local matrix (translation, rotation, scale).
     Affine2 localMatrix() const;
@@ -112,12 +115,20 @@ protected:
 
 private:
     friend class MoveList;
+    friend class GameObject;
 
     void mark(bool resized);
     /// Marks this subtree with `version`.
     void markTree(std::uint64_t version, bool resized);
     /// Marks the subtrees written in the open batches.
     static void markWritten();
+    /// Marks what was written, then rebuilds the world matrix if it is stale.
+    const Affine2& refreshWorld() const;
+    /// The local position without a virtual call: the rect's anchored one when it is a rect.
+    Vec3 placement() const;
+
+    /// Some transform was written in a batch and its subtree is not marked yet.
+    static inline bool unmarked_ = false;
 
     // The local angle's cosine and sine, kept while the angle stays: a world matrix is rebuilt each
     // time an ancestor moves, mostly with the same local angle.
@@ -134,6 +145,11 @@ private:
     bool listed_ = false;
     /// Written in an open batch, its subtree not yet marked.
     bool written_ = false;
+    /// The object tree as the transforms see it, kept by GameObject beside its child list: marks and
+    /// world matrices walk it without a look at the objects.
+    Transform* parent_ = nullptr;
+    Transform* firstChild_ = nullptr;
+    Transform* nextSibling_ = nullptr;
 };
 
 }  // namespace eng

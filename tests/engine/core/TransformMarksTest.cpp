@@ -1,5 +1,8 @@
 // A pose write marks the subtree below it, and a list that watches a transform hears of it: once
 // per write, or once per batch of writes however they nest.
+#include <string>
+#include <vector>
+
 #include "engine/core/MoveList.hpp"
 #include "support/EngineTest.hpp"
 
@@ -89,6 +92,55 @@ TEST_F(TransformMarks, AWatchedTransformIsListedOncePerMoveUntilItIsUnwatchedOrG
     destroy(*middle);
     step();
     EXPECT_TRUE(moved.take().empty());
+}
+
+TEST_F(TransformMarks, AWriteReachesTheChildrenTheObjectHasNowInTheirOrder) {
+    GameObject& root = make("Root");
+    GameObject& a = root.addChild("a");
+    GameObject& b = root.addChild("b");
+    GameObject& c = root.addChild("c");
+    MoveList moved;
+    MoveWatch wa, wb, wc;
+    moved.watch(a.transform(), wa);
+    moved.watch(b.transform(), wb);
+    moved.watch(c.transform(), wc);
+    // The list names the transforms in the order the walk reached them: pre-order, siblings in order.
+    auto reachedByARootWrite = [&] {
+        moved.take();
+        root.transform().setLocalAngle(root.transform().localAngle() + 1);
+        std::vector<std::string> names;
+        for (Transform* t : moved.take()) names.push_back(t->gameObject().name());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(reachedByARootWrite(), (Names{"a", "b", "c"}));
+    c.setSiblingIndex(0);
+    EXPECT_EQ(reachedByARootWrite(), (Names{"c", "a", "b"}));
+    c.setParent(&b);
+    EXPECT_EQ(c.transform().parent(), &b.transform());
+    EXPECT_EQ(reachedByARootWrite(), (Names{"a", "b", "c"}));
+    a.setParent(nullptr);
+    EXPECT_EQ(a.transform().parent(), nullptr);
+    EXPECT_EQ(reachedByARootWrite(), (Names{"b", "c"}));
+
+    // A copy's children follow the copy, not the source.
+    c.transform().setLocalPosition({5, 0, 0});
+    GameObject& copy = instantiate(b);
+    GameObject& copiedChild = *copy.child("c");
+    ASSERT_EQ(copiedChild.transform().parent(), &copy.transform());
+    Vec2 before = copiedChild.transform().position().xy();
+    b.transform().setLocalPosition({100, 0, 0});
+    EXPECT_EQ(copiedChild.transform().position().xy(), before);
+    copy.transform().setLocalPosition(copy.transform().localPosition() + Vec3{0, 50, 0});
+    EXPECT_NEAR(copiedChild.transform().position().y, before.y + 50, 1e-3f);
+
+    // A destroyed child is never reached again.
+    moved.unwatch(a.transform(), wa);
+    moved.unwatch(c.transform(), wc);
+    destroy(c);
+    step();
+    EXPECT_EQ(reachedByARootWrite(), (Names{"b"}));
+    moved.unwatch(b.transform(), wb);
 }
 
 }  // namespace
