@@ -1,5 +1,7 @@
 #pragma once
 // A surface for UI: lays its rect over the camera view (or the world) and draws its subtree.
+#include <cstdint>
+
 #include "engine/core/Ref.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Drawable.hpp"
@@ -51,10 +53,24 @@ public:
     void draw(DrawContext& context) override;
 
 private:
+    /// What a fit read: the view, the scaler's settings, and the rect as the fit left it.
+    struct Fit {
+        Vec2 center;
+        float halfHeight = 0, screenWidth = 0, screenHeight = 0;
+        Rect viewport;
+        const RectTransform* rect = nullptr;
+        Vec2 referenceResolution;
+        float match = -1;  ///< -1: no scaler
+        std::uint64_t localVersion = 0, poseVersion = 0;
+        bool operator==(const Fit&) const = default;
+    };
+
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
+    // The last fit's reading: a fit of the same reading would write nothing.
+    Fit fitted_;
 };
 
 }  // namespace eng
