@@ -255,7 +255,10 @@ void GameObject::collectActiveChanges(std::vector<GameObject*>& changed) {
     if (now == activeInHierarchy_) return;  // then nothing below changes either
     activeInHierarchy_ = now;
     ++detail::liveSetVersion;
-    for (auto& c : components_) detail::noticeLiveChange(*c);
+    for (auto& c : components_) {
+        c->refreshRunnable();
+        detail::noticeLiveChange(*c);
+    }
     changed.push_back(this);
     for (auto& c : children_) c->collectActiveChanges(changed);
 }

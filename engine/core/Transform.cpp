@@ -69,6 +69,10 @@ void Transform::mark(bool resized) {
         }
         return;
     }
+    markNow(resized);
+}
+
+void Transform::markNow(bool resized) {
     // Versions only grow: what an open batch wrote is marked before a newer version goes out.
     if (unmarked_) markWritten();
     std::uint64_t version = nextVersion++;
@@ -130,7 +134,12 @@ Transform::MarkBatch::~MarkBatch() {
     if (--batches == 0 && !written.empty()) markWritten();
 }
 
-Affine2 Transform::localMatrix() const {
+inline Vec3 Transform::placement() const {
+    return rect_ ? static_cast<const RectTransform*>(this)->RectTransform::localPosition() : localPosition_;
+}
+
+// What localMatrix() gives, defined here for the world matrix rebuilds to have it inline.
+inline Affine2 Transform::composeLocal() const {
     Vec3 p = placement();
     if (localAngle_ != trigAngle_) {
         trigAngle_ = localAngle_;
@@ -142,17 +151,18 @@ Affine2 Transform::localMatrix() const {
         cos_ * localScale_.x, sin_ * localScale_.x, -sin_ * localScale_.y, cos_ * localScale_.y, p.x, p.y};
 }
 
+Affine2 Transform::localMatrix() const {
+    return composeLocal();
+}
+
 const Affine2& Transform::refreshWorld() const {
     if (unmarked_) markWritten();
     if (dirty_) {
-        world_ = parent_ ? parent_->localToWorld() * localMatrix() : localMatrix();
+        Affine2 local = composeLocal();
+        world_ = parent_ ? parent_->localToWorld() * local : local;
         dirty_ = false;
     }
     return world_;
-}
-
-Vec3 Transform::placement() const {
-    return rect_ ? static_cast<const RectTransform*>(this)->RectTransform::localPosition() : localPosition_;
 }
 
 Vec3 Transform::position() const {

@@ -118,6 +118,8 @@ private:
     friend class GameObject;
 
     void mark(bool resized);
+    /// Marks this subtree now, with a version of its own (the write is not left to a batch).
+    void markNow(bool resized);
     /// Marks this subtree with `version`.
     void markTree(std::uint64_t version, bool resized);
     /// Marks the subtrees written in the open batches.
@@ -126,6 +128,8 @@ private:
     const Affine2& refreshWorld() const;
     /// The local position without a virtual call: the rect's anchored one when it is a rect.
     Vec3 placement() const;
+    /// The local matrix (what localMatrix() gives).
+    Affine2 composeLocal() const;
 
     /// Some transform was written in a batch and its subtree is not marked yet.
     static inline bool unmarked_ = false;
