@@ -190,13 +190,18 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 
 void GameObject::linkChildren() {
     Transform* next = nullptr;
+    bool heardBelow = false;
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         Transform& t = *(*it)->transform_;
         t.parent_ = transform_;
         t.nextSibling_ = next;
         next = &t;
+        heardBelow = heardBelow || !t.unheardBelow_;
     }
     transform_->firstChild_ = next;
+    // A child someone reads makes this transform and those above it read too.
+    for (Transform* t = transform_; heardBelow && t && t->unheardBelow_; t = t->parent_)
+        t->unheardBelow_ = false;
 }
 
 void GameObject::adopt(std::unique_ptr<GameObject> child, int index) {

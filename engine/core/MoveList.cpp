@@ -7,6 +7,7 @@
 namespace eng {
 
 void MoveList::watch(Transform& t, MoveWatch& watch) {
+    t.heard();
     watch.next = t.watches_;
     t.watches_ = &watch;
     t.moveList_ = this;

@@ -81,9 +81,13 @@ void Transform::markNow(bool resized) {
 }
 
 void Transform::markTree(std::uint64_t version, bool resized) {
-    // A subtree that already has the version was marked by a batch's walk from above or below, so
-    // the walk, pre-order without recursion, never enters one.
-    if (poseVersion_ == version) return;
+    // A subtree that already has the version was marked by a batch's walk from above or below, and a
+    // stale one that no one reads stays as it is (a resize marks rect sizes too and always walks), so
+    // the walk, pre-order without recursion, never enters either.
+    auto passed = [version, resized](const Transform* t) {
+        return t->poseVersion_ == version || (!resized && t->dirty_ && t->unheardBelow_);
+    };
+    if (passed(this)) return;
     Transform* t = this;
     for (;;) {
         t->dirty_ = true;
@@ -98,16 +102,21 @@ void Transform::markTree(std::uint64_t version, bool resized) {
             t->moveList_->add(*t);
         }
         Transform* next = t->firstChild_;
-        while (next && next->poseVersion_ == version) next = next->nextSibling_;
+        while (next && passed(next)) next = next->nextSibling_;
         // Nothing left below: on to the next unmarked sibling of the nearest ancestor that has one.
         while (!next) {
             if (t == this) return;
             next = t->nextSibling_;
-            while (next && next->poseVersion_ == version) next = next->nextSibling_;
+            while (next && passed(next)) next = next->nextSibling_;
             t = t->parent_;
         }
         t = next;
     }
+}
+
+void Transform::hear() const {
+    heard_ = true;
+    for (const Transform* t = this; t && t->unheardBelow_; t = t->parent_) t->unheardBelow_ = false;
 }
 
 void Transform::markWritten() {

@@ -75,9 +75,15 @@ public:
 
     /// Set by any write to this transform or an ancestor; cleared by whoever reads it.
     bool hasChanged() const { return hasChanged_; }
-    void clearChanged() { hasChanged_ = false; }
+    void clearChanged() {
+        heard();
+        hasChanged_ = false;
+    }
     /// Grows on every change of this pose or an ancestor's: modules compare it to see a move.
-    std::uint64_t poseVersion() const { return poseVersion_; }
+    std::uint64_t poseVersion() const {
+        heard();
+        return poseVersion_;
+    }
     /// Grows on a change of this transform's own local pose or parent only, not an ancestor's.
     std::uint64_t localVersion() const { return localVersion_; }
 
@@ -134,6 +140,12 @@ private:
     /// Some transform was written in a batch and its subtree is not marked yet.
     static inline bool unmarked_ = false;
 
+    /// From now on this transform has a reader of its version, change flag or moves.
+    void heard() const {
+        if (!heard_) hear();
+    }
+    void hear() const;
+
     // The local angle's cosine and sine, kept while the angle stays: a world matrix is rebuilt each
     // time an ancestor moves, mostly with the same local angle.
     mutable float trigAngle_ = 0, cos_ = 1, sin_ = 0;
@@ -154,6 +166,13 @@ private:
     Transform* parent_ = nullptr;
     Transform* firstChild_ = nullptr;
     Transform* nextSibling_ = nullptr;
+    /// Something read this transform's version or change flag, or follows its moves. A mark walk
+    /// needs to reach a transform only for its world matrix's flag and for such readers: a subtree
+    /// already flagged stale that none of them reads is left as it is, older version and all, which
+    /// no one has seen.
+    mutable bool heard_ = false;
+    /// Neither this transform nor any below it was heard (an object moved here keeps it false).
+    mutable bool unheardBelow_ = true;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 // A pose write marks the subtree below it, and a list that watches a transform hears of it: once
 // per write, or once per batch of writes however they nest.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,58 @@ TEST_F(TransformMarks, AWriteReachesTheChildrenTheObjectHasNowInTheirOrder) {
     step();
     EXPECT_EQ(reachedByARootWrite(), (Names{"b"}));
     moved.unwatch(b.transform(), wb);
+}
+
+// A walk may leave a stale subtree that nothing reads as it is: whatever starts to read it later,
+// or moves under it, must still see every move from then on.
+TEST_F(TransformMarks, ASubtreeNothingReadsStillShowsEveryMoveToWhatStartsReadingIt) {
+    // Nothing has read the leaf: these writes may leave it unwalked.
+    top->transform().setLocalPosition({1, 0, 0});
+    top->transform().setLocalPosition({2, 0, 0});
+    EXPECT_NEAR(leaf->transform().position().x, 17, 1e-4f) << "its world matrix still follows";
+
+    struct Reader {
+        const char* what;
+        std::function<void(Transform&)> start;
+        std::function<bool(Transform&)> sawMove;  // after a write above it
+    };
+    MoveList moved;
+    MoveWatch watch;
+    std::uint64_t version = 0;
+    const Reader readers[] = {
+        {"its version", [&](Transform& t) { version = t.poseVersion(); },
+         [&](Transform& t) { return t.poseVersion() != version; }},
+        {"its change flag", [](Transform& t) { t.clearChanged(); },
+         [](Transform& t) { return t.hasChanged(); }},
+        {"its moves", [&](Transform& t) { moved.watch(t, watch); },
+         [&](Transform& t) {
+             auto& taken = moved.take();
+             bool listed = taken.size() == 1 && taken[0] == &t;
+             moved.unwatch(t, watch);
+             return listed;
+         }},
+    };
+    for (const Reader& reader : readers) {
+        SCOPED_TRACE(reader.what);
+        // A fresh unread object under the leaf, stale after two writes above it.
+        GameObject& fresh = make("Fresh", leaf);
+        top->transform().setLocalAngle(top->transform().localAngle() + 1);
+        top->transform().setLocalAngle(top->transform().localAngle() + 1);
+        reader.start(fresh.transform());
+        top->transform().setLocalAngle(top->transform().localAngle() + 1);
+        EXPECT_TRUE(reader.sawMove(fresh.transform()));
+        // Read, then moved under an unread object: the writes above reach it there too.
+        GameObject& unread = make("Unread", leaf);
+        top->transform().setLocalAngle(top->transform().localAngle() + 1);
+        top->transform().setLocalAngle(top->transform().localAngle() + 1);
+        fresh.setParent(&unread, false);
+        reader.start(fresh.transform());
+        top->transform().setLocalAngle(top->transform().localAngle() + 1);
+        top->transform().setLocalAngle(top->transform().localAngle() + 1);
+        EXPECT_TRUE(reader.sawMove(fresh.transform()));
+        destroy(unread);
+        step();
+    }
 }
 
 }  // namespace
