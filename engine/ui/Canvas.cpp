@@ -53,18 +53,30 @@ bool Canvas::drawnBy(const Camera* camera, bool isMain) const {
     return isMain;
 }
 
-CameraView Canvas::view() const {
-    if (renderMode_ == RenderMode::ScreenSpaceCamera)
-        if (Camera* c = worldCamera_.get()) return c->view();
-    return Camera::mainView();
+const Camera* Canvas::ownCamera() const {
+    return renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
 }
 
-void Canvas::fitToView() {
+CameraView Canvas::view() const {
+    const Camera* c = ownCamera();
+    return c ? c->view() : Camera::mainView();
+}
+
+// The live scalers are what get<CanvasScaler>() could find here: while they stay, so does the answer.
+const CanvasScaler* Canvas::scaler() const {
+    std::uint64_t live = detail::liveVersionOf<CanvasScaler>();
+    if (scaler_.on != &gameObject() || scaler_.liveVersion != live)
+        scaler_ = {gameObject().get<CanvasScaler>(), &gameObject(), live};
+    return scaler_.scaler;
+}
+
+void Canvas::fitToView(const CameraView& mainView) {
     if (!isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
     RectTransform* rt = gameObject().rectTransform();
     if (!rt) return;
-    CameraView v = view();
-    auto* scaler = gameObject().get<CanvasScaler>();
+    const Camera* own = ownCamera();
+    CameraView v = own ? own->view() : mainView;
+    const CanvasScaler* scaler = this->scaler();
     Fit reading;
     reading.center = v.center;
     reading.halfHeight = v.halfHeight;

@@ -8,6 +8,8 @@
 
 namespace eng {
 
+class CanvasScaler;
+class GameObject;
 class RectTransform;
 
 /// How a canvas is placed: over the main camera's view, over a given camera's view, or by its own
@@ -40,8 +42,10 @@ public:
     float scaleFactor() const;
     /// The view a screen-space canvas covers.
     CameraView view() const;
-    /// Places a root screen-space canvas over its view; called by the layout pass.
-    void fitToView();
+    /// Places a root screen-space canvas over its view (the layout pass does so every frame).
+    void fitToView() { fitToView(Camera::mainView()); }
+    /// The same with the main camera's view already taken (the layout pass takes it once for all).
+    void fitToView(const CameraView& mainView);
 
     /// Of the root canvases with the highest sorting order, the first or the last created.
     static Canvas* topmost(bool lastAmongEquals);
@@ -65,12 +69,23 @@ private:
         bool operator==(const Fit&) const = default;
     };
 
+    /// The camera of a screen-space-camera canvas that has one; else the main camera's view applies.
+    const Camera* ownCamera() const;
+    /// The scaler on this canvas's object (found again only once scalers came or went).
+    const CanvasScaler* scaler() const;
+    struct ScalerLookup {
+        const CanvasScaler* scaler = nullptr;
+        const GameObject* on = nullptr;
+        std::uint64_t liveVersion = 0;
+    };
+
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     // The last fit's reading: a fit of the same reading would write nothing.
     Fit fitted_;
+    mutable ScalerLookup scaler_;
 };
 
 }  // namespace eng

@@ -101,8 +101,12 @@ bool LayoutPass::holdersStale() {
 void LayoutPass::run() {
     // Fitting a canvas writes only its own rect, so the live list stays as it is over the loop.
     const std::vector<Canvas*>& canvases = detail::liveOf<Canvas>();
-    for (std::size_t i = 0; i < canvases.size(); ++i)
-        if (canvases[i]->enabled()) canvases[i]->fitToView();
+    if (!canvases.empty()) {
+        // No fit moves a camera: the main view is the same for every canvas.
+        CameraView mainView = Camera::mainView();
+        for (std::size_t i = 0; i < canvases.size(); ++i)
+            if (canvases[i]->enabled()) canvases[i]->fitToView(mainView);
+    }
     // With nothing it reads changed since it last ran, the pass would find every size as it left
     // them: no fitting, no arranging, no change to report.
     if (detail::layoutVersion == seenLayout_ && detail::liveSetVersion == seenLive_) return;
