@@ -60,21 +60,45 @@ TEST_F(CanvasTest, AFittedCanvasFollowsEveryChangeOfItsViewScalerAndRect) {
     const Change changes[] = {
         {"the screen resized", [] { eng::Screen::set(1000, 1000, 96); }},
         {"the scaler matches the width", [&] { scaler->setMatch(0); }},
-        {"the scaler's reference changed", [&] { scaler->setReferenceResolution({640, 480}); }},
-        {"the camera moved", [&] { cam.transform().setPosition(Vec2{300, -40}); }},
+        {"the scaler's reference changed",
+         [&] {
+             scaler->setReferenceResolution({640, 480});
+         }},
+        {"the camera moved",
+         [&] {
+             cam.transform().setPosition(Vec2{300, -40});
+         }},
         {"the camera zoomed", [&] { cam.setHalfHeight(200); }},
-        {"the rect resized", [&] { rt->setSizeDelta({10, 10}); }},
-        {"the rect moved", [&] { rt->setAnchoredPosition({5, 5}); }},
-        {"the rect turned and scaled", [&] { rt->setLocalPose(rt->localPosition(), 30, {3, 3}); }},
-        {"the rect's anchors moved", [&] { rt->setAnchors({0, 0}, {1, 1}); }},
+        {"the rect resized",
+         [&] {
+             rt->setSizeDelta({10, 10});
+         }},
+        {"the rect moved",
+         [&] {
+             rt->setAnchoredPosition({5, 5});
+         }},
+        {"the rect turned and scaled",
+         [&] {
+             rt->setLocalPose(rt->localPosition(), 30, {3, 3});
+         }},
+        {"the rect's anchors moved",
+         [&] {
+             rt->setAnchors({0, 0}, {1, 1});
+         }},
+        {"the scaler removed", [&] { eng::destroy(scaler); }},
+        {"a scaler added", [&] { kept.gameObject().add<eng::CanvasScaler>().setMatch(0.5f); }},
     };
     step();
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
         change.apply();
-        auto& fresh = canvas("Fresh");
-        fresh.gameObject().get<eng::CanvasScaler>()->setMatch(scaler->match());
-        fresh.gameObject().get<eng::CanvasScaler>()->setReferenceResolution(scaler->referenceResolution());
+        step();
+        auto& fresh = make("Fresh", nullptr, true).add<eng::Canvas>();
+        if (auto* own = kept.gameObject().get<eng::CanvasScaler>()) {
+            auto& copy = fresh.gameObject().add<eng::CanvasScaler>();
+            copy.setMatch(own->match());
+            copy.setReferenceResolution(own->referenceResolution());
+        }
         step();
         auto* want = fresh.gameObject().rectTransform();
         EXPECT_EQ(rt->size(), want->size());
