@@ -239,7 +239,8 @@ void PhysicsWorld::sortBodies() {
 inline bool PhysicsWorld::steppedOff(const Rigidbody2D& body) {
     const b2Body* b = body.body_;
     return b && b->GetType() != b2_staticBody && b->IsEnabled() &&
-           (body.transform().poseVersion() != body.syncedVersion_ || !samePose(b->GetTransform(), body.syncedPose_));
+           (body.transform().poseVersion() != body.syncedVersion_ ||
+            !samePose(b->GetTransform(), body.syncedPose_));
 }
 
 void PhysicsWorld::writePoses() {

@@ -12,8 +12,8 @@ struct PoseWrite {
     bool carried = false;  ///< its transform moves this pass (by its own write or one above)
     /// Some body has it as its nearest body above: its writes must work out `motion` and `undo`.
     bool carries = false;
-    Affine2 motion;  ///< the rigid motion of its transform in the world (when carried)
-    Affine2 undo;    ///< the inverse of `motion`
+    Affine2 motion;        ///< the rigid motion of its transform in the world (when carried)
+    Affine2 undo;          ///< the inverse of `motion`
     float turned = 0;      ///< how far that motion turns, degrees
     Vec2 position;         ///< its new local position (when it writes)
     /// Its new local angle, when its parent has no skew; else it takes the angle out of `world`.
