@@ -306,8 +306,8 @@ void Collider2D::syncPose() {
     // written back) leaves its colliders' shapes as they are, with no matrix to work out.
     const Transform* top = rb ? &rb->transform() : &transform();
     std::uint64_t local = 0;
-    for (const Transform* t = &transform(); t && t != top; t = t->parent())
-        local = std::max(local, t->localVersion());
+    for (const GameObject* o = &gameObject(); o && &o->transform() != top; o = o->parent())
+        local = std::max(local, o->transform().localVersion());
     Vec3 scale = scaleOf(top->localToWorld());
     if (checkedLocal_ == local && sameScale(scale, checkedScale_)) return;
     if (!sameMatrix(matrixInBody(), builtMatrix_)) rebuildShapes();

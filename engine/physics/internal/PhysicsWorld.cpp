@@ -180,15 +180,19 @@ void PhysicsWorld::SayGoodbye(b2Fixture* fixture) {
 void PhysicsWorld::pushPoses() {
     // Bodies first, as a collider's shape check may read its body's pose. A body out of the
     // simulation (an arrow on the string) waits until its pose is needed.
+    // What a write-back gave its new pose is listed too: told apart here by its versions, it costs
+    // no call.
     syncing_.clear();
-    for (Transform* t : moved_.take())
+    for (Transform* t : moved_.take()) {
+        std::uint64_t version = t->poseVersion();
         for (const MoveWatch* w = MoveList::watchesOf(*t); w; w = w->next)
             if (w->kind == kBodyWatch) {
                 auto* b = static_cast<Rigidbody2D*>(w->owner);
-                if (b->body_->IsEnabled()) b->pushPose();
-            } else {
-                syncing_.push_back(static_cast<Collider2D*>(w->owner));
+                if (version != b->syncedVersion_ && b->body_->IsEnabled()) b->pushPose();
+            } else if (auto* c = static_cast<Collider2D*>(w->owner); version != c->seenVersion_) {
+                syncing_.push_back(c);
             }
+    }
     for (Collider2D* c : syncing_) c->syncPose();
     createWaitingJoints();
 }
