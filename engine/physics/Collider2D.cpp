@@ -12,7 +12,9 @@
 #include <typeinfo>
 #include <variant>
 
+#include "engine/core/ComponentHooks.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -322,6 +324,19 @@ void Collider2D::applyMaterial() {
         f->SetFriction(mat.friction);
         f->SetRestitution(mat.bounciness);
     }
+}
+
+bool Collider2D::hearsStays(bool trigger) const {
+    if (staysAt_ != detail::liveSetVersion) {
+        triggerStays_ = collisionStays_ = false;
+        for (auto& c : gameObject().components()) {
+            const detail::ComponentHooks& h = detail::hooksOf(*c);
+            triggerStays_ = triggerStays_ || h.triggerStay;
+            collisionStays_ = collisionStays_ || h.collisionStay;
+        }
+        staysAt_ = detail::liveSetVersion;
+    }
+    return trigger ? triggerStays_ : collisionStays_;
 }
 
 void Collider2D::refilter() const {
