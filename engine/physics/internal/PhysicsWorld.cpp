@@ -436,11 +436,17 @@ void PhysicsWorld::insideStatic(std::span<const Vec2> points, std::uint32_t laye
     inside.assign(points.size(), false);
     if (points.empty()) return;
     pushPoses();
+    // Particles ask for many points at once, each against every static shape: the points go into
+    // metres once, and what holds them is read from bytes, not from the packed bits.
+    metres_.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) metres_[i] = toB2(points[i]);
+    pointHeld_.assign(points.size(), 0);
+    std::size_t left = points.size();
     // Straight through the bodies, not the broad phase: a match has a few static shapes among many
     // moving ones, and a box around points strewn across the ground would gather most of them.
-    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+    for (b2Body* body = world_->GetBodyList(); body && left > 0; body = body->GetNext()) {
         if (body->GetType() != b2_staticBody || !body->IsEnabled()) continue;
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        for (b2Fixture* f = body->GetFixtureList(); f && left > 0; f = f->GetNext()) {
             if (f->IsSensor() || !colliderIn(*f, layerMask)) continue;
             // The shape's own box turns most points away before the exact test; widened by a hair
             // so that a point on the outline, which the exact test holds, is never turned away by
@@ -449,13 +455,16 @@ void PhysicsWorld::insideStatic(std::span<const Vec2> points, std::uint32_t laye
             const b2Vec2 hair(kBoxHair, kBoxHair);
             box.lowerBound -= hair;
             box.upperBound += hair;
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                if (inside[i]) continue;
-                b2Vec2 at = toB2(points[i]);
-                if (at.x < box.lowerBound.x || at.x > box.upperBound.x || at.y < box.lowerBound.y ||
+            for (std::size_t i = 0; i < metres_.size(); ++i) {
+                const b2Vec2& at = metres_[i];
+                if (pointHeld_[i] || at.x < box.lowerBound.x || at.x > box.upperBound.x || at.y < box.lowerBound.y ||
                     at.y > box.upperBound.y)
                     continue;
-                if (f->TestPoint(at)) inside[i] = true;
+                if (f->TestPoint(at)) {
+                    pointHeld_[i] = 1;
+                    inside[i] = true;
+                    --left;
+                }
             }
         }
     }
