@@ -201,6 +201,7 @@ void Rigidbody2D::applyMotion() {
     b2BodyType type = box2dType(settings_);
     if (body_->GetType() != type) {
         body_->SetType(type);
+        world_->bodyMoved();
         if (type == b2_kinematicBody) {
             // Held still: a frozen body does not drift on with the speed it had.
             body_->SetLinearVelocity({0, 0});

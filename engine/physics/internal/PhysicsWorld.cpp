@@ -237,6 +237,15 @@ void PhysicsWorld::sortBodies() {
     writes_.assign(bodies_.size(), {});
     for (int above : above_)
         if (above >= 0) writes_[std::size_t(above)].carries = true;
+    // A static body with nothing but static bodies above never moves in a step, nor is it carried:
+    // most bodies of a match are such, and the write-back passes them by.
+    planned_.clear();
+    std::vector<bool> movable(bodies_.size());
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        int above = above_[i];
+        movable[i] = bodies_[i]->body_->GetType() != b2_staticBody || (above >= 0 && movable[std::size_t(above)]);
+        if (movable[i]) planned_.push_back(i);
+    }
     bodiesSorted_ = true;
 }
 
@@ -252,7 +261,7 @@ void PhysicsWorld::writePoses() {
     // Parents first: each plan sees the plans above it, and no transform is written until all are
     // planned, so that every moved subtree is marked once, whatever moved inside it.
     writing_.clear();
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    for (std::size_t i : planned_) {
         PoseWrite& w = writes_[i];
         int above = above_[i];
         const PoseWrite* carrier =

@@ -54,7 +54,8 @@ public:
     void remove(Collider2D& collider);
     void add(Joint2D& joint);
     void remove(Joint2D& joint);
-    /// A body's depth in the hierarchy changed: write-back order must be sorted again.
+    /// A body's depth in the hierarchy or its type changed: the write-back order and the bodies it
+    /// visits must be worked out again.
     void bodyMoved() { bodiesSorted_ = false; }
     /// Gives every collider on `root` and below the body it should belong to now.
     void reattachColliders(GameObject& root);
@@ -109,6 +110,8 @@ private:
     /// Per body in write-back order: the place of the nearest body above it (-1 for none).
     std::vector<int> above_;
     std::vector<PoseWrite> writes_;
+    /// The places of the bodies a write-back visits, in its order (those a step can move or carry).
+    std::vector<std::size_t> planned_;
     std::vector<std::size_t> writing_;
     std::vector<Collider2D*> colliders_;
     /// Scratch of a push: the moved colliders, synced once every moved body is pushed.
