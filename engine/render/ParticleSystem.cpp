@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <span>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RunState.hpp"
@@ -131,12 +132,14 @@ void ParticleSystem::simulate(float dt) {
     clock_ += dt;
     expire();
     if (moving_ > 0) {
-        for (std::size_t i = 0; i < particles_.size(); ++i)
-            if (Particle& p = particles_[i]; !p.resting && !ended(i)) {
-                p.velocity += gravity * dt;
-                p.position += p.velocity * dt;
-            }
-        if (collision) collide();
+        if (collision)
+            moveAndCollide(gravity, dt);
+        else
+            for (std::size_t i = 0; i < particles_.size(); ++i)
+                if (Particle& p = particles_[i]; !p.resting && !ended(i)) {
+                    p.velocity += gravity * dt;
+                    p.position += p.velocity * dt;
+                }
     }
     if (!emitting_) return;
     float before = cycleTime_;
@@ -189,24 +192,29 @@ void ParticleSystem::compact() {
     std::make_heap(dueDeaths_.begin(), dueDeaths_.end(), std::greater<>());
 }
 
-void ParticleSystem::collide() {
-    // Shared by every system (frames run on one thread): the room stays from frame to frame.
+void ParticleSystem::moveAndCollide(Vec2 gravity, float dt) {
+    // Shared by every system (frames run on one thread): the room stays from frame to frame. The
+    // moving particles are gathered as they move, room for all of them made first.
     static std::vector<Vec2> moving;
-    static std::vector<std::size_t> who;
+    static std::vector<std::uint32_t> who;
     static std::vector<bool> inside;
-    moving.clear();
-    who.clear();
-    const Affine2& m = transform().localToWorld();
+    moving.resize(particles_.size());
+    who.resize(particles_.size());
+    std::size_t n = 0;
+    const Affine2* m = worldSpace ? nullptr : &transform().localToWorld();
     for (std::size_t i = 0; i < particles_.size(); ++i)
-        if (const Particle& p = particles_[i]; !p.resting && !ended(i)) {
-            moving.push_back(worldSpace ? p.position : m.point(p.position));
-            who.push_back(i);
+        if (Particle& p = particles_[i]; !p.resting && !ended(i)) {
+            p.velocity += gravity * dt;
+            p.position += p.velocity * dt;
+            moving[n] = m ? m->point(p.position) : p.position;
+            who[n++] = std::uint32_t(i);
         }
-    Physics2D::insideStatic(moving, inside, collisionMask);
-    for (std::size_t k = 0; k < who.size(); ++k)
+    Physics2D::insideStatic(std::span<const Vec2>(moving.data(), n), inside, collisionMask);
+    for (std::size_t k = 0; k < n; ++k)
         if (inside[k]) {
-            particles_[who[k]].resting = true;
-            particles_[who[k]].velocity = {};
+            Particle& p = particles_[who[k]];
+            p.resting = true;
+            p.velocity = {};
             --moving_;
         }
 }

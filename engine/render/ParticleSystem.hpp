@@ -104,8 +104,8 @@ private:
     void compact();
     bool ended(std::size_t i) const { return clock_ >= deaths_[i]; }
     void emitStartBursts();
-    /// Stops the particles that moved into a collider this frame.
-    void collide();
+    /// Moves the moving particles and stops those that moved into a collider.
+    void moveAndCollide(Vec2 gravity, float dt);
 
     // Ages follow from the system's clock and each particle's death time, so a frame where every
     // particle lies still touches none of them. Ended particles stay in place (skipped) until they
