@@ -88,6 +88,7 @@ void ParticleSystem::emit(int n) {
         }
         dueDeaths_.push_back({clock_ + lifetime, std::uint32_t(particles_.size())});
         std::push_heap(dueDeaths_.begin(), dueDeaths_.end(), std::greater<>());
+        movers_.push_back(std::uint32_t(particles_.size()));
         particles_.push_back(p);
         deaths_.push_back(clock_ + lifetime);
         lifetimes_.push_back(lifetime);
@@ -101,6 +102,7 @@ void ParticleSystem::clear() {
     deaths_.clear();
     lifetimes_.clear();
     dueDeaths_.clear();
+    movers_.clear();
     live_ = 0;
     moving_ = 0;
 }
@@ -131,16 +133,7 @@ void ParticleSystem::simulate(float dt) {
     if (!worldSpace) gravity = transform().inverseTransformVector(gravity);
     clock_ += dt;
     expire();
-    if (moving_ > 0) {
-        if (collision)
-            moveAndCollide(gravity, dt);
-        else
-            for (std::size_t i = 0; i < particles_.size(); ++i)
-                if (Particle& p = particles_[i]; !p.resting && !ended(i)) {
-                    p.velocity += gravity * dt;
-                    p.position += p.velocity * dt;
-                }
-    }
+    if (moving_ > 0) move(gravity, dt);
     if (!emitting_) return;
     float before = cycleTime_;
     cycleTime_ += dt;
@@ -178,8 +171,10 @@ void ParticleSystem::expire() {
 void ParticleSystem::compact() {
     std::size_t kept = 0;
     dueDeaths_.clear();
+    movers_.clear();
     for (std::size_t i = 0; i < particles_.size(); ++i) {
         if (ended(i)) continue;
+        if (!particles_[i].resting) movers_.push_back(std::uint32_t(kept));
         particles_[kept] = particles_[i];
         deaths_[kept] = deaths_[i];
         lifetimes_[kept] = lifetimes_[i];
@@ -192,31 +187,38 @@ void ParticleSystem::compact() {
     std::make_heap(dueDeaths_.begin(), dueDeaths_.end(), std::greater<>());
 }
 
-void ParticleSystem::moveAndCollide(Vec2 gravity, float dt) {
-    // Shared by every system (frames run on one thread): the room stays from frame to frame. The
-    // moving particles are gathered as they move, room for all of them made first.
-    static std::vector<Vec2> moving;
-    static std::vector<std::uint32_t> who;
+void ParticleSystem::move(Vec2 gravity, float dt) {
+    // Ended particles leave the movers as they are met; with collision on, the moved points are
+    // gathered for one ground test (shared room: frames run on one thread).
+    static std::vector<Vec2> moved;
     static std::vector<bool> inside;
-    moving.resize(particles_.size());
-    who.resize(particles_.size());
+    const Affine2* m = collision && !worldSpace ? &transform().localToWorld() : nullptr;
+    if (collision) moved.resize(movers_.size());
     std::size_t n = 0;
-    const Affine2* m = worldSpace ? nullptr : &transform().localToWorld();
-    for (std::size_t i = 0; i < particles_.size(); ++i)
-        if (Particle& p = particles_[i]; !p.resting && !ended(i)) {
-            p.velocity += gravity * dt;
-            p.position += p.velocity * dt;
-            moving[n] = m ? m->point(p.position) : p.position;
-            who[n++] = std::uint32_t(i);
-        }
-    Physics2D::insideStatic(std::span<const Vec2>(moving.data(), n), inside, collisionMask);
-    for (std::size_t k = 0; k < n; ++k)
-        if (inside[k]) {
-            Particle& p = particles_[who[k]];
-            p.resting = true;
-            p.velocity = {};
+    for (const std::uint32_t i : movers_) {
+        if (ended(i)) continue;
+        Particle& p = particles_[i];
+        p.velocity += gravity * dt;
+        p.position += p.velocity * dt;
+        if (collision) moved[n] = m ? m->point(p.position) : p.position;
+        movers_[n++] = i;
+    }
+    movers_.resize(n);
+    if (!collision || n == 0) return;
+    Physics2D::insideStatic(std::span<const Vec2>(moved.data(), n), inside, collisionMask);
+    std::size_t kept = 0;
+    auto in = inside.cbegin();
+    for (std::size_t k = 0; k < n; ++k, ++in) {
+        const std::uint32_t i = movers_[k];
+        if (*in) {
+            particles_[i].resting = true;
+            particles_[i].velocity = {};
             --moving_;
+        } else {
+            movers_[kept++] = i;
         }
+    }
+    movers_.resize(kept);
 }
 
 void ParticleSystem::draw(DrawContext& context) {

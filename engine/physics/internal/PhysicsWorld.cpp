@@ -432,12 +432,19 @@ void PhysicsWorld::insideStatic(std::span<const Vec2> points, std::uint32_t laye
             shapes.emplace_back(f, box);
         }
     }
+    if (shapes.empty()) return;
+    // Most points fly above every shape: the box around them all turns those away at once.
+    b2AABB all = shapes.front().second;
+    for (const auto& shape : shapes) all.Combine(shape.second);
+    auto within = [](const b2AABB& box, b2Vec2 at) {
+        return !(at.x < box.lowerBound.x || at.x > box.upperBound.x || at.y < box.lowerBound.y ||
+                 at.y > box.upperBound.y);
+    };
     for (std::size_t i = 0; i < points.size(); ++i) {
         const b2Vec2 at = toB2(points[i]);
+        if (!within(all, at)) continue;
         for (const auto& [f, box] : shapes)
-            if (!(at.x < box.lowerBound.x || at.x > box.upperBound.x || at.y < box.lowerBound.y ||
-                  at.y > box.upperBound.y) &&
-                f->TestPoint(at)) {
+            if (within(box, at) && f->TestPoint(at)) {
                 inside[i] = true;
                 break;
             }
