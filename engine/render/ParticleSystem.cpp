@@ -67,7 +67,10 @@ void ParticleSystem::onEnable() {
 }
 
 void ParticleSystem::emit(int n) {
+    if (n <= 0 || int(live_) >= maxParticles) return;
     const Affine2& m = transform().localToWorld();
+    // A cone's base lies across its axis, the same for every particle of the call.
+    const Vec2 across = shape.kind == ParticleShape::Kind::Cone ? Vec2::fromAngle(shape.direction + 90) : Vec2{};
     for (int i = 0; i < n && int(live_) < maxParticles; ++i) {
         Vec2 position, direction;
         float u = std::uniform_real_distribution<float>(0, 1)(random_);
@@ -76,7 +79,7 @@ void ParticleSystem::emit(int n) {
             position = direction * (shape.radius * std::sqrt(pick({0, 1})));
         } else {
             direction = Vec2::fromAngle(shape.direction + (2 * u - 1) * shape.angle);
-            position = Vec2::fromAngle(shape.direction + 90) * pick({-shape.radius, shape.radius});
+            position = across * pick({-shape.radius, shape.radius});
         }
         Particle p{position, direction * pick(startSpeed), 0, {}, false};
         const float lifetime = std::max(1e-3f, pick(startLifetime));
