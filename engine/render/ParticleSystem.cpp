@@ -70,7 +70,8 @@ void ParticleSystem::emit(int n) {
     if (n <= 0 || int(live_) >= maxParticles) return;
     const Affine2& m = transform().localToWorld();
     // A cone's base lies across its axis, the same for every particle of the call.
-    const Vec2 across = shape.kind == ParticleShape::Kind::Cone ? Vec2::fromAngle(shape.direction + 90) : Vec2{};
+    const Vec2 across =
+        shape.kind == ParticleShape::Kind::Cone ? Vec2::fromAngle(shape.direction + 90) : Vec2{};
     for (int i = 0; i < n && int(live_) < maxParticles; ++i) {
         Vec2 position, direction;
         float u = std::uniform_real_distribution<float>(0, 1)(random_);
