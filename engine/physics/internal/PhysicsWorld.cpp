@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/ComponentHooks.hpp"
 #include "engine/core/Engine.hpp"
@@ -445,17 +446,15 @@ void PhysicsWorld::insideStatic(std::span<const Vec2> points, std::uint32_t laye
     inside.assign(points.size(), false);
     if (points.empty()) return;
     pushPoses();
-    // Particles ask for many points at once, each against every static shape: the points go into
-    // metres once, and what holds them is read from bytes, not from the packed bits.
-    metres_.resize(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) metres_[i] = toB2(points[i]);
-    pointHeld_.assign(points.size(), 0);
-    std::size_t left = points.size();
     // Straight through the bodies, not the broad phase: a match has a few static shapes among many
     // moving ones, and a box around points strewn across the ground would gather most of them.
-    for (b2Body* body = world_->GetBodyList(); body && left > 0; body = body->GetNext()) {
+    // Their boxes are gathered once, so each point meets them in one short run (kept from call to
+    // call: frames run on one thread).
+    static std::vector<std::pair<b2Fixture*, b2AABB>> shapes;
+    shapes.clear();
+    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() != b2_staticBody || !body->IsEnabled()) continue;
-        for (b2Fixture* f = body->GetFixtureList(); f && left > 0; f = f->GetNext()) {
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
             if (f->IsSensor() || !colliderIn(*f, layerMask)) continue;
             // The shape's own box turns most points away before the exact test; widened by a hair
             // so that a point on the outline, which the exact test holds, is never turned away by
@@ -464,18 +463,25 @@ void PhysicsWorld::insideStatic(std::span<const Vec2> points, std::uint32_t laye
             const b2Vec2 hair(kBoxHair, kBoxHair);
             box.lowerBound -= hair;
             box.upperBound += hair;
-            for (std::size_t i = 0; i < metres_.size(); ++i) {
-                const b2Vec2& at = metres_[i];
-                if (pointHeld_[i] || at.x < box.lowerBound.x || at.x > box.upperBound.x || at.y < box.lowerBound.y ||
-                    at.y > box.upperBound.y)
-                    continue;
-                if (f->TestPoint(at)) {
-                    pointHeld_[i] = 1;
-                    inside[i] = true;
-                    --left;
-                }
-            }
+            shapes.emplace_back(f, box);
         }
+    }
+    if (shapes.empty()) return;
+    // Most points fly above every shape: the box around them all turns those away at once.
+    b2AABB all = shapes.front().second;
+    for (const auto& shape : shapes) all.Combine(shape.second);
+    auto within = [](const b2AABB& box, b2Vec2 at) {
+        return !(at.x < box.lowerBound.x || at.x > box.upperBound.x || at.y < box.lowerBound.y ||
+                 at.y > box.upperBound.y);
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const b2Vec2 at = toB2(points[i]);
+        if (!within(all, at)) continue;
+        for (const auto& [f, box] : shapes)
+            if (within(box, at) && f->TestPoint(at)) {
+                inside[i] = true;
+                break;
+            }
     }
 }
 

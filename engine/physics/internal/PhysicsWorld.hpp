@@ -120,9 +120,6 @@ private:
     /// Some joint may be without its Box2D joint (else a push need not look).
     bool jointsWait_ = false;
     std::vector<Ref<Joint2D>> broken_;
-    /// Scratch of `insideStatic`: the points in metres, and whether a shape holds each.
-    std::vector<b2Vec2> metres_;
-    std::vector<std::uint8_t> pointHeld_;
     float lastStep_ = 1.0f / 60.0f;
 };
 
