@@ -181,8 +181,8 @@ void PhysicsWorld::SayGoodbye(b2Fixture* fixture) {
 void PhysicsWorld::pushPoses() {
     // Bodies first, as a collider's shape check may read its body's pose. A body out of the
     // simulation (an arrow on the string) waits until its pose is needed.
-    // What a write-back gave its new pose is listed too: told apart here by its versions, it costs
-    // no call.
+    // A body its own write-back gave its new pose is listed too: told apart here by its version, it
+    // costs no call.
     syncing_.clear();
     for (Transform* t : moved_.take()) {
         std::uint64_t version = t->poseVersion();
@@ -190,8 +190,8 @@ void PhysicsWorld::pushPoses() {
             if (w->kind == kBodyWatch) {
                 auto* b = static_cast<Rigidbody2D*>(w->owner);
                 if (version != b->syncedVersion_ && b->body_->IsEnabled()) b->pushPose();
-            } else if (auto* c = static_cast<Collider2D*>(w->owner); version != c->seenVersion_) {
-                syncing_.push_back(c);
+            } else {
+                syncing_.push_back(static_cast<Collider2D*>(w->owner));
             }
     }
     for (Collider2D* c : syncing_) c->syncPose();
