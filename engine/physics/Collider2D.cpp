@@ -14,8 +14,8 @@
 
 #include "engine/core/ComponentHooks.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Objects.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/physics/internal/CapsuleShape.hpp"
