@@ -108,6 +108,8 @@ void Animation::start() {
 }
 
 void Animation::tick(float dt) {
+    // Most players sit idle between one-shot effects.
+    if (queue_.empty() && !isPlaying()) return;
     std::vector<ClipEvent> crossed;
     // States that run out this step still show their last keys in this frame's pose.
     PoseBlender blender;
@@ -118,7 +120,8 @@ void Animation::tick(float dt) {
         s.time += step;
         const AnimationClip& clip = *s.clip;
         if (step != 0) {
-            clip.eventsCrossed(from, s.time, s.fresh, [&](const ClipEvent& e) { crossed.push_back(e); });
+            if (!clip.events().empty())
+                clip.eventsCrossed(from, s.time, s.fresh, [&](const ClipEvent& e) { crossed.push_back(e); });
             s.fresh = false;
         }
         bool ended = clip.wrapMode() == WrapMode::Once && ((step > 0 && s.time >= clip.length()) || (step < 0 && s.time <= 0));

@@ -157,7 +157,8 @@ void Animator::tick(float gameDt, float realDt) {
         if (const AnimatorState* s = stateOf(l, run.state)) {
             float step = dt * s->speed;
             if (s->clip && step != 0) {
-                s->clip->eventsCrossed(run.time, run.time + step, run.fresh,
+                if (!s->clip->events().empty())
+                    s->clip->eventsCrossed(run.time, run.time + step, run.fresh,
                                        [&](const ClipEvent& e) { crossed.push_back(e); });
                 run.fresh = false;
             }
@@ -169,7 +170,9 @@ void Animator::tick(float gameDt, float realDt) {
             if (run.fade >= run.fadeDuration) run.previous = -1;
         }
         if (run.previous < 0 && dt != 0) {
-            const std::string& current = currentState(static_cast<int>(l));
+            static const std::string none;
+            const AnimatorState* now = stateOf(l, run.state);
+            const std::string& current = now ? now->name : none;
             for (const AnimatorTransition& t : layer.transitions) {
                 if (!t.from.empty() ? t.from != current : t.to == current) continue;
                 bool exitTimeOnly = t.conditions.empty();

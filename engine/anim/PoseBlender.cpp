@@ -38,6 +38,17 @@ bool samePath(const std::string* p, GameObject* pt, const std::string* q, GameOb
 bool sameChannel(const Sample& a, const Sample& b) {
     return a.property == b.property && samePath(a.path, a.target, b.path, b.target);
 }
+/// The first clip in playing order that has a track for a path sets its sprite.
+void writeSprites(std::vector<SpritePick>& sprites) {
+    auto byPath = [](const SpritePick& a, const SpritePick& b) { return a.path != b.path && *a.path < *b.path; };
+    if (!std::is_sorted(sprites.begin(), sprites.end(), byPath))
+        std::stable_sort(sprites.begin(), sprites.end(), byPath);
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        const SpritePick& pick = sprites[i];
+        if (i > 0 && samePath(pick.path, pick.target, sprites[i - 1].path, sprites[i - 1].target)) continue;
+        if (pick.target) writeClipSprite(*pick.target, *pick.sprite);
+    }
+}
 }  // namespace
 
 struct PoseBlender::Scratch {
@@ -51,6 +62,8 @@ struct PoseBlender::Scratch {
     std::vector<const Part*> order;
     std::vector<Sample> samples;
     std::vector<SpritePick> sprites;
+    std::vector<GameObject*> found;
+    std::vector<float> values;
 };
 
 namespace {
@@ -80,6 +93,10 @@ void PoseBlender::add(const AnimationClip& clip, float clipTime, int layer, floa
 }
 
 void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
+    PathTargets once;
+    PathTargets& paths = targets ? *targets : once;
+    if (scratch_.parts.size() == 1) return applyLone(root, paths);
+
     using Part = Scratch::Part;
     std::vector<const Part*>& order = scratch_.order;
     order.clear();
@@ -95,8 +112,6 @@ void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
     std::vector<SpritePick>& sprites = scratch_.sprites;
     samples.clear();
     sprites.clear();
-    PathTargets once;
-    PathTargets& paths = targets ? *targets : once;
     for (const Part* p : order) {
         const std::vector<GameObject*>& found = paths.of(root, *p->clip);
         const std::vector<ClipCurve>& curves = p->clip->curves();
@@ -154,17 +169,63 @@ void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
         i = end;
     }
     batch.reset();
-    // The first clip in playing order that has a track for a path sets its sprite.
-    auto byPath = [](const SpritePick& a, const SpritePick& b) {
-        return a.path != b.path && *a.path < *b.path;
-    };
-    if (!std::is_sorted(sprites.begin(), sprites.end(), byPath))
-        std::stable_sort(sprites.begin(), sprites.end(), byPath);
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-        const SpritePick& pick = sprites[i];
-        if (i > 0 && samePath(pick.path, pick.target, sprites[i - 1].path, sprites[i - 1].target)) continue;
-        if (pick.target) writeClipSprite(*pick.target, *pick.sprite);
+    writeSprites(sprites);
+}
+
+void PoseBlender::applyLone(GameObject& root, PathTargets& paths) const {
+    // One clip: its curves already come channel by channel, all on one layer at one weight. The
+    // arithmetic is the blend's own, step for step, so a lone clip lands on the same floats.
+    const Scratch::Part& part = scratch_.parts.front();
+    const AnimationClip& clip = *part.clip;
+    const std::vector<ClipCurve>& curves = clip.curves();
+    // Kept apart from the targets' own list: a switch below runs code that may blend again.
+    std::vector<GameObject*>& found = scratch_.found;
+    found = paths.of(root, clip);
+    std::vector<float>& values = scratch_.values;
+    values.clear();
+    for (const ClipCurve& c : curves) values.push_back(c.curve.evaluate(part.time));
+    std::vector<SpritePick>& sprites = scratch_.sprites;
+    sprites.clear();
+    if (part.weight > 0) {
+        const std::vector<ClipSpriteTrack>& tracks = clip.spriteTracks();
+        for (std::size_t k = 0; k < tracks.size(); ++k)
+            sprites.push_back(
+                {&tracks[k].path, found[curves.size() + k], &AnimationClip::spriteAt(tracks[k], part.time)});
     }
+
+    std::optional<Transform::MarkBatch> batch(std::in_place);
+    const float w = part.weight;
+    for (std::size_t i = 0; i < curves.size();) {
+        std::size_t end = i + 1;
+        while (end < curves.size() && curves[end].property == curves[i].property &&
+               samePath(&curves[i].path, found[i], &curves[end].path, found[end]))
+            ++end;
+        GameObject* target = found[i];
+        ClipProperty property = curves[i].property;
+        if (target && isDiscrete(property)) {
+            if (w > 0) {
+                batch.reset();
+                writeClipProperty(*target, property, values[i]);
+                batch.emplace();
+            }
+        } else if (target) {
+            float weight = 0, weighted = 0;
+            for (std::size_t k = i; k < end; ++k) {
+                weight += w;
+                weighted += w * values[k];
+            }
+            if (weight > 0) {
+                float take = std::min(weight, 1.0f);
+                float sum = 0, taken = 0;
+                sum += weighted / weight * take;
+                taken += take;
+                writeClipProperty(*target, property, sum / taken);
+            }
+        }
+        i = end;
+    }
+    batch.reset();
+    writeSprites(sprites);
 }
 
 }  // namespace eng
