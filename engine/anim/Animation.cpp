@@ -120,8 +120,7 @@ void Animation::tick(float dt) {
         s.time += step;
         const AnimationClip& clip = *s.clip;
         if (step != 0) {
-            if (!clip.events().empty())
-                clip.eventsCrossed(from, s.time, s.fresh, [&](const ClipEvent& e) { crossed.push_back(e); });
+            clip.eventsCrossed(from, s.time, s.fresh, crossed);
             s.fresh = false;
         }
         bool ended = clip.wrapMode() == WrapMode::Once && ((step > 0 && s.time >= clip.length()) || (step < 0 && s.time <= 0));

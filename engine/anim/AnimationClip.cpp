@@ -62,8 +62,7 @@ void AnimationClip::sample(GameObject& root, float playbackTime) const {
     blender.apply(root);
 }
 
-void AnimationClip::eventsCrossed(float from, float to, bool includeFrom,
-                                  const std::function<void(const ClipEvent&)>& fn) const {
+void AnimationClip::eventsCrossed(float from, float to, bool includeFrom, std::vector<ClipEvent>& out) const {
     if (events_.empty() || from == to) return;
     bool forward = to > from;
     float lo = std::min(from, to), hi = std::max(from, to);
@@ -93,7 +92,7 @@ void AnimationClip::eventsCrossed(float from, float to, bool includeFrom,
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [forward](const auto& a, const auto& b) { return forward ? a.first < b.first : a.first > b.first; });
-    for (const auto& [at, e] : hits) fn(*e);
+    for (const auto& [at, e] : hits) out.push_back(*e);
 }
 
 }  // namespace eng

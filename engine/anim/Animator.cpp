@@ -71,12 +71,6 @@ float Animator::getFloat(std::string_view name) const {
     return i >= 0 ? values_[static_cast<std::size_t>(i)] : 0;
 }
 
-const AnimatorState* Animator::stateOf(std::size_t layer, int index) const {
-    if (!controller || layer >= controller->layers.size() || index < 0) return nullptr;
-    const auto& states = controller->layers[layer].states;
-    return static_cast<std::size_t>(index) < states.size() ? &states[static_cast<std::size_t>(index)] : nullptr;
-}
-
 const std::string& Animator::currentState(int layer) const {
     static const std::string none;
     ensureStarted();
@@ -157,9 +151,7 @@ void Animator::tick(float gameDt, float realDt) {
         if (const AnimatorState* s = stateOf(l, run.state)) {
             float step = dt * s->speed;
             if (s->clip && step != 0) {
-                if (!s->clip->events().empty())
-                    s->clip->eventsCrossed(run.time, run.time + step, run.fresh,
-                                       [&](const ClipEvent& e) { crossed.push_back(e); });
+                s->clip->eventsCrossed(run.time, run.time + step, run.fresh, crossed);
                 run.fresh = false;
             }
             run.time += step;

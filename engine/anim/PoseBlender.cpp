@@ -38,6 +38,11 @@ bool samePath(const std::string* p, GameObject* pt, const std::string* q, GameOb
 bool sameChannel(const Sample& a, const Sample& b) {
     return a.property == b.property && samePath(a.path, a.target, b.path, b.target);
 }
+/// Whether a switch's value differs from what the object shows. Only a real switch runs code, so
+/// only then must the marks written so far go out before it.
+bool switches(const GameObject& target, ClipProperty property, float value) {
+    return property == ClipProperty::Active && target.activeSelf() != (value > 0.5f);
+}
 /// The first clip in playing order that has a track for a path sets its sprite.
 void writeSprites(std::vector<SpritePick>& sprites) {
     auto byPath = [](const SpritePick& a, const SpritePick& b) { return a.path != b.path && *a.path < *b.path; };
@@ -143,9 +148,11 @@ void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
         if (target && isDiscrete(first.property)) {
             for (std::size_t k = i; k < end; ++k)
                 if (samples[k].weight > 0) {
-                    batch.reset();
-                    writeClipProperty(*target, first.property, samples[k].value);
-                    batch.emplace();
+                    if (switches(*target, first.property, samples[k].value)) {
+                        batch.reset();
+                        writeClipProperty(*target, first.property, samples[k].value);
+                        batch.emplace();
+                    }
                     break;
                 }
         } else if (target) {
@@ -203,7 +210,7 @@ void PoseBlender::applyLone(GameObject& root, PathTargets& paths) const {
         GameObject* target = found[i];
         ClipProperty property = curves[i].property;
         if (target && isDiscrete(property)) {
-            if (w > 0) {
+            if (w > 0 && switches(*target, property, values[i])) {
                 batch.reset();
                 writeClipProperty(*target, property, values[i]);
                 batch.emplace();
