@@ -68,7 +68,6 @@ struct PoseBlender::Scratch {
     std::vector<Sample> samples;
     std::vector<SpritePick> sprites;
     std::vector<GameObject*> found;
-    std::vector<float> values;
 };
 
 namespace {
@@ -176,7 +175,7 @@ void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
         i = end;
     }
     batch.reset();
-    writeSprites(sprites);
+    if (!sprites.empty()) writeSprites(sprites);
 }
 
 void PoseBlender::applyLone(GameObject& root, PathTargets& paths) const {
@@ -185,19 +184,14 @@ void PoseBlender::applyLone(GameObject& root, PathTargets& paths) const {
     const Scratch::Part& part = scratch_.parts.front();
     const AnimationClip& clip = *part.clip;
     const std::vector<ClipCurve>& curves = clip.curves();
-    // Kept apart from the targets' own list: a switch below runs code that may blend again.
-    std::vector<GameObject*>& found = scratch_.found;
-    found = paths.of(root, clip);
-    std::vector<float>& values = scratch_.values;
-    values.clear();
-    for (const ClipCurve& c : curves) values.push_back(c.curve.evaluate(part.time));
+    const std::vector<GameObject*>* found = &paths.of(root, clip);
     std::vector<SpritePick>& sprites = scratch_.sprites;
     sprites.clear();
     if (part.weight > 0) {
         const std::vector<ClipSpriteTrack>& tracks = clip.spriteTracks();
         for (std::size_t k = 0; k < tracks.size(); ++k)
             sprites.push_back(
-                {&tracks[k].path, found[curves.size() + k], &AnimationClip::spriteAt(tracks[k], part.time)});
+                {&tracks[k].path, (*found)[curves.size() + k], &AnimationClip::spriteAt(tracks[k], part.time)});
     }
 
     std::optional<Transform::MarkBatch> batch(std::in_place);
@@ -205,21 +199,27 @@ void PoseBlender::applyLone(GameObject& root, PathTargets& paths) const {
     for (std::size_t i = 0; i < curves.size();) {
         std::size_t end = i + 1;
         while (end < curves.size() && curves[end].property == curves[i].property &&
-               samePath(&curves[i].path, found[i], &curves[end].path, found[end]))
+               samePath(&curves[i].path, (*found)[i], &curves[end].path, (*found)[end]))
             ++end;
-        GameObject* target = found[i];
+        GameObject* target = (*found)[i];
         ClipProperty property = curves[i].property;
         if (target && isDiscrete(property)) {
-            if (w > 0 && switches(*target, property, values[i])) {
+            float value = curves[i].curve.evaluate(part.time);
+            if (w > 0 && switches(*target, property, value)) {
+                // The code a switch runs may blend again with these targets: keep our own list.
+                if (found != &scratch_.found) {
+                    scratch_.found = *found;
+                    found = &scratch_.found;
+                }
                 batch.reset();
-                writeClipProperty(*target, property, values[i]);
+                writeClipProperty(*target, property, value);
                 batch.emplace();
             }
         } else if (target) {
             float weight = 0, weighted = 0;
             for (std::size_t k = i; k < end; ++k) {
                 weight += w;
-                weighted += w * values[k];
+                weighted += w * curves[k].curve.evaluate(part.time);
             }
             if (weight > 0) {
                 float take = std::min(weight, 1.0f);
@@ -232,7 +232,7 @@ void PoseBlender::applyLone(GameObject& root, PathTargets& paths) const {
         i = end;
     }
     batch.reset();
-    writeSprites(sprites);
+    if (!sprites.empty()) writeSprites(sprites);
 }
 
 }  // namespace eng
