@@ -77,7 +77,8 @@ private:
     const AnimatorState* stateOf(std::size_t layer, int index) const {
         if (!controller || layer >= controller->layers.size() || index < 0) return nullptr;
         const auto& states = controller->layers[layer].states;
-        return static_cast<std::size_t>(index) < states.size() ? &states[static_cast<std::size_t>(index)] : nullptr;
+        return static_cast<std::size_t>(index) < states.size() ? &states[static_cast<std::size_t>(index)]
+                                                               : nullptr;
     }
     void enter(std::size_t layer, int state, float time, float fade);
 

@@ -45,7 +45,9 @@ bool switches(const GameObject& target, ClipProperty property, float value) {
 }
 /// The first clip in playing order that has a track for a path sets its sprite.
 void writeSprites(std::vector<SpritePick>& sprites) {
-    auto byPath = [](const SpritePick& a, const SpritePick& b) { return a.path != b.path && *a.path < *b.path; };
+    auto byPath = [](const SpritePick& a, const SpritePick& b) {
+        return a.path != b.path && *a.path < *b.path;
+    };
     if (!std::is_sorted(sprites.begin(), sprites.end(), byPath))
         std::stable_sort(sprites.begin(), sprites.end(), byPath);
     for (std::size_t i = 0; i < sprites.size(); ++i) {
@@ -190,8 +192,8 @@ void PoseBlender::applyLone(GameObject& root, PathTargets& paths) const {
     if (part.weight > 0) {
         const std::vector<ClipSpriteTrack>& tracks = clip.spriteTracks();
         for (std::size_t k = 0; k < tracks.size(); ++k)
-            sprites.push_back(
-                {&tracks[k].path, (*found)[curves.size() + k], &AnimationClip::spriteAt(tracks[k], part.time)});
+            sprites.push_back({&tracks[k].path, (*found)[curves.size() + k],
+                               &AnimationClip::spriteAt(tracks[k], part.time)});
     }
 
     std::optional<Transform::MarkBatch> batch(std::in_place);
