@@ -64,11 +64,15 @@ void AnimationClip::sample(GameObject& root, float playbackTime) const {
 
 void AnimationClip::eventsCrossed(float from, float to, bool includeFrom, std::vector<ClipEvent>& out) const {
     if (events_.empty() || from == to) return;
+    // A settled one-shot (both ends past the same edge) crosses nothing: the common case for
+    // a state left at its end.
+    bool repeats = wrapRepeats(wrap_) && length_ > 0;
+    if (!repeats && !includeFrom && ((from >= length_ && to >= length_) || (from <= 0 && to <= 0))) return;
     bool forward = to > from;
     float lo = std::min(from, to), hi = std::max(from, to);
     float len = length_;
     long firstPass = 0, lastPass = 0;
-    if (!wrapRepeats(wrap_) || len <= 0) {
+    if (!repeats) {
         lo = std::clamp(lo, 0.0f, len);
         hi = std::clamp(hi, 0.0f, len);
         if (forward) from = lo, to = hi;
