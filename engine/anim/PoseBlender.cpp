@@ -186,21 +186,22 @@ void PoseBlender::applyLone(GameObject& root, PathTargets& paths) const {
     const Scratch::Part& part = scratch_.parts.front();
     const AnimationClip& clip = *part.clip;
     const std::vector<ClipCurve>& curves = clip.curves();
+    const std::size_t n = curves.size();
     const std::vector<GameObject*>* found = &paths.of(root, clip);
     std::vector<SpritePick>& sprites = scratch_.sprites;
     sprites.clear();
     if (part.weight > 0) {
         const std::vector<ClipSpriteTrack>& tracks = clip.spriteTracks();
         for (std::size_t k = 0; k < tracks.size(); ++k)
-            sprites.push_back({&tracks[k].path, (*found)[curves.size() + k],
-                               &AnimationClip::spriteAt(tracks[k], part.time)});
+            sprites.push_back(
+                {&tracks[k].path, (*found)[n + k], &AnimationClip::spriteAt(tracks[k], part.time)});
     }
 
     std::optional<Transform::MarkBatch> batch(std::in_place);
     const float w = part.weight;
-    for (std::size_t i = 0; i < curves.size();) {
+    for (std::size_t i = 0; i < n;) {
         std::size_t end = i + 1;
-        while (end < curves.size() && curves[end].property == curves[i].property &&
+        while (end < n && curves[end].property == curves[i].property &&
                samePath(&curves[i].path, (*found)[i], &curves[end].path, (*found)[end]))
             ++end;
         GameObject* target = (*found)[i];
