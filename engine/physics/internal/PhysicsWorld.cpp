@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/ComponentHooks.hpp"
 #include "engine/core/Engine.hpp"
@@ -413,6 +414,10 @@ void PhysicsWorld::insideStatic(std::span<const Vec2> points, std::uint32_t laye
     pushPoses();
     // Straight through the bodies, not the broad phase: a match has a few static shapes among many
     // moving ones, and a box around points strewn across the ground would gather most of them.
+    // Their boxes are gathered once, so each point meets them in one short run (kept from call to
+    // call: frames run on one thread).
+    static std::vector<std::pair<b2Fixture*, b2AABB>> shapes;
+    shapes.clear();
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() != b2_staticBody || !body->IsEnabled()) continue;
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
@@ -424,15 +429,25 @@ void PhysicsWorld::insideStatic(std::span<const Vec2> points, std::uint32_t laye
             const b2Vec2 hair(kBoxHair, kBoxHair);
             box.lowerBound -= hair;
             box.upperBound += hair;
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                if (inside[i]) continue;
-                b2Vec2 at = toB2(points[i]);
-                if (at.x < box.lowerBound.x || at.x > box.upperBound.x || at.y < box.lowerBound.y ||
-                    at.y > box.upperBound.y)
-                    continue;
-                if (f->TestPoint(at)) inside[i] = true;
-            }
+            shapes.emplace_back(f, box);
         }
+    }
+    if (shapes.empty()) return;
+    // Most points fly above every shape: the box around them all turns those away at once.
+    b2AABB all = shapes.front().second;
+    for (const auto& shape : shapes) all.Combine(shape.second);
+    auto within = [](const b2AABB& box, b2Vec2 at) {
+        return !(at.x < box.lowerBound.x || at.x > box.upperBound.x || at.y < box.lowerBound.y ||
+                 at.y > box.upperBound.y);
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const b2Vec2 at = toB2(points[i]);
+        if (!within(all, at)) continue;
+        for (const auto& [f, box] : shapes)
+            if (within(box, at) && f->TestPoint(at)) {
+                inside[i] = true;
+                break;
+            }
     }
 }
 
