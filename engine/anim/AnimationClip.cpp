@@ -78,6 +78,9 @@ void AnimationClip::eventsCrossed(float from, float to, bool includeFrom, std::v
         if (forward) from = lo, to = hi;
         else from = hi, to = lo;
         if (lo == hi && !includeFrom) return;
+        // Events are in time order: none can lie between the ends when the first is past one and
+        // the last short of the other.
+        if (events_.front().time > hi || events_.back().time < lo) return;
     } else {
         firstPass = static_cast<long>(std::floor(lo / len));
         lastPass = static_cast<long>(std::floor(hi / len));
