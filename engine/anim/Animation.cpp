@@ -138,7 +138,7 @@ void Animation::tick(float dt) {
     for (const AnimationState& s : states_)
         if (s.enabled) blender.add(*s.clip, s.clip->localTime(s.time), s.layer, s.weight);
     if (!blender.empty()) blender.apply(gameObject(), &targets_);
-    fireClipEvents(gameObject(), crossed);
+    if (!crossed.empty()) fireClipEvents(gameObject(), crossed);
 }
 
 }  // namespace eng

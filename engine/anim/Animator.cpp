@@ -193,7 +193,7 @@ void Animator::tick(float gameDt, float realDt) {
             blender.add(*p->clip, p->clip->localTime(run.previousTime), static_cast<int>(l), layerWeight * (1 - share));
     }
     if (!blender.empty()) blender.apply(gameObject(), &targets_);
-    fireClipEvents(gameObject(), crossed);
+    if (!crossed.empty()) fireClipEvents(gameObject(), crossed);
 }
 
 }  // namespace eng
