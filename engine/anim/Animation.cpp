@@ -108,6 +108,8 @@ void Animation::start() {
 }
 
 void Animation::tick(float dt) {
+    // Most players sit idle between one-shot effects.
+    if (queue_.empty() && !isPlaying()) return;
     std::vector<ClipEvent> crossed;
     // States that run out this step still show their last keys in this frame's pose.
     PoseBlender blender;
@@ -118,7 +120,7 @@ void Animation::tick(float dt) {
         s.time += step;
         const AnimationClip& clip = *s.clip;
         if (step != 0) {
-            clip.eventsCrossed(from, s.time, s.fresh, [&](const ClipEvent& e) { crossed.push_back(e); });
+            clip.eventsCrossed(from, s.time, s.fresh, crossed);
             s.fresh = false;
         }
         bool ended = clip.wrapMode() == WrapMode::Once && ((step > 0 && s.time >= clip.length()) || (step < 0 && s.time <= 0));
@@ -136,7 +138,7 @@ void Animation::tick(float dt) {
     for (const AnimationState& s : states_)
         if (s.enabled) blender.add(*s.clip, s.clip->localTime(s.time), s.layer, s.weight);
     if (!blender.empty()) blender.apply(gameObject(), &targets_);
-    fireClipEvents(gameObject(), crossed);
+    if (!crossed.empty()) fireClipEvents(gameObject(), crossed);
 }
 
 }  // namespace eng

@@ -62,19 +62,25 @@ void AnimationClip::sample(GameObject& root, float playbackTime) const {
     blender.apply(root);
 }
 
-void AnimationClip::eventsCrossed(float from, float to, bool includeFrom,
-                                  const std::function<void(const ClipEvent&)>& fn) const {
+void AnimationClip::eventsCrossed(float from, float to, bool includeFrom, std::vector<ClipEvent>& out) const {
     if (events_.empty() || from == to) return;
+    // A settled one-shot (both ends past the same edge) crosses nothing: the common case for
+    // a state left at its end.
+    bool repeats = wrapRepeats(wrap_) && length_ > 0;
+    if (!repeats && !includeFrom && ((from >= length_ && to >= length_) || (from <= 0 && to <= 0))) return;
     bool forward = to > from;
     float lo = std::min(from, to), hi = std::max(from, to);
     float len = length_;
     long firstPass = 0, lastPass = 0;
-    if (!wrapRepeats(wrap_) || len <= 0) {
+    if (!repeats) {
         lo = std::clamp(lo, 0.0f, len);
         hi = std::clamp(hi, 0.0f, len);
         if (forward) from = lo, to = hi;
         else from = hi, to = lo;
         if (lo == hi && !includeFrom) return;
+        // Events are in time order: none can lie between the ends when the first is past one and
+        // the last short of the other.
+        if (events_.front().time > hi || events_.back().time < lo) return;
     } else {
         firstPass = static_cast<long>(std::floor(lo / len));
         lastPass = static_cast<long>(std::floor(hi / len));
@@ -93,7 +99,7 @@ void AnimationClip::eventsCrossed(float from, float to, bool includeFrom,
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [forward](const auto& a, const auto& b) { return forward ? a.first < b.first : a.first > b.first; });
-    for (const auto& [at, e] : hits) fn(*e);
+    for (const auto& [at, e] : hits) out.push_back(*e);
 }
 
 }  // namespace eng

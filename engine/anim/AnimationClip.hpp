@@ -2,7 +2,6 @@
 // A clip authored in code: curves on paths below the animated object, sprite swaps and events.
 #include <any>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,10 +73,10 @@ public:
     static const std::string& spriteAt(const ClipSpriteTrack& track, float clipTime);
     /// Writes the clip's values at a playback time onto the objects below `root`.
     void sample(GameObject& root, float playbackTime) const;
-    /// Calls `fn` for each event that playback crosses going from `from` to `to` (playback times,
+    /// Appends to `out` each event that playback crosses going from `from` to `to` (playback times,
     /// either direction), in the order it meets them; an event exactly at `from` counts only when
     /// `includeFrom` (the first step after a play). Nothing is crossed when from == to.
-    void eventsCrossed(float from, float to, bool includeFrom, const std::function<void(const ClipEvent&)>& fn) const;
+    void eventsCrossed(float from, float to, bool includeFrom, std::vector<ClipEvent>& out) const;
 
 private:
     static std::uint64_t nextIdentity();

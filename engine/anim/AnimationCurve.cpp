@@ -37,11 +37,10 @@ void AnimationCurve::addKey(CurveKey key) {
     keys_.insert(at, key);
 }
 
-float AnimationCurve::evaluate(float t) const {
+float AnimationCurve::evaluateKeys(float t) const {
     if (keys_.empty()) return 0;
     const CurveKey& first = keys_.front();
     const CurveKey& last = keys_.back();
-    if (keys_.size() == 1) return first.value;
     float span = last.time - first.time;
     t = first.time + wrapTime(wrap, t - first.time, span);
     if (t <= first.time) return first.value;

@@ -32,7 +32,10 @@ public:
     static AnimationCurve polyline(std::vector<CurveKey> points);
 
     /// The value at time t.
-    float evaluate(float t) const;
+    float evaluate(float t) const {
+        // Held poses are mostly single keys: they need no call.
+        return keys_.size() == 1 ? keys_.front().value : evaluateKeys(t);
+    }
     /// Adds a key, keeping the order.
     void addKey(CurveKey key);
     const std::vector<CurveKey>& keys() const { return keys_; }
@@ -44,6 +47,8 @@ public:
     WrapMode wrap = WrapMode::Clamp;
 
 private:
+    float evaluateKeys(float t) const;
+
     std::vector<CurveKey> keys_;
 };
 

@@ -71,12 +71,6 @@ float Animator::getFloat(std::string_view name) const {
     return i >= 0 ? values_[static_cast<std::size_t>(i)] : 0;
 }
 
-const AnimatorState* Animator::stateOf(std::size_t layer, int index) const {
-    if (!controller || layer >= controller->layers.size() || index < 0) return nullptr;
-    const auto& states = controller->layers[layer].states;
-    return static_cast<std::size_t>(index) < states.size() ? &states[static_cast<std::size_t>(index)] : nullptr;
-}
-
 const std::string& Animator::currentState(int layer) const {
     static const std::string none;
     ensureStarted();
@@ -157,8 +151,7 @@ void Animator::tick(float gameDt, float realDt) {
         if (const AnimatorState* s = stateOf(l, run.state)) {
             float step = dt * s->speed;
             if (s->clip && step != 0) {
-                s->clip->eventsCrossed(run.time, run.time + step, run.fresh,
-                                       [&](const ClipEvent& e) { crossed.push_back(e); });
+                s->clip->eventsCrossed(run.time, run.time + step, run.fresh, crossed);
                 run.fresh = false;
             }
             run.time += step;
@@ -169,7 +162,9 @@ void Animator::tick(float gameDt, float realDt) {
             if (run.fade >= run.fadeDuration) run.previous = -1;
         }
         if (run.previous < 0 && dt != 0) {
-            const std::string& current = currentState(static_cast<int>(l));
+            static const std::string none;
+            const AnimatorState* now = stateOf(l, run.state);
+            const std::string& current = now ? now->name : none;
             for (const AnimatorTransition& t : layer.transitions) {
                 if (!t.from.empty() ? t.from != current : t.to == current) continue;
                 bool exitTimeOnly = t.conditions.empty();
@@ -198,7 +193,7 @@ void Animator::tick(float gameDt, float realDt) {
             blender.add(*p->clip, p->clip->localTime(run.previousTime), static_cast<int>(l), layerWeight * (1 - share));
     }
     if (!blender.empty()) blender.apply(gameObject(), &targets_);
-    fireClipEvents(gameObject(), crossed);
+    if (!crossed.empty()) fireClipEvents(gameObject(), crossed);
 }
 
 }  // namespace eng

@@ -73,7 +73,13 @@ private:
     void ensureStarted() const;
     int parameter(std::string_view name, bool isTrigger) const;
     bool holds(const AnimatorCondition& c) const;
-    const AnimatorState* stateOf(std::size_t layer, int index) const;
+    // Inline: a frame asks it several times per layer.
+    const AnimatorState* stateOf(std::size_t layer, int index) const {
+        if (!controller || layer >= controller->layers.size() || index < 0) return nullptr;
+        const auto& states = controller->layers[layer].states;
+        return static_cast<std::size_t>(index) < states.size() ? &states[static_cast<std::size_t>(index)]
+                                                               : nullptr;
+    }
     void enter(std::size_t layer, int state, float time, float fade);
 
     mutable const AnimatorController* startedFor_ = nullptr;

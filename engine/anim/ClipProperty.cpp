@@ -6,8 +6,12 @@
 
 namespace eng {
 namespace {
+// Straight over the components: a fade writes a channel every frame, and a list per write costs more
+// than the write.
 void writeChannel(GameObject& target, float Color::*channel, float value) {
-    for (Tintable* t : target.getAll<Tintable>()) {
+    for (const auto& component : target.components()) {
+        Tintable* t = componentCast<Tintable>(component.get());
+        if (!t) continue;
         Color c = t->color();
         if (c.*channel == value) continue;
         c.*channel = value;
@@ -27,7 +31,6 @@ void writeAxis(bool isX, float value, Get get, Set set) {
 
 void writeClipProperty(GameObject& target, ClipProperty property, float value) {
     Transform& t = target.transform();
-    RectTransform* rect = target.rectTransform();
     switch (property) {
         case ClipProperty::PositionX:
         case ClipProperty::PositionY: {
@@ -48,13 +51,13 @@ void writeClipProperty(GameObject& target, ClipProperty property, float value) {
             return;
         case ClipProperty::AnchoredX:
         case ClipProperty::AnchoredY:
-            if (rect)
+            if (RectTransform* rect = target.rectTransform())
                 writeAxis(property == ClipProperty::AnchoredX, value, [&] { return rect->anchoredPosition(); },
                           [&](Vec2 v) { rect->setAnchoredPosition(v); });
             return;
         case ClipProperty::SizeDeltaX:
         case ClipProperty::SizeDeltaY:
-            if (rect)
+            if (RectTransform* rect = target.rectTransform())
                 writeAxis(property == ClipProperty::SizeDeltaX, value, [&] { return rect->sizeDelta(); },
                           [&](Vec2 v) { rect->setSizeDelta(v); });
             return;
@@ -71,7 +74,8 @@ void writeClipProperty(GameObject& target, ClipProperty property, float value) {
 }
 
 void writeClipSprite(GameObject& target, std::string_view sprite) {
-    for (SpriteSwappable* s : target.getAll<SpriteSwappable>()) s->setSpriteByName(sprite);
+    for (const auto& component : target.components())
+        if (auto* s = componentCast<SpriteSwappable>(component.get())) s->setSpriteByName(sprite);
 }
 
 }  // namespace eng

@@ -2,16 +2,15 @@
 
 #include "engine/anim/AnimationClip.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/LayoutMarks.hpp"
 
 namespace eng {
 
 const std::vector<GameObject*>& PathTargets::of(GameObject& root, const AnimationClip& clip) {
-    // Any move, reorder, rename or removal below the root grows the tree's version.
-    if (root_ != &root || tree_ != detail::hierarchyVersion) {
+    // Any move, reorder, rename or removal below the root grows its tree version.
+    if (root_ != &root || tree_ != root.treeVersion()) {
         clips_.clear();
         root_ = &root;
-        tree_ = detail::hierarchyVersion;
+        tree_ = root.treeVersion();
     }
     for (const Clip& c : clips_)
         if (c.identity == clip.identity()) return c.found;

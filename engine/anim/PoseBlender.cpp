@@ -38,6 +38,24 @@ bool samePath(const std::string* p, GameObject* pt, const std::string* q, GameOb
 bool sameChannel(const Sample& a, const Sample& b) {
     return a.property == b.property && samePath(a.path, a.target, b.path, b.target);
 }
+/// Whether a switch's value differs from what the object shows. Only a real switch runs code, so
+/// only then must the marks written so far go out before it.
+bool switches(const GameObject& target, ClipProperty property, float value) {
+    return property == ClipProperty::Active && target.activeSelf() != (value > 0.5f);
+}
+/// The first clip in playing order that has a track for a path sets its sprite.
+void writeSprites(std::vector<SpritePick>& sprites) {
+    auto byPath = [](const SpritePick& a, const SpritePick& b) {
+        return a.path != b.path && *a.path < *b.path;
+    };
+    if (!std::is_sorted(sprites.begin(), sprites.end(), byPath))
+        std::stable_sort(sprites.begin(), sprites.end(), byPath);
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        const SpritePick& pick = sprites[i];
+        if (i > 0 && samePath(pick.path, pick.target, sprites[i - 1].path, sprites[i - 1].target)) continue;
+        if (pick.target) writeClipSprite(*pick.target, *pick.sprite);
+    }
+}
 }  // namespace
 
 struct PoseBlender::Scratch {
@@ -51,6 +69,7 @@ struct PoseBlender::Scratch {
     std::vector<const Part*> order;
     std::vector<Sample> samples;
     std::vector<SpritePick> sprites;
+    std::vector<GameObject*> found;
 };
 
 namespace {
@@ -80,6 +99,10 @@ void PoseBlender::add(const AnimationClip& clip, float clipTime, int layer, floa
 }
 
 void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
+    PathTargets once;
+    PathTargets& paths = targets ? *targets : once;
+    if (scratch_.parts.size() == 1) return applyLone(root, paths);
+
     using Part = Scratch::Part;
     std::vector<const Part*>& order = scratch_.order;
     order.clear();
@@ -95,8 +118,6 @@ void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
     std::vector<SpritePick>& sprites = scratch_.sprites;
     samples.clear();
     sprites.clear();
-    PathTargets once;
-    PathTargets& paths = targets ? *targets : once;
     for (const Part* p : order) {
         const std::vector<GameObject*>& found = paths.of(root, *p->clip);
         const std::vector<ClipCurve>& curves = p->clip->curves();
@@ -128,9 +149,11 @@ void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
         if (target && isDiscrete(first.property)) {
             for (std::size_t k = i; k < end; ++k)
                 if (samples[k].weight > 0) {
-                    batch.reset();
-                    writeClipProperty(*target, first.property, samples[k].value);
-                    batch.emplace();
+                    if (switches(*target, first.property, samples[k].value)) {
+                        batch.reset();
+                        writeClipProperty(*target, first.property, samples[k].value);
+                        batch.emplace();
+                    }
                     break;
                 }
         } else if (target) {
@@ -154,17 +177,65 @@ void PoseBlender::apply(GameObject& root, PathTargets* targets) const {
         i = end;
     }
     batch.reset();
-    // The first clip in playing order that has a track for a path sets its sprite.
-    auto byPath = [](const SpritePick& a, const SpritePick& b) {
-        return a.path != b.path && *a.path < *b.path;
-    };
-    if (!std::is_sorted(sprites.begin(), sprites.end(), byPath))
-        std::stable_sort(sprites.begin(), sprites.end(), byPath);
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-        const SpritePick& pick = sprites[i];
-        if (i > 0 && samePath(pick.path, pick.target, sprites[i - 1].path, sprites[i - 1].target)) continue;
-        if (pick.target) writeClipSprite(*pick.target, *pick.sprite);
+    if (!sprites.empty()) writeSprites(sprites);
+}
+
+void PoseBlender::applyLone(GameObject& root, PathTargets& paths) const {
+    // One clip: its curves already come channel by channel, all on one layer at one weight. The
+    // arithmetic is the blend's own, step for step, so a lone clip lands on the same floats.
+    const Scratch::Part& part = scratch_.parts.front();
+    const AnimationClip& clip = *part.clip;
+    const std::vector<ClipCurve>& curves = clip.curves();
+    const std::size_t n = curves.size();
+    const std::vector<GameObject*>* found = &paths.of(root, clip);
+    std::vector<SpritePick>& sprites = scratch_.sprites;
+    sprites.clear();
+    if (part.weight > 0) {
+        const std::vector<ClipSpriteTrack>& tracks = clip.spriteTracks();
+        for (std::size_t k = 0; k < tracks.size(); ++k)
+            sprites.push_back(
+                {&tracks[k].path, (*found)[n + k], &AnimationClip::spriteAt(tracks[k], part.time)});
     }
+
+    std::optional<Transform::MarkBatch> batch(std::in_place);
+    const float w = part.weight;
+    for (std::size_t i = 0; i < n;) {
+        std::size_t end = i + 1;
+        while (end < n && curves[end].property == curves[i].property &&
+               samePath(&curves[i].path, (*found)[i], &curves[end].path, (*found)[end]))
+            ++end;
+        GameObject* target = (*found)[i];
+        ClipProperty property = curves[i].property;
+        if (target && isDiscrete(property)) {
+            float value = curves[i].curve.evaluate(part.time);
+            if (w > 0 && switches(*target, property, value)) {
+                // The code a switch runs may blend again with these targets: keep our own list.
+                if (found != &scratch_.found) {
+                    scratch_.found = *found;
+                    found = &scratch_.found;
+                }
+                batch.reset();
+                writeClipProperty(*target, property, value);
+                batch.emplace();
+            }
+        } else if (target) {
+            float weight = 0, weighted = 0;
+            for (std::size_t k = i; k < end; ++k) {
+                weight += w;
+                weighted += w * curves[k].curve.evaluate(part.time);
+            }
+            if (weight > 0) {
+                float take = std::min(weight, 1.0f);
+                float sum = 0, taken = 0;
+                sum += weighted / weight * take;
+                taken += take;
+                writeClipProperty(*target, property, sum / taken);
+            }
+        }
+        i = end;
+    }
+    batch.reset();
+    if (!sprites.empty()) writeSprites(sprites);
 }
 
 }  // namespace eng

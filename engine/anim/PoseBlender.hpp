@@ -31,6 +31,9 @@ public:
     struct Scratch;
 
 private:
+    /// apply() for a single clip, which needs no ordering or grouping across clips.
+    void applyLone(GameObject& root, PathTargets& paths) const;
+
     /// This blender's storage; blenders live on the stack, so they borrow and return it in turn.
     Scratch& scratch_;
 };

@@ -124,10 +124,15 @@ void GameObject::setSiblingIndex(int index) {
     if (index == from) return;
     ++detail::layoutVersion;
     ++detail::hierarchyVersion;
+    if (parent_) parent_->touchTree();
     auto self = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));
     if (parent_) parent_->linkChildren();
+}
+
+void GameObject::touchTree() {
+    for (GameObject* o = this; o; o = o->parent_) o->treeVersion_ = detail::hierarchyVersion;
 }
 
 bool GameObject::isChildOf(const GameObject& other) const {
@@ -207,6 +212,7 @@ void GameObject::linkChildren() {
 void GameObject::adopt(std::unique_ptr<GameObject> child, int index) {
     GameObject& ref = *child;
     ++detail::hierarchyVersion;
+    touchTree();
     child->parent_ = this;
     child->setScene(scene_);
     if (index < 0 || index > childCount())
@@ -222,6 +228,7 @@ std::unique_ptr<GameObject> GameObject::detach() {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     ++detail::layoutVersion;
     ++detail::hierarchyVersion;
+    if (parent_) parent_->touchTree();
     int i = indexIn(list, this);
     auto self = std::move(list[static_cast<std::size_t>(i)]);
     list.erase(list.begin() + i);

@@ -1,5 +1,6 @@
 #pragma once
 // A named object in a scene or a template: transform, components, children in sibling order.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,7 @@ public:
     void setName(std::string name) {
         name_ = std::move(name);
         ++detail::hierarchyVersion;
+        if (parent_) parent_->touchTree();
     }
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
@@ -77,6 +79,9 @@ public:
     bool isChildOf(const GameObject& other) const;
     /// The slash path from the root, for log lines.
     std::string path() const;
+    /// Grows when an object below this one changes parent, place among its siblings or name: what
+    /// find() answers from here can only change with it.
+    std::uint64_t treeVersion() const { return treeVersion_; }
 
     // ---- components ----
     Transform& transform() const { return *transform_; }
@@ -186,6 +191,9 @@ private:
         for (auto& ch : children_) ch->collect<T>(out, includeInactive, true);
     }
 
+    /// Marks this object and its ancestors as changed below.
+    void touchTree();
+
     std::string name_;
     std::string tag_;
     int layer_ = 0;
@@ -193,6 +201,7 @@ private:
     bool activeInHierarchy_ = false;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
+    std::uint64_t treeVersion_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;

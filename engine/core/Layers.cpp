@@ -16,8 +16,10 @@ std::array<std::string, 32>& names() {
 }  // namespace
 
 int Layers::number(std::string_view name) {
-    for (int i = 0; i < 32; ++i)
-        if (!name.empty() && names()[static_cast<std::size_t>(i)] == name) return i;
+    if (name.empty()) return -1;
+    const std::array<std::string, 32>& all = names();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i] == name) return static_cast<int>(i);
     return -1;
 }
 

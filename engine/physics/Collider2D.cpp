@@ -12,8 +12,10 @@
 #include <typeinfo>
 #include <variant>
 
+#include "engine/core/ComponentHooks.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Objects.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/physics/internal/CapsuleShape.hpp"
@@ -306,8 +308,8 @@ void Collider2D::syncPose() {
     // written back) leaves its colliders' shapes as they are, with no matrix to work out.
     const Transform* top = rb ? &rb->transform() : &transform();
     std::uint64_t local = 0;
-    for (const Transform* t = &transform(); t && t != top; t = t->parent())
-        local = std::max(local, t->localVersion());
+    for (const GameObject* o = &gameObject(); o && &o->transform() != top; o = o->parent())
+        local = std::max(local, o->transform().localVersion());
     Vec3 scale = scaleOf(top->localToWorld());
     if (checkedLocal_ == local && sameScale(scale, checkedScale_)) return;
     if (!sameMatrix(matrixInBody(), builtMatrix_)) rebuildShapes();
@@ -322,6 +324,19 @@ void Collider2D::applyMaterial() {
         f->SetFriction(mat.friction);
         f->SetRestitution(mat.bounciness);
     }
+}
+
+bool Collider2D::hearsStays(bool trigger) const {
+    if (staysAt_ != detail::liveSetVersion) {
+        triggerStays_ = collisionStays_ = false;
+        for (auto& c : gameObject().components()) {
+            const detail::ComponentHooks& h = detail::hooksOf(*c);
+            triggerStays_ = triggerStays_ || h.triggerStay;
+            collisionStays_ = collisionStays_ || h.collisionStay;
+        }
+        staysAt_ = detail::liveSetVersion;
+    }
+    return trigger ? triggerStays_ : collisionStays_;
 }
 
 void Collider2D::refilter() const {

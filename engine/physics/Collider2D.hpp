@@ -19,8 +19,9 @@ namespace eng {
 
 class Rigidbody2D;
 namespace detail {
+class ContactRecorder;
 class PhysicsWorld;
-}
+}  // namespace detail
 
 /// What a collider is made of.
 enum class ColliderKind { Box, Circle, Capsule };
@@ -70,6 +71,7 @@ protected:
     void shapeChanged();
 
 private:
+    friend class detail::ContactRecorder;
     friend class detail::PhysicsWorld;
     friend class Rigidbody2D;
 
@@ -86,6 +88,9 @@ private:
     void syncPose();
     void applyMaterial();
     void refilter() const;
+    /// Whether a component of its object overrides the stay hook of a trigger or a collision (the
+    /// base's does nothing).
+    bool hearsStays(bool trigger) const;
     /// The Box2D body it is on (its own hidden one or its rigid body's).
     b2Body* hostBody() const;
     /// The nearest body on the object or above that is in the simulation.
@@ -109,6 +114,10 @@ private:
     /// to the body's, and the scale and mirror of the body's world matrix (none until a check).
     std::optional<std::uint64_t> checkedLocal_;
     Vec3 checkedScale_;
+    /// `hearsStays` as of the live set `staysAt_`: components come and go only with a change of the
+    /// live set, and one ground collider touches many shapes.
+    mutable std::uint64_t staysAt_ = 0;
+    mutable bool triggerStays_ = false, collisionStays_ = false;
 };
 
 }  // namespace eng

@@ -82,7 +82,7 @@ void Joint2D::rebuild() {
     if (!world_) return;
     if (joint_) world_->box2d().DestroyJoint(joint_);
     joint_ = nullptr;
-    tryCreate();
+    if (!tryCreate()) world_->jointWaits();
 }
 
 bool Joint2D::tryCreate() {

@@ -23,10 +23,6 @@ b2BodyType box2dType(const BodySettings& s) {
     return b2_dynamicBody;
 }
 
-bool samePose(const b2Transform& x, const b2Transform& y) {
-    return x.p.x == y.p.x && x.p.y == y.p.y && x.q.c == y.q.c && x.q.s == y.q.s;
-}
-
 bool supported(BodyConstraints c) {
     return c == BodyConstraints::None || c == BodyConstraints::FreezeRotation ||
            c == BodyConstraints::FreezeAll;
@@ -205,6 +201,7 @@ void Rigidbody2D::applyMotion() {
     b2BodyType type = box2dType(settings_);
     if (body_->GetType() != type) {
         body_->SetType(type);
+        world_->bodyMoved();
         if (type == b2_kinematicBody) {
             // Held still: a frozen body does not drift on with the speed it had.
             body_->SetLinearVelocity({0, 0});
@@ -308,7 +305,7 @@ void Rigidbody2D::pushPose() const {
     if (!body_ || transform().poseVersion() == syncedVersion_) return;
     const Affine2& m = transform().localToWorld();
     syncedVersion_ = transform().poseVersion();
-    float angle = detail::nearestTurn(m.visualAngle() * kDegToRad, body_->GetAngle());
+    float angle = detail::nearestTurn(pushedAngle_.of(m), body_->GetAngle());
     body_->SetTransform(detail::toB2(m.translation()), angle);
     body_->SetAwake(true);
     syncedPose_ = body_->GetTransform();
@@ -317,23 +314,24 @@ void Rigidbody2D::pushPose() const {
 
 bool Rigidbody2D::planWrite(const detail::PoseWrite* carrier, detail::PoseWrite& plan) const {
     if (!body_ || body_->GetType() == b2_staticBody || !body_->IsEnabled()) return false;
-    // A body that did not move (asleep, or awake and still) is written only when a write above it
-    // carries it off its pose.
     const b2Transform& xf = body_->GetTransform();
-    if (!carrier && transform().poseVersion() == syncedVersion_ && samePose(xf, syncedPose_)) return false;
-    // Box2D moved the body from its pose at the last sync, which its transform still has, to its
-    // pose now: a rigid motion that its subtree follows, the object's scale and mirror kept.
-    plan.motion = detail::frameOf(xf) * detail::rigidInverse(detail::frameOf(syncedPose_));
-    plan.undo = detail::rigidInverse(plan.motion);
     plan.turned = (body_->GetAngle() - syncedAngle_) * kRadToDeg;
     // The parent moves with the nearest body above it, if that one moves.
     const Transform& t = transform();
     const Transform* p = t.parent();
     Affine2 parent = p ? p->localToWorld() : Affine2{};
+    bool skewed = !detail::withoutSkew(parent);
+    // Box2D moved the body from its pose at the last sync, which its transform still has, to its
+    // pose now: a rigid motion that its subtree follows, the object's scale and mirror kept. Only
+    // the bodies below and a write under skew need it.
+    if (plan.carries || skewed) {
+        plan.motion = detail::frameOf(xf) * detail::rigidInverse(detail::frameOf(syncedPose_));
+        plan.undo = detail::rigidInverse(plan.motion);
+    }
     // Under a parent without skew the local angle turns by Box2D's turn less the parent's,
     // mirrored with the parent: Box2D's unwrapped angle keeps its whole turns and no angle is
     // taken out of a matrix.
-    if (detail::withoutSkew(parent)) {
+    if (!skewed) {
         Vec2 at = detail::fromB2(xf.p);
         plan.position = parent.inverse().point(carrier ? carrier->undo.point(at) : at);
         float mirror = parent.determinant() < 0 ? -1.0f : 1.0f;

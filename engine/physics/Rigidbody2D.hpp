@@ -8,6 +8,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/MoveList.hpp"
+#include "engine/physics/internal/VisualFrame.hpp"
 
 class b2Body;
 
@@ -150,9 +151,9 @@ private:
     /// world pushes simulated bodies only; a body out of the simulation is pushed when its pose is
     /// read (a joint made on it, its centre of mass) or it joins the simulation again.
     void pushPose() const;
-    /// Plans the write-back of Box2D's pose after a step (dynamic and kinematic bodies that moved,
-    /// or that `carrier`, the nearest body above whose transform moves, carries off their pose);
-    /// false when the transform keeps its pose.
+    /// Plans the write-back of Box2D's pose after a step, for a dynamic or kinematic body that the
+    /// step moved (the world tells which) or that `carrier`, the nearest body above whose transform
+    /// moves, carries off its pose; false when the transform keeps its pose.
     bool planWrite(const detail::PoseWrite* carrier, detail::PoseWrite& plan) const;
     /// Gives the transform the planned pose.
     void write(const detail::PoseWrite& plan);
@@ -168,6 +169,8 @@ private:
     mutable b2Transform syncedPose_;
     /// Box2D's angle then, unwrapped (radians): a write-back turns the local angle by the difference.
     mutable float syncedAngle_ = 0;
+    /// The visual angle of the pose last pushed.
+    mutable detail::VisualAngle pushedAngle_;
     /// The pose version its last write-back left (shapes on its object need no check then).
     std::uint64_t writtenVersion_ = 0;
     /// Its link in its transform's watchers while it lives in a world.

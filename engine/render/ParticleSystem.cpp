@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <span>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RunState.hpp"
@@ -66,7 +67,11 @@ void ParticleSystem::onEnable() {
 }
 
 void ParticleSystem::emit(int n) {
+    if (n <= 0 || int(live_) >= maxParticles) return;
     const Affine2& m = transform().localToWorld();
+    // A cone's base lies across its axis, the same for every particle of the call.
+    const Vec2 across =
+        shape.kind == ParticleShape::Kind::Cone ? Vec2::fromAngle(shape.direction + 90) : Vec2{};
     for (int i = 0; i < n && int(live_) < maxParticles; ++i) {
         Vec2 position, direction;
         float u = std::uniform_real_distribution<float>(0, 1)(random_);
@@ -75,7 +80,7 @@ void ParticleSystem::emit(int n) {
             position = direction * (shape.radius * std::sqrt(pick({0, 1})));
         } else {
             direction = Vec2::fromAngle(shape.direction + (2 * u - 1) * shape.angle);
-            position = Vec2::fromAngle(shape.direction + 90) * pick({-shape.radius, shape.radius});
+            position = across * pick({-shape.radius, shape.radius});
         }
         Particle p{position, direction * pick(startSpeed), 0, {}, false};
         const float lifetime = std::max(1e-3f, pick(startLifetime));
@@ -87,6 +92,7 @@ void ParticleSystem::emit(int n) {
         }
         dueDeaths_.push_back({clock_ + lifetime, std::uint32_t(particles_.size())});
         std::push_heap(dueDeaths_.begin(), dueDeaths_.end(), std::greater<>());
+        movers_.push_back(std::uint32_t(particles_.size()));
         particles_.push_back(p);
         deaths_.push_back(clock_ + lifetime);
         lifetimes_.push_back(lifetime);
@@ -100,6 +106,7 @@ void ParticleSystem::clear() {
     deaths_.clear();
     lifetimes_.clear();
     dueDeaths_.clear();
+    movers_.clear();
     live_ = 0;
     moving_ = 0;
 }
@@ -130,14 +137,7 @@ void ParticleSystem::simulate(float dt) {
     if (!worldSpace) gravity = transform().inverseTransformVector(gravity);
     clock_ += dt;
     expire();
-    if (moving_ > 0) {
-        for (std::size_t i = 0; i < particles_.size(); ++i)
-            if (Particle& p = particles_[i]; !p.resting && !ended(i)) {
-                p.velocity += gravity * dt;
-                p.position += p.velocity * dt;
-            }
-        if (collision) collide();
-    }
+    if (moving_ > 0) move(gravity, dt);
     if (!emitting_) return;
     float before = cycleTime_;
     cycleTime_ += dt;
@@ -175,8 +175,10 @@ void ParticleSystem::expire() {
 void ParticleSystem::compact() {
     std::size_t kept = 0;
     dueDeaths_.clear();
+    movers_.clear();
     for (std::size_t i = 0; i < particles_.size(); ++i) {
         if (ended(i)) continue;
+        if (!particles_[i].resting) movers_.push_back(std::uint32_t(kept));
         particles_[kept] = particles_[i];
         deaths_[kept] = deaths_[i];
         lifetimes_[kept] = lifetimes_[i];
@@ -189,26 +191,38 @@ void ParticleSystem::compact() {
     std::make_heap(dueDeaths_.begin(), dueDeaths_.end(), std::greater<>());
 }
 
-void ParticleSystem::collide() {
-    // Shared by every system (frames run on one thread): the room stays from frame to frame.
-    static std::vector<Vec2> moving;
-    static std::vector<std::size_t> who;
+void ParticleSystem::move(Vec2 gravity, float dt) {
+    // Ended particles leave the movers as they are met; with collision on, the moved points are
+    // gathered for one ground test (shared room: frames run on one thread).
+    static std::vector<Vec2> moved;
     static std::vector<bool> inside;
-    moving.clear();
-    who.clear();
-    const Affine2& m = transform().localToWorld();
-    for (std::size_t i = 0; i < particles_.size(); ++i)
-        if (const Particle& p = particles_[i]; !p.resting && !ended(i)) {
-            moving.push_back(worldSpace ? p.position : m.point(p.position));
-            who.push_back(i);
-        }
-    Physics2D::insideStatic(moving, inside, collisionMask);
-    for (std::size_t k = 0; k < who.size(); ++k)
-        if (inside[k]) {
-            particles_[who[k]].resting = true;
-            particles_[who[k]].velocity = {};
+    const Affine2* m = collision && !worldSpace ? &transform().localToWorld() : nullptr;
+    if (collision) moved.resize(movers_.size());
+    std::size_t n = 0;
+    for (const std::uint32_t i : movers_) {
+        if (ended(i)) continue;
+        Particle& p = particles_[i];
+        p.velocity += gravity * dt;
+        p.position += p.velocity * dt;
+        if (collision) moved[n] = m ? m->point(p.position) : p.position;
+        movers_[n++] = i;
+    }
+    movers_.resize(n);
+    if (!collision || n == 0) return;
+    Physics2D::insideStatic(std::span<const Vec2>(moved.data(), n), inside, collisionMask);
+    std::size_t kept = 0;
+    auto in = inside.cbegin();
+    for (std::size_t k = 0; k < n; ++k, ++in) {
+        const std::uint32_t i = movers_[k];
+        if (*in) {
+            particles_[i].resting = true;
+            particles_[i].velocity = {};
             --moving_;
+        } else {
+            movers_[kept++] = i;
         }
+    }
+    movers_.resize(kept);
 }
 
 void ParticleSystem::draw(DrawContext& context) {

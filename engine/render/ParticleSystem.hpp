@@ -104,8 +104,8 @@ private:
     void compact();
     bool ended(std::size_t i) const { return clock_ >= deaths_[i]; }
     void emitStartBursts();
-    /// Stops the particles that moved into a collider this frame.
-    void collide();
+    /// Moves the moving particles and, with collision on, stops those that moved into a collider.
+    void move(Vec2 gravity, float dt);
 
     // Ages follow from the system's clock and each particle's death time, so a frame where every
     // particle lies still touches none of them. Ended particles stay in place (skipped) until they
@@ -115,6 +115,8 @@ private:
     std::vector<float> lifetimes_;
     // The live particles' deaths, soonest first, with their place in particles_.
     std::vector<std::pair<double, std::uint32_t>> dueDeaths_;
+    // The places of the particles not resting, in order; ended ones leave at the next move.
+    std::vector<std::uint32_t> movers_;
     double clock_ = 0;        // seconds this system has simulated
     std::size_t live_ = 0;    // particles not ended
     std::size_t moving_ = 0;  // live particles not resting

@@ -34,15 +34,6 @@ Collision2D sideOf(Collider2D& own, Collider2D& other) {
     return r;
 }
 
-// Whether a component of the collider's object overrides the stay hook (the base's does nothing).
-bool listensToStay(const Collider2D& collider, bool trigger) {
-    for (auto& c : collider.gameObject().components()) {
-        const ComponentHooks& h = hooksOf(*c);
-        if (trigger ? h.triggerStay : h.collisionStay) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 ContactEvent ContactRecorder::describe(ContactEvent::Phase phase, bool trigger, b2Contact& contact,
@@ -124,8 +115,8 @@ const std::vector<ContactEvent>& ContactRecorder::takeEvents() {
         if (!stays) continue;
         b2Contact& contact = *pair->contacts.front();
         if (pair->heardAt != liveSetVersion) {
-            pair->heard = listensToStay(*colliderOf(contact.GetFixtureA()), pair->trigger) ||
-                          listensToStay(*colliderOf(contact.GetFixtureB()), pair->trigger);
+            pair->heard = colliderOf(contact.GetFixtureA())->hearsStays(pair->trigger) ||
+                          colliderOf(contact.GetFixtureB())->hearsStays(pair->trigger);
             pair->heardAt = liveSetVersion;
         }
         if (pair->heard) taken_.push_back(describe(ContactEvent::Phase::Stay, pair->trigger, contact, false));

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/ComponentHooks.hpp"
 #include "engine/core/Engine.hpp"
@@ -18,6 +19,7 @@
 #include "engine/physics/PhysicsSystem.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/physics/internal/Units.hpp"
+#include "engine/physics/internal/VisualFrame.hpp"
 
 namespace eng::detail {
 
@@ -143,7 +145,7 @@ void PhysicsWorld::remove(Collider2D& collider) {
 
 void PhysicsWorld::add(Joint2D& joint) {
     joints_.push_back(&joint);
-    joint.tryCreate();
+    if (!joint.tryCreate()) jointWaits();
 }
 
 void PhysicsWorld::remove(Joint2D& joint) {
@@ -155,12 +157,18 @@ void PhysicsWorld::reattachColliders(GameObject& root) {
 }
 
 void PhysicsWorld::createWaitingJoints() {
+    if (!jointsWait_) return;
+    // Whatever still waits, or comes to wait meanwhile, says so again.
+    jointsWait_ = false;
     for (std::size_t i = 0; i < joints_.size(); ++i)
-        if (!joints_[i]->joint_) joints_[i]->tryCreate();
+        if (!joints_[i]->joint_ && !joints_[i]->tryCreate()) jointsWait_ = true;
 }
 
 void PhysicsWorld::SayGoodbye(b2Joint* joint) {
-    if (auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer)) j->joint_ = nullptr;
+    if (auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer)) {
+        j->joint_ = nullptr;
+        jointWaits();
+    }
 }
 
 void PhysicsWorld::SayGoodbye(b2Fixture* fixture) {
@@ -173,16 +181,20 @@ void PhysicsWorld::SayGoodbye(b2Fixture* fixture) {
 void PhysicsWorld::pushPoses() {
     // Bodies first, as a collider's shape check may read its body's pose. A body out of the
     // simulation (an arrow on the string) waits until its pose is needed.
-    const std::vector<Transform*>& moved = moved_.take();
-    for (Transform* t : moved)
+    // A body its own write-back gave its new pose is listed too: told apart here by its version, it
+    // costs no call.
+    syncing_.clear();
+    for (Transform* t : moved_.take()) {
+        std::uint64_t version = t->poseVersion();
         for (const MoveWatch* w = MoveList::watchesOf(*t); w; w = w->next)
             if (w->kind == kBodyWatch) {
                 auto* b = static_cast<Rigidbody2D*>(w->owner);
-                if (b->body_->IsEnabled()) b->pushPose();
+                if (version != b->syncedVersion_ && b->body_->IsEnabled()) b->pushPose();
+            } else {
+                syncing_.push_back(static_cast<Collider2D*>(w->owner));
             }
-    for (Transform* t : moved)
-        for (const MoveWatch* w = MoveList::watchesOf(*t); w; w = w->next)
-            if (w->kind == kColliderWatch) static_cast<Collider2D*>(w->owner)->syncPose();
+    }
+    for (Collider2D* c : syncing_) c->syncPose();
     createWaitingJoints();
 }
 
@@ -218,25 +230,48 @@ void PhysicsWorld::sortBodies() {
     above_.assign(bodies_.size(), -1);
     for (std::size_t i = 0; i < bodies_.size(); ++i)
         for (GameObject* o = bodies_[i]->gameObject().parent(); o && above_[i] < 0; o = o->parent())
-            for (Rigidbody2D* rb : o->getAll<Rigidbody2D>())
-                if (rb->world_ == this) {
+            for (auto& c : o->components())
+                if (auto* rb = componentCast<Rigidbody2D>(c.get()); rb && rb->world_ == this) {
                     above_[i] = rb->order_;
                     break;
                 }
+    writes_.assign(bodies_.size(), {});
+    for (int above : above_)
+        if (above >= 0) writes_[std::size_t(above)].carries = true;
+    // A static body with nothing but static bodies above never moves in a step, nor is it carried:
+    // most bodies of a match are such, and the write-back passes them by.
+    planned_.clear();
+    std::vector<bool> movable(bodies_.size());
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        int above = above_[i];
+        movable[i] = bodies_[i]->body_->GetType() != b2_staticBody || (above >= 0 && movable[std::size_t(above)]);
+        if (movable[i]) planned_.push_back(i);
+    }
     bodiesSorted_ = true;
+}
+
+inline bool PhysicsWorld::steppedOff(const Rigidbody2D& body) {
+    const b2Body* b = body.body_;
+    return b && b->GetType() != b2_staticBody && b->IsEnabled() &&
+           (body.transform().poseVersion() != body.syncedVersion_ ||
+            !samePose(b->GetTransform(), body.syncedPose_));
 }
 
 void PhysicsWorld::writePoses() {
     if (!bodiesSorted_) sortBodies();
     // Parents first: each plan sees the plans above it, and no transform is written until all are
     // planned, so that every moved subtree is marked once, whatever moved inside it.
-    writes_.resize(bodies_.size());
     writing_.clear();
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    for (std::size_t i : planned_) {
         PoseWrite& w = writes_[i];
         int above = above_[i];
         const PoseWrite* carrier =
             above >= 0 && writes_[std::size_t(above)].carried ? &writes_[std::size_t(above)] : nullptr;
+        // Most bodies lie still or are static: told apart here, without a plan.
+        if (!carrier && !steppedOff(*bodies_[i])) {
+            w.writes = w.carried = false;
+            continue;
+        }
         w.writes = bodies_[i]->planWrite(carrier, w);
         w.carried = w.writes || carrier;
         if (w.writes) {
@@ -413,6 +448,10 @@ void PhysicsWorld::insideStatic(std::span<const Vec2> points, std::uint32_t laye
     pushPoses();
     // Straight through the bodies, not the broad phase: a match has a few static shapes among many
     // moving ones, and a box around points strewn across the ground would gather most of them.
+    // Their boxes are gathered once, so each point meets them in one short run (kept from call to
+    // call: frames run on one thread).
+    static std::vector<std::pair<b2Fixture*, b2AABB>> shapes;
+    shapes.clear();
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() != b2_staticBody || !body->IsEnabled()) continue;
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
@@ -424,15 +463,25 @@ void PhysicsWorld::insideStatic(std::span<const Vec2> points, std::uint32_t laye
             const b2Vec2 hair(kBoxHair, kBoxHair);
             box.lowerBound -= hair;
             box.upperBound += hair;
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                if (inside[i]) continue;
-                b2Vec2 at = toB2(points[i]);
-                if (at.x < box.lowerBound.x || at.x > box.upperBound.x || at.y < box.lowerBound.y ||
-                    at.y > box.upperBound.y)
-                    continue;
-                if (f->TestPoint(at)) inside[i] = true;
-            }
+            shapes.emplace_back(f, box);
         }
+    }
+    if (shapes.empty()) return;
+    // Most points fly above every shape: the box around them all turns those away at once.
+    b2AABB all = shapes.front().second;
+    for (const auto& shape : shapes) all.Combine(shape.second);
+    auto within = [](const b2AABB& box, b2Vec2 at) {
+        return !(at.x < box.lowerBound.x || at.x > box.upperBound.x || at.y < box.lowerBound.y ||
+                 at.y > box.upperBound.y);
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const b2Vec2 at = toB2(points[i]);
+        if (!within(all, at)) continue;
+        for (const auto& [f, box] : shapes)
+            if (within(box, at) && f->TestPoint(at)) {
+                inside[i] = true;
+                break;
+            }
     }
 }
 

@@ -54,12 +54,15 @@ public:
     void remove(Collider2D& collider);
     void add(Joint2D& joint);
     void remove(Joint2D& joint);
-    /// A body's depth in the hierarchy changed: write-back order must be sorted again.
+    /// A body's depth in the hierarchy or its type changed: the write-back order and the bodies it
+    /// visits must be worked out again.
     void bodyMoved() { bodiesSorted_ = false; }
     /// Gives every collider on `root` and below the body it should belong to now.
     void reattachColliders(GameObject& root);
     /// Makes the Box2D joints that wait for their bodies.
     void createWaitingJoints();
+    /// A joint of the world has no Box2D joint now: the next push tries to make it.
+    void jointWaits() { jointsWait_ = true; }
 
     // ---- the frame ----
     /// Pushes the transforms that moved into Box2D (before steps and queries).
@@ -89,6 +92,9 @@ private:
     /// Gives the transforms of the bodies that Box2D moved their new poses, each moved subtree
     /// marked once.
     void writePoses();
+    /// Whether the step moved the body off its pose at the last sync, or its transform moved since:
+    /// then it has a write-back to plan even when no write above carries it.
+    static bool steppedOff(const Rigidbody2D& body);
     void dispatch();
     /// Collider under a fixture when its layer is in the mask.
     static Collider2D* colliderIn(b2Fixture& fixture, std::uint32_t layerMask);
@@ -104,9 +110,15 @@ private:
     /// Per body in write-back order: the place of the nearest body above it (-1 for none).
     std::vector<int> above_;
     std::vector<PoseWrite> writes_;
+    /// The places of the bodies a write-back visits, in its order (those a step can move or carry).
+    std::vector<std::size_t> planned_;
     std::vector<std::size_t> writing_;
     std::vector<Collider2D*> colliders_;
+    /// Scratch of a push: the moved colliders, synced once every moved body is pushed.
+    std::vector<Collider2D*> syncing_;
     std::vector<Joint2D*> joints_;
+    /// Some joint may be without its Box2D joint (else a push need not look).
+    bool jointsWait_ = false;
     std::vector<Ref<Joint2D>> broken_;
     float lastStep_ = 1.0f / 60.0f;
 };

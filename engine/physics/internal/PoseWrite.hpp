@@ -10,6 +10,8 @@ namespace eng::detail {
 struct PoseWrite {
     bool writes = false;   ///< the body's transform takes Box2D's pose this pass
     bool carried = false;  ///< its transform moves this pass (by its own write or one above)
+    /// Some body has it as its nearest body above: its writes must work out `motion` and `undo`.
+    bool carries = false;
     Affine2 motion;        ///< the rigid motion of its transform in the world (when carried)
     Affine2 undo;          ///< the inverse of `motion`
     float turned = 0;      ///< how far that motion turns, degrees

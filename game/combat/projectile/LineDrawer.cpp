@@ -67,7 +67,10 @@ void LineDrawer::lay(eng::RectTransform& line, eng::Vec2 from, eng::Vec2 to) {
 eng::Vec2 LineDrawer::pointIn(const eng::Transform& space, const eng::Transform& point) {
     // Below `space`, the local poses give the point exactly however `space` moves in the world, so
     // a string at rest reads the same every frame and is not laid again.
-    for (const eng::Transform* t = point.parent(); t; t = t->parent())
+    // Above `space` the walk meets its parent first: the search stops there (a nock beside its bow
+    // would otherwise climb the whole fighter).
+    const eng::Transform* above = space.parent();
+    for (const eng::Transform* t = point.parent(); t && t != above; t = t->parent())
         if (t == &space) {
             eng::Vec2 p = point.localPosition().xy();
             for (const eng::Transform* u = point.parent(); u != &space; u = u->parent()) p = u->localMatrix().point(p);

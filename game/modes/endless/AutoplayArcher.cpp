@@ -34,6 +34,7 @@ void AutoplayArcher::update() {
         overAt_ = -1;
         shooter_.reset();
         killsSeen_ = 0;
+        rivalLayer_ = eng::Layers::number("StickmanB");
     }
     if (match->atomscore != killsSeen_) {
         killsSeen_ = match->atomscore;
@@ -77,7 +78,7 @@ void AutoplayArcher::update() {
         shooter_.idle();
         return;
     }
-    shooter_.update(*drag, eng::Layers::number("StickmanB"));
+    shooter_.update(*drag, rivalLayer_);
 }
 
 void AutoplayArcher::matchOver() {

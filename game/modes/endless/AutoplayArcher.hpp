@@ -35,6 +35,8 @@ private:
     // When the item lesson's card was first seen open (real seconds), -1 while it is not.
     double cardSeenAt_ = -1;
     eng::Ref<PlayingSceneController> match_;
+    // The rivals' layer, looked up once a match.
+    int rivalLayer_ = -1;
 };
 
 /// Prints a line and flushes it, so that a soak run's log keeps up with the game.

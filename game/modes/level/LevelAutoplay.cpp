@@ -60,6 +60,7 @@ void LevelAutoplay::update() {
         overAt_ = -1;
         killsSeen_ = 0;
         shooter_.reset();
+        rivalLayer_ = eng::Layers::number("StickmanB");
     }
     if (score->KilledStickman != killsSeen_) {
         killsSeen_ = score->KilledStickman;
@@ -94,7 +95,7 @@ void LevelAutoplay::update() {
     StickmanArcherCharacter* player = generator ? generator->player.get() : nullptr;
     if (match->playing && eng::Time::time() - lastKill_ >= kRestartAfter) return restart(*match);
     if (match->playing && drag && player && player->archer() && player->archer()->alive())
-        shooter_.update(*drag, eng::Layers::number("StickmanB"));
+        shooter_.update(*drag, rivalLayer_);
     else
         shooter_.idle();
 }

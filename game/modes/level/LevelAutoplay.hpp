@@ -38,6 +38,8 @@ private:
     double levelStart_ = -1;
     double lastKill_ = -1;
     double overAt_ = -1;
+    // The rivals' layer, looked up once a level.
+    int rivalLayer_ = -1;
 };
 
 }  // namespace game

@@ -29,6 +29,8 @@ void TwoPlayerAutoplay::update() {
         overAt_ = -1;
         killsSeen_ = {};
         for (AutoplayShooter& s : shooters_) s.reset();
+        // The left player shoots at the right side's layer and the other way round.
+        rivals_ = {eng::Layers::number("StickmanB"), eng::Layers::number("StickmanA")};
     }
     if (match->gameOverMenu()) {
         if (overAt_ < 0) matchOver(*match);
@@ -39,8 +41,6 @@ void TwoPlayerAutoplay::update() {
         return;
     }
     TwoPlayerAutomaticRespawn* respawn = eng::findFirst<TwoPlayerAutomaticRespawn>();
-    // The left player shoots at the right side's layer and the other way round.
-    const int rivals[2] = {eng::Layers::number("StickmanB"), eng::Layers::number("StickmanA")};
     const int kills[2] = {match->atomScoreA(), match->atomScoreB()};
     for (int side = 0; side < 2; ++side) {
         AutoplayShooter& shooter = shooters_[static_cast<std::size_t>(side)];
@@ -52,7 +52,7 @@ void TwoPlayerAutoplay::update() {
         DragConsoleController* drag = shooter.dragArea(fighter);
         StickmanArcherCharacter* c = drag ? drag->archerCharacter.get() : nullptr;
         if (c && c->archer() && c->archer()->alive())
-            shooter.update(*drag, rivals[side]);
+            shooter.update(*drag, rivals_[static_cast<std::size_t>(side)]);
         else
             shooter.idle();
     }

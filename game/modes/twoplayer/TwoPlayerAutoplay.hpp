@@ -29,6 +29,8 @@ private:
 
     std::array<AutoplayShooter, 2> shooters_;
     std::array<int, 2> killsSeen_{};
+    // Each side's rivals' layer, looked up once a match.
+    std::array<int, 2> rivals_{-1, -1};
     double matchStart_ = -1;
     double overAt_ = -1;
     eng::Ref<TwoPlayerController> match_;

@@ -105,6 +105,47 @@ TEST_F(ClipPlayerTest, PathsFollowRenamesReordersAndRemovalsFrameByFrame) {
     EXPECT_EQ(hand.transform().localAngle(), 30);
 }
 
+namespace {
+// Switched on by a clip, it hands the figure's "Zed" path to a new object and samples the figure's
+// player again at once.
+class Waker : public Cloneable<Waker> {
+public:
+    void onEnable() override {
+        if (!figure) return;
+        figure->child("Zed")->setName("Old");
+        figure->addChild("Zed");
+        figure->get<Animation>()->sample();
+    }
+    GameObject* figure = nullptr;
+};
+}  // namespace
+
+// A switch runs code that may reshape the tree and blend the same player again before the clip's
+// later curves are written: the frame's values still land where its paths led when it began.
+TEST_F(ClipPlayerTest, CurvesAfterASwitchThatReshapesTheTreeLandWhereTheFrameBegan) {
+    GameObject& door = make("Door", root);
+    door.setActive(false);
+    door.add<Waker>().figure = root;
+    GameObject& zed = make("Zed", root);
+    auto open = clip("Open", 1, WrapMode::Loop);
+    open->curve("Door", ClipProperty::Active, AnimationCurve::constant(1))
+        .curve("Zed", ClipProperty::Angle, AnimationCurve::constant(40))
+        .curve("Zed", ClipProperty::PositionX, AnimationCurve::constant(7));
+    player->addClip(open);
+    player->play("Open");
+    step();
+    ASSERT_TRUE(door.activeSelf());
+    GameObject* fresh = root->child("Zed");
+    ASSERT_NE(fresh, &zed);
+    EXPECT_EQ(zed.transform().localAngle(), 40);
+    EXPECT_EQ(zed.transform().localPosition().x, 7);
+    EXPECT_EQ(fresh->transform().localAngle(), 40);
+    zed.transform().setLocalAngle(5);
+    step();
+    EXPECT_EQ(zed.transform().localAngle(), 5);  // no longer on the path
+    EXPECT_EQ(fresh->transform().localAngle(), 40);
+}
+
 // What a clip's paths lead to is kept per clip: a curve added to a playing clip, or another clip
 // in its place, drives its own path from the next frame.
 TEST_F(ClipPlayerTest, CurvesAddedOrClipsSwappedWhilePlayingDriveTheirOwnPaths) {

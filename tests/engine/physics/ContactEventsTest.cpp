@@ -82,6 +82,24 @@ TEST_F(PhysicsContacts, StaysReachWhicheverSideAloneListens) {
     }
 }
 
+// Whether anyone takes stays is remembered while the components stay as they are: a listener that
+// joins while shapes already touch hears every one of their pairs from its next step on.
+TEST_F(PhysicsContacts, AStayListenerJoiningWhileShapesTouchHearsEveryPairAtOnce) {
+    GameObject& ground = box("Ground", {0, -20}, {400, 20}, BodyType::Static);
+    ball("Left", {-50, 0}, 10.5f, BodyType::Dynamic);
+    GameObject& right = ball("Right", {50, 0}, 10.5f, BodyType::Dynamic);
+    step(3);
+    auto& log = ground.add<EventLog>();
+    step(3);
+    EXPECT_EQ(log.count("stay:Left"), 3);
+    EXPECT_EQ(log.count("stay:Right"), 3);
+    EXPECT_EQ(log.count("enter"), 0);
+    auto& late = right.add<EventLog>();
+    step(2);
+    EXPECT_EQ(late.count("stay:Ground"), 2);
+    EXPECT_EQ(log.count("stay"), 10);
+}
+
 struct HandlerFindings {
     int calls = 0;
     bool posesMatched = false;

@@ -82,6 +82,38 @@ TEST_F(PhysicsJoints, HingeAngleIsConnectedVisualAngleMinusOwnMinusReference) {
     }
 }
 
+// A joint without one of its bodies waits, steps going by, and is made as soon as the body is back:
+// whether it was there first and lost it, or never had it.
+TEST_F(PhysicsJoints, AJointWaitsForItsConnectedBodyAndHoldsOnceItIsBack) {
+    for (bool lost : {true, false}) {
+        SCOPED_TRACE(lost ? "body lost and back" : "body late");
+        Physics2D::setGravity({0, -981});
+        GameObject& hook = box("Hook", {0, 40}, {10, 10}, BodyType::Static);
+        auto* hookBody = hook.get<Rigidbody2D>();
+        if (!lost) hookBody->setEnabled(false);
+        GameObject& weight = box("Weight", {0, 0}, {20, 20}, BodyType::Dynamic);
+        auto& hinge = weight.add<HingeJoint2D>();
+        hinge.setConnectedBody(hookBody);
+        hinge.setAnchor({0, 40});
+        step(5);
+        if (lost) {
+            EXPECT_TRUE(hinge.inSimulation());
+            hookBody->setEnabled(false);
+        }
+        step(5);
+        EXPECT_FALSE(hinge.inSimulation());
+        hookBody->setEnabled(true);
+        EXPECT_TRUE(hinge.inSimulation());
+        // Held from now on, where it was when the joint was made.
+        float madeAt = weight.transform().position().y;
+        step(30);
+        EXPECT_NEAR(weight.transform().position().y, madeAt, 2);
+        destroy(hook);
+        destroy(weight);
+        step();
+    }
+}
+
 TEST_F(PhysicsJoints, LimitsGivenUpsideDownAreSwappedWithAWarning) {
     log::Capture capture;
     GameObject& o = box("Bone", {0, 0}, {10, 10}, BodyType::Dynamic);

@@ -74,6 +74,27 @@ TEST_F(PhysicsPoseSync, ABodyMovedByItsTransformBetweenStepsIsWhereItWasPutAfter
     }
 }
 
+// A body that starts out static and is let go later (a fighter's bones when it dies) falls and is
+// written back from then on, with a body nested under it carried along; one made static again stays.
+TEST_F(PhysicsPoseSync, AStaticBodyTurnedDynamicIsWrittenBackFromThenOn) {
+    Physics2D::setGravity({0, -981});
+    GameObject& top = box("Top", {0, 200}, {20, 20}, BodyType::Static);
+    GameObject& inner = box("Inner", {0, 0}, {10, 10}, BodyType::Static);
+    inner.setParent(&top, false);
+    step(10);
+    EXPECT_EQ(top.transform().position().y, 200);
+    top.get<Rigidbody2D>()->setBodyType(BodyType::Dynamic);
+    inner.get<Rigidbody2D>()->setBodyType(BodyType::Dynamic);
+    step(20);
+    float fell = top.transform().position().y;
+    EXPECT_LT(fell, 180);
+    // The inner body falls too, beside its holder rather than inside it.
+    EXPECT_LT(inner.transform().position().y, 180);
+    top.get<Rigidbody2D>()->setBodyType(BodyType::Static);
+    step(10);
+    EXPECT_EQ(top.transform().position().y, fell);
+}
+
 // Bodies inside bodies fly and spin on their own in Box2D while their transforms stay nested:
 // after the write-back each must stand where a twin does, a lone body on its own object started
 // from the same pose with the same speed.

@@ -144,4 +144,33 @@ TEST_F(ParticleSystemTest, WithCollisionDropsSettleOnlyInCollidersThatNeverMove)
     }
 }
 
+TEST_F(ParticleSystemTest, DropsStillFallingKeepFallingWhenOthersEndAndAreSweptOut) {
+    floor("Floor", eng::BodyType::Static);
+    eng::GameObject& o = make("Blood");
+    auto& ps = drops(o, 0);
+    ps.collision = true;
+    ps.play();
+    // More short-lived ones first than the rest, which end early and are swept out (the others
+    // move up in place) while two lie settled on the floor and two still fall beside it.
+    ps.startLifetime = {0.2f, 0.2f};
+    o.transform().setPosition(Vec2{-500, 102});
+    ps.emit(5);
+    ps.startLifetime = {3, 3};
+    o.transform().setPosition(Vec2{0, 102});
+    ps.emit(2);
+    o.transform().setPosition(Vec2{500, 102});
+    ps.emit(2);
+    step(30);
+    ASSERT_EQ(ps.particleCount(), 4);
+    EXPECT_NEAR(ps.worldBounds().min().y, 102 - 300 * 0.5f, 6) << "the two beside the floor fall on";
+    step(30);
+    ASSERT_EQ(ps.particleCount(), 4);
+    const eng::Rect bounds = ps.worldBounds();
+    EXPECT_NEAR(bounds.min().y, 102 - 300 * 1.0f, 6) << "and go on falling after the sweep";
+    EXPECT_LT(bounds.max().y, 0) << "the settled two stay inside the floor's top";
+    EXPECT_GT(bounds.max().y, -6);
+    EXPECT_NEAR(bounds.min().x, 0, 0.01f) << "the short-lived ones are gone";
+    EXPECT_NEAR(bounds.max().x, 500, 0.01f);
+}
+
 }  // namespace
