@@ -28,7 +28,7 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_) {}
 
 Transform::~Transform() {
-    if (listed_) moveList_->drop(*this);
+    if (moveList_ && moveList_->lists(*this)) moveList_->drop(*this);
     if (written_) std::erase(written, this);
 }
 
@@ -97,10 +97,7 @@ void Transform::markTree(std::uint64_t version, bool resized) {
         }
         t->hasChanged_ = true;
         t->poseVersion_ = version;
-        if (t->moveList_ && !t->listed_) {
-            t->listed_ = true;
-            t->moveList_->add(*t);
-        }
+        if (t->moveList_ && !t->moveList_->lists(*t)) t->moveList_->add(*t);
         Transform* next = t->firstChild_;
         while (next && passed(next)) next = next->nextSibling_;
         // Nothing left below: on to the next unmarked sibling of the nearest ancestor that has one.

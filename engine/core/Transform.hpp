@@ -154,11 +154,11 @@ private:
     bool hasChanged_ = true;
     std::uint64_t poseVersion_ = 1;
     std::uint64_t localVersion_ = 1;
-    /// The list that follows this transform's moves (see MoveList), its watchers, and whether it is
-    /// on the list now.
+    /// The list that follows this transform's moves (see MoveList), its watchers, and the list's
+    /// round it was last listed in: it is on the list while that round lasts.
     MoveList* moveList_ = nullptr;
     MoveWatch* watches_ = nullptr;
-    bool listed_ = false;
+    std::uint64_t listedIn_ = 0;
     /// Written in an open batch, its subtree not yet marked.
     bool written_ = false;
     /// The object tree as the transforms see it, kept by GameObject beside its child list: marks and

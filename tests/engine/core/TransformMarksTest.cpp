@@ -95,6 +95,21 @@ TEST_F(TransformMarks, AWatchedTransformIsListedOncePerMoveUntilItIsUnwatchedOrG
     EXPECT_TRUE(moved.take().empty());
 }
 
+TEST_F(TransformMarks, ATransformFollowedByAnotherListAfterAnEarlierOneIsListedThereFromItsFirstMove) {
+    MoveList first, second;
+    MoveWatch a, b;
+    first.watch(leaf->transform(), a);
+    leaf->transform().setLocalAngle(1);
+    EXPECT_EQ(first.take().size(), 1u);
+    first.unwatch(leaf->transform(), a);
+    second.watch(leaf->transform(), b);
+    leaf->transform().setLocalAngle(2);
+    auto& taken = second.take();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0], &leaf->transform());
+    second.unwatch(leaf->transform(), b);
+}
+
 TEST_F(TransformMarks, AWriteReachesTheChildrenTheObjectHasNowInTheirOrder) {
     GameObject& root = make("Root");
     GameObject& a = root.addChild("a");
