@@ -42,6 +42,10 @@ std::size_t Component::assignClassIndex() const {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
+void Component::refreshRunnable() {
+    runnable_ = started_ && enabled_ && !pendingDestroy() && owner_ && owner_->activeInHierarchy();
+}
+
 void Component::activate() {
     if (this == owner_->transform_ || pendingDestroy()) return;
     Engine& e = Engine::current();
@@ -70,6 +74,7 @@ void Component::deactivate() {
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    refreshRunnable();
     ++detail::layoutVersion;
     if (!awoken_ || pendingDestroy() || !owner_->activeInHierarchy()) return;
     if (on && !enableCalled_) {

@@ -103,6 +103,8 @@ private:
     /// The object left the active hierarchy.
     void deactivate();
     std::size_t assignClassIndex() const;
+    /// Takes again whether the frame's hooks reach this component (after any change of what says so).
+    void refreshRunnable();
     GameObject* owner_ = nullptr;
     /// The owner's transform, kept here: poses are read in every hot loop.
     Transform* transform_ = nullptr;
@@ -113,6 +115,8 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool inLiveList_ = false;
+    /// Started, enabled, not pending destruction, its object active: what the frame's update loops ask.
+    bool runnable_ = false;
 };
 
 /// Gives a component type its `clone()`: derive `class Foo : public Cloneable<Foo> {}` (or

@@ -55,6 +55,7 @@ Engine::~Engine() {
     for (auto& r : routines_)
         if (!r.finished) r.handle.destroy();
     routines_.clear();
+    for (auto& list : hooked_) list.clear();
     systems_.clear();
     active_.reset();
     persistent_.reset();
@@ -85,7 +86,7 @@ void Engine::frame() {
     Input::beginFrame();
     if (eventPump_) eventPump_();
     if (!script_.empty()) script_.feed(frameCount_ - scriptStart_);
-    for (auto& s : systems_) s.system->onInput();
+    for (System* s : hooked(detail::SystemHook::Input)) s->onInput();
 
     phase_ = Phase::Clock;
     ++frameCount_;
@@ -107,7 +108,7 @@ void Engine::frame() {
     startFlush();
 
     phase_ = Phase::PointerEvents;
-    for (auto& s : systems_) s.system->onPointerEvents();
+    for (System* s : hooked(detail::SystemHook::PointerEvents)) s->onPointerEvents();
 
     phase_ = Phase::Update;
     dispatch(updaters_, [](Component& c) { c.update(); });
@@ -116,24 +117,24 @@ void Engine::frame() {
     runTimedCalls();
     tickDelayedDestroys();
     runRoutines(false);
-    for (auto& s : systems_) s.system->onTweens();
+    for (System* s : hooked(detail::SystemHook::Tweens)) s->onTweens();
 
     phase_ = Phase::Animation;
-    for (auto& s : systems_) s.system->onAnimation();
+    for (System* s : hooked(detail::SystemHook::Animation)) s->onAnimation();
 
     phase_ = Phase::LateUpdate;
     dispatch(lateUpdaters_, [](Component& c) { c.lateUpdate(); });
 
     phase_ = Phase::Layout;
-    for (auto& s : systems_) s.system->onLayout();
+    for (System* s : hooked(detail::SystemHook::Layout)) s->onLayout();
     sweep();
 
     phase_ = Phase::Render;
-    for (auto& s : systems_) s.system->onRender();
+    for (System* s : hooked(detail::SystemHook::Render)) s->onRender();
 
     phase_ = Phase::EndOfFrame;
     runRoutines(true);
-    for (auto& s : systems_) s.system->onEndOfFrame();
+    for (System* s : hooked(detail::SystemHook::EndOfFrame)) s->onEndOfFrame();
     sweep();
 
     phase_ = Phase::SceneLoad;
@@ -153,6 +154,11 @@ void Engine::frame() {
     }
 }
 
+void Engine::hook(System& system) {
+    for (std::size_t h = 0; h < static_cast<std::size_t>(detail::SystemHook::Count); ++h)
+        if (detail::overrides(system, static_cast<detail::SystemHook>(h))) hooked_[h].push_back(&system);
+}
+
 void Engine::fixedSteps() {
     int steps = 0;
     while (accumulator_ >= kFixedDt - 1e-9 && steps < kMaxFixedSteps) {
@@ -160,9 +166,10 @@ void Engine::fixedSteps() {
         ++steps;
         inFixedStep_ = true;
         startFlush();
-        for (auto& s : systems_) s.system->beforeFixedUpdate();
+        for (System* s : hooked(detail::SystemHook::BeforeFixedUpdate)) s->beforeFixedUpdate();
         dispatch(fixedUpdaters_, [](Component& c) { c.fixedUpdate(); });
-        for (auto& s : systems_) s.system->afterFixedUpdate(static_cast<float>(kFixedDt));
+        for (System* s : hooked(detail::SystemHook::AfterFixedUpdate))
+            s->afterFixedUpdate(static_cast<float>(kFixedDt));
         inFixedStep_ = false;
     }
     // A long stall is not caught up step by step: the rest of it is dropped.
@@ -246,7 +253,7 @@ void Engine::dispatch(std::vector<LiveEntry>& list, Fn&& fn) {
     std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i].component;
-        if (c && c->started_ && c->enabled_ && !c->pendingDestroy() && c->owner_->activeInHierarchy()) fn(*c);
+        if (c && c->runnable_) fn(*c);
     }
 }
 
@@ -264,6 +271,7 @@ void Engine::startFlush() {
         // Still disabled: it is queued again when it is next enabled.
         if (c->started_ || !c->enableCalled_ || c->pendingDestroy() || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
+        c->refreshRunnable();
         c->start();
     }
     startQueue_.clear();
@@ -308,6 +316,7 @@ void Engine::markPending(GameObject& object) {
 void Engine::markPending(Component& c) {
     if (c.pending_) return;
     c.pending_ = true;
+    c.refreshRunnable();
     cancelRoutines(c.id());
     for (auto& t : timedCalls_)
         if (t.owner == c.id()) t.dead = true;
@@ -315,9 +324,10 @@ void Engine::markPending(Component& c) {
 }
 
 void Engine::tickDelayedDestroys() {
-    if (delayedDestroys_.empty()) return;
-    auto due = std::stable_partition(delayedDestroys_.begin(), delayedDestroys_.end(),
-                                     [&](const DelayedDestroy& d) { return d.due > time_; });
+    auto waiting = [&](const DelayedDestroy& d) { return d.due > time_; };
+    // Most frames nothing is due, and the partition would take a buffer for nothing.
+    if (std::all_of(delayedDestroys_.begin(), delayedDestroys_.end(), waiting)) return;
+    auto due = std::stable_partition(delayedDestroys_.begin(), delayedDestroys_.end(), waiting);
     std::vector<DelayedDestroy> fire(due, delayedDestroys_.end());
     delayedDestroys_.erase(due, delayedDestroys_.end());
     for (auto& d : fire)
@@ -397,6 +407,12 @@ void Engine::resume(std::size_t index) {
 }
 
 void Engine::runRoutines(bool endOfFrame) {
+    // Only a routine waiting for the frame's end goes on there: with none, the frame's end has nothing
+    // to look at (finished entries go at the next pass).
+    if (endOfFrame) {
+        if (!endOfFrameWaits_) return;
+        endOfFrameWaits_ = false;  // set again below, or as a routine starts to wait so again
+    }
     std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineEntry& e = routines_[i];
@@ -408,7 +424,10 @@ void Engine::runRoutines(bool endOfFrame) {
             case Wait::Kind::Frame: ready = !endOfFrame && frameCount_ >= w.frame; break;
             case Wait::Kind::GameTime: ready = !endOfFrame && frameCount_ >= w.frame && time_ >= w.due; break;
             case Wait::Kind::RealTime: ready = !endOfFrame && frameCount_ >= w.frame && realTime_ >= w.due; break;
-            case Wait::Kind::EndOfFrame: ready = endOfFrame && frameCount_ >= w.frame; break;
+            case Wait::Kind::EndOfFrame:
+                ready = endOfFrame && frameCount_ >= w.frame;
+                if (!ready) endOfFrameWaits_ = true;
+                break;
             case Wait::Kind::Condition: ready = !endOfFrame && (!w.test || w.test()); break;
         }
         if (ready && !routines_[i].cancelled) resume(i);

@@ -9,6 +9,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/core/System.hpp"
+#include "engine/core/SystemHooks.hpp"
 #include "engine/input/InputScript.hpp"
 
 namespace eng {
@@ -49,6 +50,7 @@ public:
     T& addSystem(std::unique_ptr<T> system) {
         T& ref = *system;
         systems_.push_back({std::type_index(typeid(T)), std::move(system)});
+        hook(ref);
         return ref;
     }
     /// The module of that type, or null.
@@ -96,6 +98,7 @@ private:
     friend class Scenes;
     friend void destroy(Object*, float);
     friend wait::Awaiter wait::routine(RoutineHandle);
+    friend struct wait::Awaiter;
 
     struct SystemEntry {
         std::type_index type;
@@ -121,6 +124,13 @@ private:
         ObjectId target;
         double due;
     };
+
+    /// Lists a new module under each hook its class overrides.
+    void hook(System& system);
+    /// The modules whose class overrides that hook, in the order they were added.
+    const std::vector<System*>& hooked(detail::SystemHook hook) const {
+        return hooked_[static_cast<std::size_t>(hook)];
+    }
 
     // lifecycle plumbing
     void becameLive(Component& c);
@@ -157,6 +167,7 @@ private:
 
     EngineOptions options_;
     std::vector<SystemEntry> systems_;
+    std::vector<System*> hooked_[static_cast<std::size_t>(detail::SystemHook::Count)];
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     Phase phase_ = Phase::Idle;
@@ -187,6 +198,8 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<RoutineEntry> routines_;
     std::uint64_t nextRoutineId_ = 1;
+    // Some routine may be waiting for a frame's end (set as one starts to wait so).
+    bool endOfFrameWaits_ = false;
     std::vector<TimedCall> timedCalls_;
 
     // scene loading

@@ -36,6 +36,7 @@ GameObject::GameObject(const GameObject& source)
 
 GameObject::~GameObject() {
     // Children first, then components in reverse order of adding: handles to them die with them.
+    transform_->firstChild_ = nullptr;
     children_.clear();
     while (!components_.empty()) components_.pop_back();
 }
@@ -127,6 +128,7 @@ void GameObject::setSiblingIndex(int index) {
     auto self = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));
+    if (parent_) parent_->linkChildren();
 }
 
 void GameObject::touchTree() {
@@ -191,6 +193,22 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     if (activeInHierarchy_ && !Engine::current().building()) ref.activate();
 }
 
+void GameObject::linkChildren() {
+    Transform* next = nullptr;
+    bool heardBelow = false;
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        Transform& t = *(*it)->transform_;
+        t.parent_ = transform_;
+        t.nextSibling_ = next;
+        next = &t;
+        heardBelow = heardBelow || !t.unheardBelow_;
+    }
+    transform_->firstChild_ = next;
+    // A child someone reads makes this transform and those above it read too.
+    for (Transform* t = transform_; heardBelow && t && t->unheardBelow_; t = t->parent_)
+        t->unheardBelow_ = false;
+}
+
 void GameObject::adopt(std::unique_ptr<GameObject> child, int index) {
     GameObject& ref = *child;
     ++detail::hierarchyVersion;
@@ -201,6 +219,7 @@ void GameObject::adopt(std::unique_ptr<GameObject> child, int index) {
         children_.push_back(std::move(child));
     else
         children_.insert(children_.begin() + index, std::move(child));
+    linkChildren();
     ref.transform_->markResized();
     ref.refreshActive();
 }
@@ -213,7 +232,10 @@ std::unique_ptr<GameObject> GameObject::detach() {
     int i = indexIn(list, this);
     auto self = std::move(list[static_cast<std::size_t>(i)]);
     list.erase(list.begin() + i);
+    if (parent_) parent_->linkChildren();
     parent_ = nullptr;
+    transform_->parent_ = nullptr;
+    transform_->nextSibling_ = nullptr;
     return self;
 }
 
@@ -245,7 +267,10 @@ void GameObject::collectActiveChanges(std::vector<GameObject*>& changed) {
     if (now == activeInHierarchy_) return;  // then nothing below changes either
     activeInHierarchy_ = now;
     ++detail::liveSetVersion;
-    for (auto& c : components_) detail::noticeLiveChange(*c);
+    for (auto& c : components_) {
+        c->refreshRunnable();
+        detail::noticeLiveChange(*c);
+    }
     changed.push_back(this);
     for (auto& c : children_) c->collectActiveChanges(changed);
 }

@@ -173,6 +173,8 @@ private:
     GameObject(const GameObject& source);  // copies name, tag, layer, flags and components; no children
 
     void attach(std::unique_ptr<Component> c);
+    /// Tells the transforms the child list as it stands (after every change to it).
+    void linkChildren();
     void adopt(std::unique_ptr<GameObject> child, int index = -1);
     std::unique_ptr<GameObject> detach();
     void setScene(Scene* scene);

@@ -7,6 +7,9 @@
 namespace eng {
 
 void MoveList::watch(Transform& t, MoveWatch& watch) {
+    t.heard();
+    // Listed in another list's round, it is not on this one.
+    if (t.moveList_ != this) t.listedIn_ = 0;
     watch.next = t.watches_;
     t.watches_ = &watch;
     t.moveList_ = this;
@@ -20,19 +23,19 @@ void MoveList::unwatch(Transform& t, MoveWatch& watch) {
             break;
         }
     if (t.watches_) return;
-    if (t.listed_) drop(t);
+    if (lists(t)) drop(t);
     t.moveList_ = nullptr;
 }
 
 void MoveList::drop(Transform& t) {
     std::erase(moved_, &t);
-    t.listed_ = false;
+    t.listedIn_ = 0;
 }
 
 const std::vector<Transform*>& MoveList::take() {
     taken_.clear();
     taken_.swap(moved_);
-    for (Transform* t : taken_) t->listed_ = false;
+    ++round_;
     return taken_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The transforms a module follows that moved since it last looked, fed by the transforms' marks.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Transform.hpp"
@@ -35,11 +36,18 @@ public:
 
 private:
     friend class Transform;
-    void add(Transform& t) { moved_.push_back(&t); }
+    /// Whether `t` is on the list now.
+    bool lists(const Transform& t) const { return t.listedIn_ == round_; }
+    void add(Transform& t) {
+        t.listedIn_ = round_;
+        moved_.push_back(&t);
+    }
     void drop(Transform& t);
 
     std::vector<Transform*> moved_;
     std::vector<Transform*> taken_;
+    // Grows with every take, which so takes every transform off the list at once.
+    std::uint64_t round_ = 1;
 };
 
 inline const MoveWatch* MoveList::watchesOf(const Transform& t) {

@@ -30,6 +30,7 @@ GameObject* instantiateTree(const GameObject& source, GameObject* parent, Scene*
                 child->parent_ = obj.get();
                 obj->children_.push_back(std::move(child));
             }
+            obj->linkChildren();
             return obj;
         };
         copy = copyTree(copyTree, source);

@@ -78,20 +78,16 @@ Rect RectTransform::rect() const {
 // It reads the parent's rect and this rect's anchors and pivot: any write to those marks this
 // subtree resized, so the point is kept until then (every world matrix rebuilt below a moved bone
 // asks).
-Vec2 RectTransform::anchorReference() const {
-    if (anchorStale_) {
-        anchorReference_ = {};
-        if (RectTransform* p = parentRect()) {
-            Rect pr = p->rect();
-            Vec2 at = anchorMin_ + (anchorMax_ - anchorMin_).scaled(pivot_);
-            anchorReference_ = pr.min() + pr.size().scaled(at);
-        }
-        anchorStale_ = false;
+Vec2 RectTransform::refreshAnchorReference() const {
+    anchorReference_ = {};
+    if (RectTransform* p = parentRect()) {
+        Rect pr = p->rect();
+        Vec2 at = anchorMin_ + (anchorMax_ - anchorMin_).scaled(pivot_);
+        anchorReference_ = pr.min() + pr.size().scaled(at);
     }
+    anchorStale_ = false;
     return anchorReference_;
 }
-
-Vec3 RectTransform::localPosition() const { return {anchorReference() + anchoredPosition_, localPosition_.z}; }
 
 void RectTransform::setLocalPosition(Vec3 p) {
     writePlacement(p.xy() - anchorReference());

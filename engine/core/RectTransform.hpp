@@ -45,7 +45,7 @@ public:
     /// Whether a world point lies inside the rectangle (min edges inclusive, max exclusive).
     bool containsWorldPoint(Vec2 world) const;
 
-    Vec3 localPosition() const override;
+    Vec3 localPosition() const override { return {anchorReference() + anchoredPosition_, localPosition_.z}; }
     void setLocalPosition(Vec3 p) override;
 
     /// Called by layout components that read or place this rect's anchored position: from then on
@@ -70,7 +70,8 @@ private:
     };
     Vec2 parentSize() const;
     /// Where the anchors put the pivot, in the parent's space.
-    Vec2 anchorReference() const;
+    Vec2 anchorReference() const { return anchorStale_ ? refreshAnchorReference() : anchorReference_; }
+    Vec2 refreshAnchorReference() const;
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};

@@ -40,6 +40,7 @@ void Awaiter::await_suspend(Routine::Handle h) {
     w.frame = frame;
     w.test = kind == Wait::Kind::Condition ? std::move(stashedTest) : nullptr;
     stashedTest = nullptr;
+    if (kind == Wait::Kind::EndOfFrame) Engine::current().endOfFrameWaits_ = true;
 }
 
 Awaiter seconds(float t) { return timed(Wait::Kind::GameTime, Time::time(), t); }

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/MoveList.hpp"
+#include "engine/core/RectTransform.hpp"
 
 namespace eng {
 
@@ -27,13 +28,8 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_) {}
 
 Transform::~Transform() {
-    if (listed_) moveList_->drop(*this);
+    if (moveList_ && moveList_->lists(*this)) moveList_->drop(*this);
     if (written_) std::erase(written, this);
-}
-
-Transform* Transform::parent() const {
-    GameObject* p = gameObject().parent();
-    return p ? &p->transform() : nullptr;
 }
 
 void Transform::setLocalPosition(Vec3 p) {
@@ -69,31 +65,55 @@ void Transform::mark(bool resized) {
         if (!written_) {
             written_ = true;
             written.push_back(this);
+            unmarked_ = true;
         }
         return;
     }
+    markNow(resized);
+}
+
+void Transform::markNow(bool resized) {
     // Versions only grow: what an open batch wrote is marked before a newer version goes out.
-    if (!written.empty()) markWritten();
+    if (unmarked_) markWritten();
     std::uint64_t version = nextVersion++;
     localVersion_ = version;
     markTree(version, resized);
 }
 
 void Transform::markTree(std::uint64_t version, bool resized) {
-    // A subtree that already has the version was marked by a batch's walk from above or below.
-    if (poseVersion_ == version) return;
-    dirty_ = true;
-    if (resized) {
-        sizeStale_ = true;
-        anchorStale_ = true;
+    // A subtree that already has the version was marked by a batch's walk from above or below, and a
+    // stale one that no one reads stays as it is (a resize marks rect sizes too and always walks), so
+    // the walk, pre-order without recursion, never enters either.
+    auto passed = [version, resized](const Transform* t) {
+        return t->poseVersion_ == version || (!resized && t->dirty_ && t->unheardBelow_);
+    };
+    if (passed(this)) return;
+    Transform* t = this;
+    for (;;) {
+        t->dirty_ = true;
+        if (resized) {
+            t->sizeStale_ = true;
+            t->anchorStale_ = true;
+        }
+        t->hasChanged_ = true;
+        t->poseVersion_ = version;
+        if (t->moveList_ && !t->moveList_->lists(*t)) t->moveList_->add(*t);
+        Transform* next = t->firstChild_;
+        while (next && passed(next)) next = next->nextSibling_;
+        // Nothing left below: on to the next unmarked sibling of the nearest ancestor that has one.
+        while (!next) {
+            if (t == this) return;
+            next = t->nextSibling_;
+            while (next && passed(next)) next = next->nextSibling_;
+            t = t->parent_;
+        }
+        t = next;
     }
-    hasChanged_ = true;
-    poseVersion_ = version;
-    if (moveList_ && !listed_) {
-        listed_ = true;
-        moveList_->add(*this);
-    }
-    for (auto& child : gameObject().children()) child->transform().markTree(version, resized);
+}
+
+void Transform::hear() const {
+    heard_ = true;
+    for (const Transform* t = this; t && t->unheardBelow_; t = t->parent_) t->unheardBelow_ = false;
 }
 
 void Transform::markWritten() {
@@ -101,6 +121,7 @@ void Transform::markWritten() {
     batch.swap(written);
     std::uint64_t version = writtenVersion;
     writtenVersion = 0;
+    unmarked_ = false;
     // Walks stop at what an earlier one marked, so each transform is marked once.
     for (Transform* t : batch) {
         t->written_ = false;
@@ -119,8 +140,13 @@ Transform::MarkBatch::~MarkBatch() {
     if (--batches == 0 && !written.empty()) markWritten();
 }
 
-Affine2 Transform::localMatrix() const {
-    Vec3 p = localPosition();
+inline Vec3 Transform::placement() const {
+    return rect_ ? static_cast<const RectTransform*>(this)->RectTransform::localPosition() : localPosition_;
+}
+
+// What localMatrix() gives, defined here for the world matrix rebuilds to have it inline.
+inline Affine2 Transform::composeLocal() const {
+    Vec3 p = placement();
     if (localAngle_ != trigAngle_) {
         trigAngle_ = localAngle_;
         cos_ = std::cos(localAngle_ * kDegToRad);
@@ -131,11 +157,15 @@ Affine2 Transform::localMatrix() const {
         cos_ * localScale_.x, sin_ * localScale_.x, -sin_ * localScale_.y, cos_ * localScale_.y, p.x, p.y};
 }
 
-const Affine2& Transform::localToWorld() const {
-    if (!written.empty()) markWritten();
+Affine2 Transform::localMatrix() const {
+    return composeLocal();
+}
+
+const Affine2& Transform::refreshWorld() const {
+    if (unmarked_) markWritten();
     if (dirty_) {
-        Transform* p = parent();
-        world_ = p ? p->localToWorld() * localMatrix() : localMatrix();
+        Affine2 local = composeLocal();
+        world_ = parent_ ? parent_->localToWorld() * local : local;
         dirty_ = false;
     }
     return world_;
@@ -143,8 +173,9 @@ const Affine2& Transform::localToWorld() const {
 
 Vec3 Transform::position() const {
     Vec2 p = localToWorld().translation();
-    float z = localPosition().z;
-    for (Transform* t = parent(); t; t = t->parent()) z += t->localPosition().z;
+    // Every kind of transform keeps its depth in localPosition_.
+    float z = localPosition_.z;
+    for (Transform* t = parent_; t; t = t->parent_) z += t->localPosition_.z;
     return {p, z};
 }
 

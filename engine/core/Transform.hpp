@@ -21,7 +21,7 @@ public:
     ~Transform() override;
 
     /// The parent's transform, or null at a root.
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
 
     // ---- local pose ----
     virtual Vec3 localPosition() const { return localPosition_; }
@@ -37,7 +37,10 @@ public:
 
     // ---- world pose ----
     /// The exact local-to-world matrix.
-    const Affine2& localToWorld() const;
+    const Affine2& localToWorld() const {
+        if (dirty_ || unmarked_) return refreshWorld();
+        return world_;
+    }
     Affine2 worldToLocal() const { return localToWorld().inverse(); }
     /// The local matrix (translation, rotation, scale).
     Affine2 localMatrix() const;
@@ -72,9 +75,15 @@ public:
 
     /// Set by any write to this transform or an ancestor; cleared by whoever reads it.
     bool hasChanged() const { return hasChanged_; }
-    void clearChanged() { hasChanged_ = false; }
+    void clearChanged() {
+        heard();
+        hasChanged_ = false;
+    }
     /// Grows on every change of this pose or an ancestor's: modules compare it to see a move.
-    std::uint64_t poseVersion() const { return poseVersion_; }
+    std::uint64_t poseVersion() const {
+        heard();
+        return poseVersion_;
+    }
     /// Grows on a change of this transform's own local pose or parent only, not an ancestor's.
     std::uint64_t localVersion() const { return localVersion_; }
 
@@ -112,12 +121,30 @@ protected:
 
 private:
     friend class MoveList;
+    friend class GameObject;
 
     void mark(bool resized);
+    /// Marks this subtree now, with a version of its own (the write is not left to a batch).
+    void markNow(bool resized);
     /// Marks this subtree with `version`.
     void markTree(std::uint64_t version, bool resized);
     /// Marks the subtrees written in the open batches.
     static void markWritten();
+    /// Marks what was written, then rebuilds the world matrix if it is stale.
+    const Affine2& refreshWorld() const;
+    /// The local position without a virtual call: the rect's anchored one when it is a rect.
+    Vec3 placement() const;
+    /// The local matrix (what localMatrix() gives).
+    Affine2 composeLocal() const;
+
+    /// Some transform was written in a batch and its subtree is not marked yet.
+    static inline bool unmarked_ = false;
+
+    /// From now on this transform has a reader of its version, change flag or moves.
+    void heard() const {
+        if (!heard_) hear();
+    }
+    void hear() const;
 
     // The local angle's cosine and sine, kept while the angle stays: a world matrix is rebuilt each
     // time an ancestor moves, mostly with the same local angle.
@@ -127,13 +154,25 @@ private:
     bool hasChanged_ = true;
     std::uint64_t poseVersion_ = 1;
     std::uint64_t localVersion_ = 1;
-    /// The list that follows this transform's moves (see MoveList), its watchers, and whether it is
-    /// on the list now.
+    /// The list that follows this transform's moves (see MoveList), its watchers, and the list's
+    /// round it was last listed in: it is on the list while that round lasts.
     MoveList* moveList_ = nullptr;
     MoveWatch* watches_ = nullptr;
-    bool listed_ = false;
+    std::uint64_t listedIn_ = 0;
     /// Written in an open batch, its subtree not yet marked.
     bool written_ = false;
+    /// The object tree as the transforms see it, kept by GameObject beside its child list: marks and
+    /// world matrices walk it without a look at the objects.
+    Transform* parent_ = nullptr;
+    Transform* firstChild_ = nullptr;
+    Transform* nextSibling_ = nullptr;
+    /// Something read this transform's version or change flag, or follows its moves. A mark walk
+    /// needs to reach a transform only for its world matrix's flag and for such readers: a subtree
+    /// already flagged stale that none of them reads is left as it is, older version and all, which
+    /// no one has seen.
+    mutable bool heard_ = false;
+    /// Neither this transform nor any below it was heard (an object moved here keeps it false).
+    mutable bool unheardBelow_ = true;
 };
 
 }  // namespace eng

@@ -53,21 +53,48 @@ bool Canvas::drawnBy(const Camera* camera, bool isMain) const {
     return isMain;
 }
 
-CameraView Canvas::view() const {
-    if (renderMode_ == RenderMode::ScreenSpaceCamera)
-        if (Camera* c = worldCamera_.get()) return c->view();
-    return Camera::mainView();
+const Camera* Canvas::ownCamera() const {
+    return renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
 }
 
-void Canvas::fitToView() {
+CameraView Canvas::view() const {
+    const Camera* c = ownCamera();
+    return c ? c->view() : Camera::mainView();
+}
+
+// The live scalers are what get<CanvasScaler>() could find here: while they stay, so does the answer.
+const CanvasScaler* Canvas::scaler() const {
+    std::uint64_t live = detail::liveVersionOf<CanvasScaler>();
+    if (scaler_.on != &gameObject() || scaler_.liveVersion != live)
+        scaler_ = {gameObject().get<CanvasScaler>(), &gameObject(), live};
+    return scaler_.scaler;
+}
+
+void Canvas::fitToView(const CameraView& mainView) {
     if (!isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
     RectTransform* rt = gameObject().rectTransform();
     if (!rt) return;
-    CameraView v = view();
+    const Camera* own = ownCamera();
+    CameraView v = own ? own->view() : mainView;
+    const CanvasScaler* scaler = this->scaler();
+    Fit reading;
+    reading.center = v.center;
+    reading.halfHeight = v.halfHeight;
+    reading.screenWidth = v.screenWidth;
+    reading.screenHeight = v.screenHeight;
+    reading.viewport = v.viewport;
+    reading.rect = rt;
+    if (scaler) {
+        reading.referenceResolution = scaler->referenceResolution();
+        reading.match = scaler->match();
+    }
+    reading.localVersion = rt->localVersion();
+    reading.poseVersion = rt->poseVersion();
+    // Any write to the rect or above it moves its versions, so an equal reading finds it as this fit left it.
+    if (reading == fitted_) return;
     // A root canvas's own scaler, under the view just taken (what scaleFactor() works out again).
     // A camera drawing into part of the screen gets a canvas of that part's size.
     Rect px = v.pixelRect();
-    auto* scaler = gameObject().get<CanvasScaler>();
     float factor = scaler ? scaler->scaleFactor(px.width, px.height) : 1.0f;
     Vec2 size{px.width / factor, px.height / factor};
     float scale = size.y > 0 ? 2 * v.halfHeight / size.y : 1;
@@ -79,6 +106,9 @@ void Canvas::fitToView() {
     Vec3 p = rt->localPosition();
     if (p.xy() != v.center || rt->localAngle() != 0 || rt->localScale() != Vec2{scale, scale})
         rt->setLocalPose({v.center, p.z}, 0, {scale, scale});
+    reading.localVersion = rt->localVersion();
+    reading.poseVersion = rt->poseVersion();
+    fitted_ = reading;
 }
 
 Canvas* Canvas::topmost(bool lastAmongEquals) {

@@ -1,11 +1,15 @@
 #pragma once
 // A surface for UI: lays its rect over the camera view (or the world) and draws its subtree.
+#include <cstdint>
+
 #include "engine/core/Ref.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Drawable.hpp"
 
 namespace eng {
 
+class CanvasScaler;
+class GameObject;
 class RectTransform;
 
 /// How a canvas is placed: over the main camera's view, over a given camera's view, or by its own
@@ -38,8 +42,10 @@ public:
     float scaleFactor() const;
     /// The view a screen-space canvas covers.
     CameraView view() const;
-    /// Places a root screen-space canvas over its view; called by the layout pass.
-    void fitToView();
+    /// Places a root screen-space canvas over its view (the layout pass does so every frame).
+    void fitToView() { fitToView(Camera::mainView()); }
+    /// The same with the main camera's view already taken (the layout pass takes it once for all).
+    void fitToView(const CameraView& mainView);
 
     /// Of the root canvases with the highest sorting order, the first or the last created.
     static Canvas* topmost(bool lastAmongEquals);
@@ -51,10 +57,35 @@ public:
     void draw(DrawContext& context) override;
 
 private:
+    /// What a fit read: the view, the scaler's settings, and the rect as the fit left it.
+    struct Fit {
+        Vec2 center;
+        float halfHeight = 0, screenWidth = 0, screenHeight = 0;
+        Rect viewport;
+        const RectTransform* rect = nullptr;
+        Vec2 referenceResolution;
+        float match = -1;  ///< -1: no scaler
+        std::uint64_t localVersion = 0, poseVersion = 0;
+        bool operator==(const Fit&) const = default;
+    };
+
+    /// The camera of a screen-space-camera canvas that has one; else the main camera's view applies.
+    const Camera* ownCamera() const;
+    /// The scaler on this canvas's object (found again only once scalers came or went).
+    const CanvasScaler* scaler() const;
+    struct ScalerLookup {
+        const CanvasScaler* scaler = nullptr;
+        const GameObject* on = nullptr;
+        std::uint64_t liveVersion = 0;
+    };
+
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
+    // The last fit's reading: a fit of the same reading would write nothing.
+    Fit fitted_;
+    mutable ScalerLookup scaler_;
 };
 
 }  // namespace eng

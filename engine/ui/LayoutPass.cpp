@@ -43,6 +43,12 @@ void addHolders(std::vector<GameObject*>& out, std::unordered_set<GameObject*>& 
     }
 }
 
+/// Grows whenever a holder's component joins or leaves the live set.
+std::uint64_t holdersLiveVersion() {
+    return detail::liveVersionOf<ContentSizeFitter>() + detail::liveVersionOf<RatioFitter>() +
+           detail::liveVersionOf<LayoutGroup>() + detail::liveVersionOf<DimensionsChangedHandler>();
+}
+
 template <class T>
 bool holds(const GameObject& object) {
     for (auto& c : object.components())
@@ -58,7 +64,8 @@ void LayoutPass::collectHolders() {
     addHolders<RatioFitter>(objects, seen);
     addHolders<LayoutGroup>(objects, seen);
     addHolders<DimensionsChangedHandler>(objects, seen);
-    std::vector<std::pair<std::vector<int>, GameObject*>> placed;
+    std::vector<std::pair<std::vector<int>, GameObject*>>& placed = placed_;
+    placed.clear();
     for (GameObject* o : objects) placed.emplace_back(treePosition(*o), o);
     // Pre-order is the order of the paths; post-order the same except that a descendant's path,
     // which extends its ancestor's, comes first.
@@ -77,15 +84,29 @@ void LayoutPass::collectHolders() {
     fitOrder_.clear();
     for (auto& [path, o] : placed)
         if (holds<ContentSizeFitter>(*o)) fitOrder_.push_back(o);
-    holdersLive_ = detail::liveSetVersion;
+    holdersLive_ = holdersLiveVersion();
     holdersTree_ = detail::hierarchyVersion;
+}
+
+bool LayoutPass::holdersStale() {
+    if (holdersLive_ != holdersLiveVersion()) return true;
+    if (holdersTree_ == detail::hierarchyVersion) return false;
+    // A holder that went away took its component out of the live set, so every one listed is alive.
+    for (auto& [path, o] : placed_)
+        if (treePosition(*o) != path) return true;
+    holdersTree_ = detail::hierarchyVersion;
+    return false;
 }
 
 void LayoutPass::run() {
     // Fitting a canvas writes only its own rect, so the live list stays as it is over the loop.
     const std::vector<Canvas*>& canvases = detail::liveOf<Canvas>();
-    for (std::size_t i = 0; i < canvases.size(); ++i)
-        if (canvases[i]->enabled()) canvases[i]->fitToView();
+    if (!canvases.empty()) {
+        // No fit moves a camera: the main view is the same for every canvas.
+        CameraView mainView = Camera::mainView();
+        for (std::size_t i = 0; i < canvases.size(); ++i)
+            if (canvases[i]->enabled()) canvases[i]->fitToView(mainView);
+    }
     // With nothing it reads changed since it last ran, the pass would find every size as it left
     // them: no fitting, no arranging, no change to report.
     if (detail::layoutVersion == seenLayout_ && detail::liveSetVersion == seenLive_) return;
@@ -97,7 +118,7 @@ void LayoutPass::run() {
     // Fitting and arranging touch only the holder's own subtree, so the roots need not take turns:
     // every fit, children first (a fitted group takes its size from children already fitted), then
     // every arrangement, parents first (a group places children whose own groups then place theirs).
-    if (holdersLive_ != detail::liveSetVersion || holdersTree_ != detail::hierarchyVersion) collectHolders();
+    if (holdersStale()) collectHolders();
     for (GameObject* o : fitOrder_)
         for (std::size_t i = 0; i < o->components().size(); ++i)
             if (auto* f = componentCast<ContentSizeFitter>(o->components()[i].get()); f && f->enabled()) f->fit();
@@ -117,7 +138,7 @@ void LayoutPass::noticeChanges() {
     bool stale = true;
     while (stale) {
         stale = false;
-        if (holdersLive_ != detail::liveSetVersion || holdersTree_ != detail::hierarchyVersion) collectHolders();
+        if (holdersStale()) collectHolders();
         order.assign(noticeOrder_.begin(), noticeOrder_.end());
         std::uint64_t live = detail::liveSetVersion, tree = detail::hierarchyVersion;
         for (auto& ref : order) {

@@ -1,5 +1,8 @@
 // Routines, waits and timed calls on game and real time.
+#include <string>
+
 #include "engine/core/Handlers.hpp"
+#include "engine/core/Time.hpp"
 #include "support/EngineTest.hpp"
 
 using namespace eng;
@@ -38,6 +41,18 @@ Routine conditionWait(Ref<Host> h, bool* flag) {
 Routine endOfFrameWait(Ref<Host> h) {
     co_await wait::endOfFrame();
     if (h) h->log.push_back("eof");
+}
+// Logs "<name><frame>" at the end of each of `times` frames.
+Routine endOfFrames(Ref<Host> h, std::string name, int times) {
+    for (int i = 0; i < times; ++i) {
+        co_await wait::endOfFrame();
+        if (h) h->log.push_back(name + std::to_string(Time::frameCount()));
+    }
+}
+Routine nextFrameThenItsEnd(Ref<Host> h) {
+    co_await wait::nextFrame();
+    co_await wait::endOfFrame();
+    if (h) h->log.push_back("late" + std::to_string(Time::frameCount()));
 }
 Routine forever(Ref<Host> h) {
     for (;;) {
@@ -106,6 +121,18 @@ TEST_F(RoutineTest, EndOfFrameResumesAfterLateUpdate) {
     EXPECT_TRUE(host().log.empty());
     step();
     EXPECT_EQ(host().log, std::vector<std::string>{"eof"});
+}
+
+// Waits for a frame's end begin before the frame, during it, or at an end itself: each reaches the
+// end it asked for, frames with nothing waiting in between.
+TEST_F(RoutineTest, EveryWaitForAFramesEndIsResumedAtThatEnd) {
+    host().startRoutine(endOfFrames(host(), "eof", 3));
+    host().startRoutine(nextFrameThenItsEnd(host()));
+    step(5);
+    EXPECT_EQ(host().log, (std::vector<std::string>{"eof1", "late1", "eof2", "eof3"}));
+    host().startRoutine(endOfFrames(host(), "again", 1));
+    step();
+    EXPECT_EQ(host().log.back(), "again6");
 }
 
 TEST_F(RoutineTest, DeactivationAndDestructionCancelButDisablingDoesNot) {
