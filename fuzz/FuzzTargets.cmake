@@ -24,7 +24,8 @@ set(FUZZ_PARSER_SOURCES
   game/services/geo/IPTracerAsset.cpp
   game/combat/body/JointUtility.cpp
   # what they reach: the object model, resources, the store, hinges
-  engine/core/App.cpp engine/core/Component.cpp engine/core/ComponentHooks.cpp engine/core/Engine.cpp engine/core/GameObject.cpp
+  engine/core/App.cpp engine/core/Component.cpp engine/core/ComponentHooks.cpp engine/core/SystemHooks.cpp
+  engine/core/Engine.cpp engine/core/GameObject.cpp
   engine/core/Handlers.cpp engine/core/LiveCache.cpp engine/core/LocalClock.cpp engine/core/Log.cpp engine/core/Object.cpp
   engine/core/Random.cpp engine/core/RectTransform.cpp engine/core/Resources.cpp engine/core/Scene.cpp
   engine/core/Scenes.cpp engine/core/Transform.cpp engine/core/MoveList.cpp engine/core/RunState.cpp
