@@ -399,40 +399,27 @@ void anotherProgramsTable(const fs::path& file) {
     sqlite3_close(db);
 }
 
-// A sound store whose header names a format this SQLite may read but not write.
-void unwritableFormat(const fs::path& file) {
+// A sound store whose header names a format this SQLite may read but not write, in rollback mode or
+// already in WAL (which opens without writing its header).
+void unwritableFormatIn(const fs::path& file, bool wal) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(
-        sqlite3_exec(db,
-                     "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
-                     "WITHOUT ROWID; INSERT INTO preferences VALUES ('coin', 0, 1)",
-                     nullptr, nullptr, nullptr),
-        SQLITE_OK);
+    const std::string sql = std::string(wal ? "PRAGMA journal_mode = WAL; " : "") +
+                            "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                            "value) WITHOUT ROWID; INSERT INTO preferences VALUES ('coin', 0, 1)";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
     std::string bytes = readFile(file);
-    ASSERT_GT(bytes.size(), 18u);
+    ASSERT_GT(bytes.size(), 19u);
+    if (wal) {
+        ASSERT_EQ(bytes[19], 2) << "the file is in WAL";
+    }
     bytes[18] = 42;  // the file format's write version
     writeFile(file, bytes);
 }
 
-// The same in a file already in WAL, which opens without writing its header.
-void unwritableFormatInWal(const fs::path& file) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(
-                  db,
-                  "PRAGMA journal_mode = WAL; CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind "
-                  "INTEGER NOT NULL, value) WITHOUT ROWID; INSERT INTO preferences VALUES ('coin', 0, 1)",
-                  nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-    std::string bytes = readFile(file);
-    ASSERT_GT(bytes.size(), 19u);
-    ASSERT_EQ(bytes[19], 2) << "the file is in WAL";
-    bytes[18] = 42;
-    writeFile(file, bytes);
-}
+void unwritableFormat(const fs::path& file) { unwritableFormatIn(file, false); }
+void unwritableFormatInWal(const fs::path& file) { unwritableFormatIn(file, true); }
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
