@@ -30,9 +30,9 @@ struct Close {
 };
 using Connection = std::unique_ptr<sqlite3, Close>;
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS preferences ("
-    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+// The store's table; SQLite keeps its definition as "CREATE TABLE " followed by this text.
+constexpr std::string_view kTable =
+    "preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 
 constexpr const char* kUpsert =
     "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3) "
@@ -95,15 +95,20 @@ Check checkFile(sqlite3* db, bool full) {
     return {report, SQLITE_OK};
 }
 
-// Whether a table of the store's name, when there is one, takes the store's reads and writes (another
-// program's table of that name does not): SQLITE_OK, or why not.
-int tableShape(sqlite3* db) {
-    SqliteStatement table(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'");
-    if (!table.valid()) return table.error();
-    const int rc = table.step();
-    if (rc == SQLITE_DONE) return SQLITE_OK;
-    if (rc != SQLITE_ROW) return rc;
-    return SqliteStatement(db, kUpsert).error();
+// Whether the objects of the table's name, when there are any, are the store's table exactly as the
+// store makes it. Another program's table of that name may have other columns, constraints,
+// indexes or triggers that refuse writes the store's statements compile for.
+Check tableShape(sqlite3* db) {
+    SqliteStatement objects(db, "SELECT type, sql FROM sqlite_schema WHERE tbl_name = 'preferences' COLLATE NOCASE");
+    if (!objects.valid()) return {{}, objects.error()};
+    const std::string stored = fmt::format("CREATE TABLE {}", kTable);
+    int rc;
+    int found = 0;
+    while ((rc = objects.step()) == SQLITE_ROW) {
+        if (++found > 1 || objects.columnText(0) != "table" || objects.columnText(1) != stored)
+            return {"the table \"preferences\" is another program's", SQLITE_OK};
+    }
+    return {{}, rc == SQLITE_DONE ? SQLITE_OK : rc};
 }
 
 // The bytes of the store in `name` with its log; 0 for one in memory.
@@ -223,15 +228,17 @@ struct PreferenceStore::Impl {
         const Check check = checkFile(db.get(), storeBytes(name) <= kFullCheckBytes);
         if (!check.damage.empty()) return {nullptr, "check: " + check.damage, true};
         if (check.error != SQLITE_OK) return failure(db.get(), check.error, "check");
-        if (const int shape = tableShape(db.get()); shape != SQLITE_OK)
-            return failure(nullptr, shape, "table");
+        const Check shape = tableShape(db.get());
+        if (!shape.damage.empty()) return {nullptr, shape.damage, true};
+        if (shape.error != SQLITE_OK) return failure(db.get(), shape.error, "table");
         // WAL with full syncs: each commit is on disk when it returns, and a kill mid-write
         // leaves the last complete commit.
         for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL"}) {
             rc = sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK) return failure(db.get(), rc);
         }
-        rc = sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr);
+        rc = sqlite3_exec(db.get(), fmt::format("CREATE TABLE IF NOT EXISTS {}", kTable).c_str(), nullptr, nullptr,
+                          nullptr);
         if (rc != SQLITE_OK) return failure(db.get(), rc);
         // A header naming a write format newer than ours reads well and refuses only the first
         // write (a file already in WAL with its table needs none to open): try one now, while it can

@@ -388,16 +388,35 @@ void keysOutOfOrder(const fs::path& file) {
     writeFile(file, bytes);
 }
 
-// A sound database of another program, with a table of the store's name but not its shape.
-void anotherProgramsTable(const fs::path& file) {
+// A sound database of another program with a table of the store's name, made by `sql`; the store's
+// statements may compile against it and still have their writes refused.
+void tableMadeBy(const fs::path& file, const char* sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(
-        sqlite3_exec(db, "CREATE TABLE preferences (key, value); INSERT INTO preferences VALUES ('coin', 1)",
-                     nullptr, nullptr, nullptr),
-        SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 }
+
+#define STORE_COLUMNS "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value"
+void anotherProgramsTable(const fs::path& file) {
+    tableMadeBy(file, "CREATE TABLE preferences (key, value); INSERT INTO preferences VALUES ('coin', 1)");
+}
+void aTableWithAnotherColumnThatMustBeSet(const fs::path& file) {
+    tableMadeBy(file, "CREATE TABLE preferences (" STORE_COLUMNS ", r NOT NULL) WITHOUT ROWID");
+}
+void aTableWithACheck(const fs::path& file) {
+    tableMadeBy(file, "CREATE TABLE preferences (" STORE_COLUMNS " CHECK (value <> '12')) WITHOUT ROWID");
+}
+void aTriggerThatRefusesWrites(const fs::path& file) {
+    tableMadeBy(file, "CREATE TABLE preferences (" STORE_COLUMNS ") WITHOUT ROWID; "
+                      "CREATE TRIGGER no BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END");
+}
+void aUniqueIndexOnValues(const fs::path& file) {
+    tableMadeBy(file, "CREATE TABLE preferences (" STORE_COLUMNS ") WITHOUT ROWID; "
+                      "CREATE UNIQUE INDEX one_each ON preferences (value); "
+                      "INSERT INTO preferences VALUES ('coin', 2, '12')");
+}
+#undef STORE_COLUMNS
 
 // A sound store whose header names a format this SQLite may read but not write, in rollback mode or
 // already in WAL (which opens without writing its header).
@@ -452,6 +471,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StoreDamageTest,
                                            Damage{"GarbageWithLiveLog", garbageWithLiveLog},
                                            Damage{"KeysOutOfOrder", keysOutOfOrder},
                                            Damage{"AnotherProgramsTable", anotherProgramsTable},
+                                           Damage{"AnotherColumnThatMustBeSet", aTableWithAnotherColumnThatMustBeSet},
+                                           Damage{"ACheck", aTableWithACheck},
+                                           Damage{"ATriggerThatRefusesWrites", aTriggerThatRefusesWrites},
+                                           Damage{"AUniqueIndexOnValues", aUniqueIndexOnValues},
                                            Damage{"UnwritableFormat", unwritableFormat},
                                            Damage{"UnwritableFormatInWal", unwritableFormatInWal}),
                          [](const auto& info) { return std::string(info.param.name); });
