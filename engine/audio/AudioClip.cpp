@@ -1,12 +1,15 @@
 #include "engine/audio/AudioClip.hpp"
 
 #include <SDL.h>
+#include <pthread.h>
 #include <fmt/format.h>
 
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 #include <numbers>
+#include <set>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Resources.hpp"
@@ -24,6 +27,23 @@ float fileSeconds(const std::string& path) {
     return frameBytes > 0 && spec.freq > 0 ? static_cast<float>(bytes) / static_cast<float>(frameBytes * spec.freq) : 0;
 }
 
+// The samples of every synthesised clip alive. A forked child cannot wait on a thread of its
+// parent, so a fork waits first for every synthesis still running (tests fork whole games). Never
+// destroyed: clips held in static caches are destroyed after it would be.
+struct Synthesised {
+    std::mutex mutex;
+    std::set<const std::shared_future<AudioClip::Pcm>*> samples;
+};
+Synthesised& synthesised() {
+    static Synthesised& all = *new Synthesised;
+    return all;
+}
+void waitBeforeFork() {
+    synthesised().mutex.lock();
+    for (const auto* samples : synthesised().samples) samples->wait();
+}
+void afterFork() { synthesised().mutex.unlock(); }
+
 std::shared_future<AudioClip::Pcm> madeAlready(AudioClip::Pcm samples) {
     std::promise<AudioClip::Pcm> made;
     made.set_value(std::move(samples));
@@ -34,7 +54,16 @@ std::shared_future<AudioClip::Pcm> madeAlready(AudioClip::Pcm samples) {
 AudioClip::AudioClip(std::string name, Pcm samples) : name_(std::move(name)), samples_(madeAlready(std::move(samples))) {}
 
 AudioClip::AudioClip(std::string name, std::function<Pcm()> synth)
-    : name_(std::move(name)), samples_(std::async(std::launch::async, std::move(synth)).share()) {}
+    : name_(std::move(name)), samples_(std::async(std::launch::async, std::move(synth)).share()) {
+    [[maybe_unused]] static const int forkWaits = pthread_atfork(waitBeforeFork, afterFork, afterFork);
+    const std::lock_guard lock(synthesised().mutex);
+    synthesised().samples.insert(&samples_);
+}
+
+AudioClip::~AudioClip() {
+    const std::lock_guard lock(synthesised().mutex);
+    synthesised().samples.erase(&samples_);
+}
 
 AudioClip::AudioClip(std::string name, std::string path, float seconds)
     : name_(std::move(name)), samples_(madeAlready({})), path_(std::move(path)), seconds_(seconds) {}

@@ -26,6 +26,10 @@ public:
     AudioClip(std::string name, std::function<Pcm()> synth);
     /// A clip read from a file (WAV or OGG), `seconds` long.
     AudioClip(std::string name, std::string path, float seconds);
+    ~AudioClip();
+    // A clip being synthesised is known by its address until it is gone.
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
 
     /// Registers a synthesis function: the clip of that name is made from it on first use, in the
     /// background.

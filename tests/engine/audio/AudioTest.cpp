@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/NullAudioBackend.hpp"
 #include "support/EngineTest.hpp"
+#include "support/InChild.hpp"
 
 using namespace eng;
 
@@ -149,4 +153,18 @@ TEST_F(AudioTest, MissingSoundIsADeterministicPlaceholder) {
     EXPECT_LT(first->seconds(), 0.5f);
     EXPECT_EQ(first->samples(), AudioClip::placeholder("noSuchSound"));
     EXPECT_NE(first->samples(), AudioClip::placeholder("anotherSound"));
+}
+
+// Tests fork whole games after earlier tests started synthesis that nobody waited for: the child
+// cannot wait on its parent's worker thread, so the fork must find the samples already made.
+TEST(AudioClipFork, AChildReadsTheSamplesOfAClipItsParentStartedSynthesising) {
+    for (const int delayMs : {0, 30}) {
+        AudioClip clip("slow", [delayMs] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            return AudioClip::Pcm(441, 7);
+        });
+        const auto length = testing_support::inChild([&clip] { return clip.samples().size(); });
+        ASSERT_TRUE(length.has_value()) << "the child died reading the samples (delay " << delayMs << " ms)";
+        EXPECT_EQ(*length, 441u);
+    }
 }
