@@ -388,8 +388,8 @@ void keysOutOfOrder(const fs::path& file) {
     writeFile(file, bytes);
 }
 
-// A sound database of another program with a table of the store's name, made by `sql`; the store's
-// statements may compile against it and still have their writes refused.
+// A sound database made by `sql`. Another program's table of the store's name may let the store's
+// statements compile and still refuse their writes.
 void tableMadeBy(const fs::path& file, const char* sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
@@ -421,13 +421,10 @@ void aUniqueIndexOnValues(const fs::path& file) {
 // A sound store whose header names a format this SQLite may read but not write, in rollback mode or
 // already in WAL (which opens without writing its header).
 void unwritableFormatIn(const fs::path& file, bool wal) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     const std::string sql = std::string(wal ? "PRAGMA journal_mode = WAL; " : "") +
                             "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
                             "value) WITHOUT ROWID; INSERT INTO preferences VALUES ('coin', 0, 1)";
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+    tableMadeBy(file, sql.c_str());
     std::string bytes = readFile(file);
     ASSERT_GT(bytes.size(), 19u);
     if (wal) {
